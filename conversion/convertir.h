@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "etat_selection.h"
+#include "operations_fichiers.h"
+
+namespace trelvix {
+
+// Shows a status text (UTF-8) to the user.
+using afficheur_statut = std::function<void(std::string_view)>;
+
+// One conversion: checks both choices, opens the track, creates the route file, reads the
+// whole track, writes the whole route, shows "Conversion terminée", closes the input, then
+// the output. A missing choice only shows its status text and touches no file. A failing
+// file operation throws erreur_es; before the status text is shown, the status line is
+// left as it was.
+void convertir(const etat_selection& selection, const afficheur_statut& afficher_statut,
+               operations_fichiers& operations = operations_posix());
+
+}  // namespace trelvix

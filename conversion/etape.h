@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace trelvix {
+
+// A short text kept in fixed space inside a cell: at most N bytes, any bytes.
+template <std::size_t N>
+struct texte_court {
+    char octets[N];
+    std::uint8_t longueur = 0;
+
+    void copier(std::string_view source) {
+        longueur = static_cast<std::uint8_t>(source.size() < N ? source.size() : N);
+        for (std::size_t i = 0; i < longueur; ++i) octets[i] = source[i];
+    }
+    std::string_view vue() const { return {octets, longueur}; }
+};
+
+// One track point, as it passes from the reader to the writer.
+struct Etape {
+    texte_court<10> latitude;
+    texte_court<11> longitude;
+    char signe_latitude = 0;  // '-' for a latitude marked "S", 0 otherwise
+    char signe = 0;           // '+' for "E", '-' for "W", 0 when no longitude marker
+
+    std::string_view vue_signe_latitude() const {
+        return signe_latitude ? std::string_view(&signe_latitude, 1) : std::string_view();
+    }
+    std::string_view vue_signe() const {
+        return signe ? std::string_view(&signe, 1) : std::string_view();
+    }
+};
+
+}  // namespace trelvix

@@ -1,0 +1,73 @@
+#include "fichier_entree.h"
+
+#include <cstring>
+
+namespace trelvix {
+
+namespace {
+constexpr char fin_de_fichier = 0x1A;
+}
+
+fichier_entree::fichier_entree(operations_fichiers& operations, const std::string& chemin)
+    : operations_(operations),
+      bloc_(std::make_unique_for_overwrite<char[]>(taille_bloc)),
+      poignee_(operations.ouvrir_lecture(chemin)) {}
+
+fichier_entree::~fichier_entree() {
+    if (!ouvert_) return;
+    try {
+        operations_.fermer(poignee_);
+    } catch (...) {
+        // Already leaving on an earlier failure: that one is reported.
+    }
+}
+
+void fichier_entree::fermer() {
+    ouvert_ = false;
+    operations_.fermer(poignee_);
+}
+
+bool fichier_entree::remplir() {
+    if (debut_ < fin_bloc_) return true;
+    if (fin_) return false;
+    debut_ = 0;
+    fin_bloc_ = operations_.lire(poignee_, bloc_.get(), taille_bloc);
+    if (fin_bloc_ == 0) fin_ = true;
+    return fin_bloc_ > 0;
+}
+
+bool fichier_entree::a_la_fin() {
+    if (!remplir()) return true;
+    if (bloc_[debut_] != fin_de_fichier) return false;
+    fin_ = true;
+    fin_bloc_ = debut_;
+    return true;
+}
+
+std::string_view fichier_entree::lire_ligne() {
+    std::size_t longueur = 0;
+    while (remplir()) {
+        const char* debut = bloc_.get() + debut_;
+        std::size_t reste = fin_bloc_ - debut_;
+        // Only the bytes before a line end or Ctrl-Z belong to this line.
+        const char* lf = static_cast<const char*>(std::memchr(debut, '\n', reste));
+        std::size_t partie = lf ? static_cast<std::size_t>(lf - debut) : reste;
+        const char* ctrl_z = static_cast<const char*>(std::memchr(debut, fin_de_fichier, partie));
+        if (ctrl_z) partie = static_cast<std::size_t>(ctrl_z - debut);
+        for (std::size_t i = 0; i < partie && longueur < longueur_gardee; ++i)
+            if (debut[i] != '\r') ligne_[longueur++] = debut[i];
+        if (ctrl_z) {
+            fin_ = true;
+            fin_bloc_ = debut_;
+            break;
+        }
+        debut_ += partie;
+        if (lf) {
+            ++debut_;
+            break;
+        }
+    }
+    return {ligne_, longueur};
+}
+
+}  // namespace trelvix

@@ -1,0 +1,38 @@
+#include "lire_pcx5.h"
+
+namespace trelvix {
+
+namespace {
+
+// Markers are looked for in positions 1 to 100 of the line (index 0 to 99).
+constexpr std::size_t positions_examinees = 100;
+
+}  // namespace
+
+void lire_point(std::string_view ligne, Etape& cellule) {
+    bool latitude_vue = false;
+    bool longitude_vue = false;
+    std::size_t fin = ligne.size() < positions_examinees ? ligne.size() : positions_examinees;
+    for (std::size_t p = 0; p < fin && !(latitude_vue && longitude_vue); ++p) {
+        char c = ligne[p];
+        std::string_view suite = ligne.substr(p + 1);
+        if (c == 'N' || c == 'S') {
+            cellule.latitude.copier(suite);
+            cellule.signe_latitude = c == 'S' ? '-' : 0;
+            latitude_vue = true;
+        } else if (c == 'E' || c == 'W') {
+            cellule.longitude.copier(suite);
+            cellule.signe = c == 'W' ? '-' : '+';
+            longitude_vue = true;
+        }
+    }
+}
+
+void lire_PCX5(fichier_entree& entree, table_etapes& table) {
+    do {
+        std::string_view ligne = entree.lire_ligne();
+        if (!ligne.empty() && ligne[0] == 'T') lire_point(ligne, table.ajouter());
+    } while (!entree.a_la_fin());
+}
+
+}  // namespace trelvix

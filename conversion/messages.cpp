@@ -1,0 +1,28 @@
+#include "messages.h"
+
+#include "numeros_erreur.h"
+
+namespace trelvix {
+
+namespace {
+
+std::string message_sans_point(int numero) {
+    switch (numero) {
+        case erreur_fichier_introuvable: return "Fichier introuvable";
+        case erreur_chemin_introuvable: return "Nom de fichier incorrect";
+        case erreur_trop_de_fichiers: return "Trop de fichiers ouverts";
+        case erreur_acces_refuse: return "Accès au fichier refusé";
+        default: return "Erreur E/S " + std::to_string(numero);
+    }
+}
+
+}  // namespace
+
+std::string message_erreur(int numero) {
+    std::string message = message_sans_point(numero);
+    // A full stop is added when the last byte sorts after "." (every message does).
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    return message;
+}
+
+}  // namespace trelvix

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and starts Trelvix.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+"$racine/scripts/installer_dependances.sh"
+"$racine/scripts/construire.sh"
+if [ -x "$racine/build/trelvix" ]; then
+  exec "$racine/build/trelvix"
+fi
+exec "$racine/build/trelvix-cli" --help
