@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace trelvix::essais {
+
+// A fresh folder under /tmp, removed with everything in it when the object goes.
+class dossier_temporaire {
+public:
+    dossier_temporaire();
+    ~dossier_temporaire();
+    dossier_temporaire(const dossier_temporaire&) = delete;
+    dossier_temporaire& operator=(const dossier_temporaire&) = delete;
+
+    const std::filesystem::path& chemin() const { return chemin_; }
+    // The full path of `nom` inside the folder, as a string.
+    std::string operator/(std::string_view nom) const;
+
+private:
+    std::filesystem::path chemin_;
+};
+
+// Whole-file helpers for tests.
+void ecrire_fichier(const std::string& chemin, std::string_view contenu);
+std::string lire_fichier(const std::string& chemin);
+bool existe(const std::string& chemin);
+
+}  // namespace trelvix::essais

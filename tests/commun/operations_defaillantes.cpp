@@ -1,0 +1,69 @@
+#include "operations_defaillantes.h"
+
+#include "erreur_es.h"
+
+namespace trelvix::essais {
+
+void operations_defaillantes::faire_echouer(operation quoi, int rang, int numero) {
+    echec_ = quoi;
+    rang_ = rang;
+    numero_ = numero;
+}
+
+void operations_defaillantes::compter(operation quoi) {
+    int rang = ++appels_[quoi];
+    if (quoi == echec_ && rang == rang_) throw erreur_es(numero_);
+}
+
+operations_fichiers::poignee operations_defaillantes::retenir(poignee fichier) {
+    fermetures_[fichier] = 0;
+    return fichier;
+}
+
+operations_fichiers::poignee operations_defaillantes::ouvrir_lecture(const std::string& chemin) {
+    compter(operation::ouverture);
+    return retenir(reelles_.ouvrir_lecture(chemin));
+}
+
+operations_fichiers::poignee operations_defaillantes::creer_ecriture(const std::string& chemin,
+                                                                    poignee entree) {
+    compter(operation::creation);
+    return retenir(reelles_.creer_ecriture(chemin, entree));
+}
+
+std::size_t operations_defaillantes::lire(poignee fichier, char* tampon, std::size_t taille) {
+    compter(operation::lecture);
+    if (taille_lecture_max_ && taille > taille_lecture_max_) taille = taille_lecture_max_;
+    return reelles_.lire(fichier, tampon, taille);
+}
+
+void operations_defaillantes::ecrire(poignee fichier, const char* donnees, std::size_t taille) {
+    compter(operation::ecriture);
+    reelles_.ecrire(fichier, donnees, taille);
+}
+
+void operations_defaillantes::fermer(poignee fichier) {
+    ++fermetures_[fichier];
+    // The handle is released even when the close reports a failure, as with POSIX close.
+    reelles_.fermer(fichier);
+    compter(operation::fermeture);
+}
+
+int operations_defaillantes::appels(operation quoi) const {
+    auto trouve = appels_.find(quoi);
+    return trouve == appels_.end() ? 0 : trouve->second;
+}
+
+int operations_defaillantes::poignees_ouvertes() const {
+    int ouvertes = 0;
+    for (auto& [poignee, fois] : fermetures_) ouvertes += fois == 0;
+    return ouvertes;
+}
+
+int operations_defaillantes::fermetures_en_trop() const {
+    int en_trop = 0;
+    for (auto& [poignee, fois] : fermetures_) en_trop += fois > 1 ? fois - 1 : 0;
+    return en_trop;
+}
+
+}  // namespace trelvix::essais

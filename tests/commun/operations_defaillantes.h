@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "operations_posix.h"
+
+namespace trelvix::essais {
+
+// The real file operations, except that the n-th call of one kind fails with a chosen
+// number. Also caps the size of each read, so tests decide where blocks end, and counts
+// how often each handle is closed.
+class operations_defaillantes : public operations_fichiers {
+public:
+    enum class operation { aucune, ouverture, creation, lecture, ecriture, fermeture };
+
+    // Makes the `rang`-th call (from 1) of `quoi` fail with erreur_es(numero).
+    void faire_echouer(operation quoi, int rang, int numero);
+    void limiter_lectures(std::size_t taille) { taille_lecture_max_ = taille; }
+
+    poignee ouvrir_lecture(const std::string& chemin) override;
+    poignee creer_ecriture(const std::string& chemin, poignee entree) override;
+    std::size_t lire(poignee fichier, char* tampon, std::size_t taille) override;
+    void ecrire(poignee fichier, const char* donnees, std::size_t taille) override;
+    void fermer(poignee fichier) override;
+
+    int appels(operation quoi) const;
+    // Handles opened and not closed yet; handles closed more than once.
+    int poignees_ouvertes() const;
+    int fermetures_en_trop() const;
+
+private:
+    void compter(operation quoi);
+    poignee retenir(poignee fichier);
+
+    operations_posix_impl reelles_;
+    operation echec_ = operation::aucune;
+    int rang_ = 0;
+    int numero_ = 0;
+    std::size_t taille_lecture_max_ = 0;
+    std::map<operation, int> appels_;
+    std::map<poignee, int> fermetures_;
+};
+
+}  // namespace trelvix::essais
