@@ -17,7 +17,7 @@ namespace trelvix {
 //   so a line of any length costs no memory.
 // Closed when destroyed, if fermer() was not called.
 class fichier_entree {
-public:
+  public:
     static constexpr std::size_t longueur_gardee = 111;
     static constexpr std::size_t taille_bloc = 128 * 1024;
 
@@ -34,7 +34,7 @@ public:
 
     operations_fichiers::poignee poignee() const { return poignee_; }
 
-private:
+  private:
     // Makes sure a byte is waiting in the block, reading the next one if needed;
     // false at the end of the file.
     bool remplir();

@@ -13,7 +13,7 @@ namespace trelvix {
 // and closes. When destroyed without fermer() (a run stopping on a failure) it still writes
 // out what it holds, unless a write has already failed, and closes, silently.
 class fichier_sortie {
-public:
+  public:
     static constexpr std::size_t taille_tampon = 256 * 1024;
 
     // Creates `chemin`; `entree` is the open input, which it must not be.
@@ -26,7 +26,7 @@ public:
     void ecrire(std::string_view donnees);
     void fermer();
 
-private:
+  private:
     void ecrire_directement(const char* donnees, std::size_t taille);
     void vider();
 

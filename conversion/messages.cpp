@@ -8,11 +8,16 @@ namespace {
 
 std::string message_sans_point(int numero) {
     switch (numero) {
-        case erreur_fichier_introuvable: return "Fichier introuvable";
-        case erreur_chemin_introuvable: return "Nom de fichier incorrect";
-        case erreur_trop_de_fichiers: return "Trop de fichiers ouverts";
-        case erreur_acces_refuse: return "Accès au fichier refusé";
-        default: return "Erreur E/S " + std::to_string(numero);
+        case erreur_fichier_introuvable:
+            return "Fichier introuvable";
+        case erreur_chemin_introuvable:
+            return "Nom de fichier incorrect";
+        case erreur_trop_de_fichiers:
+            return "Trop de fichiers ouverts";
+        case erreur_acces_refuse:
+            return "Accès au fichier refusé";
+        default:
+            return "Erreur E/S " + std::to_string(numero);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "numeros_erreur.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <string>
-#include <sys/stat.h>
 
 namespace trelvix {
 
@@ -38,21 +38,30 @@ int numero_pour_errno(int valeur_errno, std::string_view chemin) {
         case ENOENT:
             if (chemin.empty() || !dossier_parent_existe(chemin)) return erreur_chemin_introuvable;
             return erreur_fichier_introuvable;
-        case ENOTDIR: return erreur_chemin_introuvable;
+        case ENOTDIR:
+            return erreur_chemin_introuvable;
         case EMFILE:
-        case ENFILE: return erreur_trop_de_fichiers;
+        case ENFILE:
+            return erreur_trop_de_fichiers;
         case EACCES:
         case EPERM:
         case EROFS:
-        case EISDIR: return erreur_acces_refuse;
+        case EISDIR:
+            return erreur_acces_refuse;
         case EBUSY:
-        case ETXTBSY: return erreur_fichier_partage;
+        case ETXTBSY:
+            return erreur_fichier_partage;
         case ENOSPC:
-        case EDQUOT: return erreur_disque_plein;
-        case ENAMETOOLONG: return erreur_nom_trop_long;
-        case EFBIG: return erreur_fichier_trop_gros;
-        case EIO: return erreur_materielle;
-        default: return erreur_autre;
+        case EDQUOT:
+            return erreur_disque_plein;
+        case ENAMETOOLONG:
+            return erreur_nom_trop_long;
+        case EFBIG:
+            return erreur_fichier_trop_gros;
+        case EIO:
+            return erreur_materielle;
+        default:
+            return erreur_autre;
     }
 }
 

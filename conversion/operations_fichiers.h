@@ -9,7 +9,7 @@ namespace trelvix {
 // touches files. Every failure is thrown at once as erreur_es with its number
 // (numeros_erreur.h). Tests put a double in its place to make any operation fail.
 class operations_fichiers {
-public:
+  public:
     using poignee = int;
 
     virtual ~operations_fichiers() = default;

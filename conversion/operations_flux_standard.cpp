@@ -1,9 +1,9 @@
 #include "operations_flux_standard.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "erreur_es.h"
 #include "numeros_erreur.h"
@@ -19,10 +19,10 @@ int dupliquer(int fd) {
 }
 
 bool meme_fichier(int a, int b) {
-    struct stat infos_a {}, infos_b {};
-    return ::fstat(a, &infos_a) == 0 && ::fstat(b, &infos_b) == 0 &&
-           S_ISREG(infos_a.st_mode) && infos_a.st_dev == infos_b.st_dev &&
-           infos_a.st_ino == infos_b.st_ino;
+    struct stat infos_a {
+    }, infos_b{};
+    return ::fstat(a, &infos_a) == 0 && ::fstat(b, &infos_b) == 0 && S_ISREG(infos_a.st_mode) &&
+           infos_a.st_dev == infos_b.st_dev && infos_a.st_ino == infos_b.st_ino;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace trelvix {
 // never closes the process's own streams; standard output is never emptied first, and is
 // refused (32) when it is the very file being read.
 class operations_flux_standard : public operations_posix_impl {
-public:
+  public:
     static constexpr std::string_view nom_flux = "-";
 
     poignee ouvrir_lecture(const std::string& chemin) override;

@@ -1,9 +1,9 @@
 #include "operations_posix.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "erreur_es.h"
 #include "numeros_erreur.h"

@@ -1,10 +1,10 @@
 #include "dossier_temporaire.h"
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace trelvix::essais {
 

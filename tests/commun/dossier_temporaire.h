@@ -8,7 +8,7 @@ namespace trelvix::essais {
 
 // A fresh folder under /tmp, removed with everything in it when the object goes.
 class dossier_temporaire {
-public:
+  public:
     dossier_temporaire();
     ~dossier_temporaire();
     dossier_temporaire(const dossier_temporaire&) = delete;
@@ -18,7 +18,7 @@ public:
     // The full path of `nom` inside the folder, as a string.
     std::string operator/(std::string_view nom) const;
 
-private:
+  private:
     std::filesystem::path chemin_;
 };
 

@@ -26,7 +26,7 @@ operations_fichiers::poignee operations_defaillantes::ouvrir_lecture(const std::
 }
 
 operations_fichiers::poignee operations_defaillantes::creer_ecriture(const std::string& chemin,
-                                                                    poignee entree) {
+                                                                     poignee entree) {
     compter(operation::creation);
     return retenir(reelles_.creer_ecriture(chemin, entree));
 }

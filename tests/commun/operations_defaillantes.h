@@ -12,7 +12,7 @@ namespace trelvix::essais {
 // number. Also caps the size of each read, so tests decide where blocks end, and counts
 // how often each handle is closed.
 class operations_defaillantes : public operations_fichiers {
-public:
+  public:
     enum class operation { aucune, ouverture, creation, lecture, ecriture, fermeture };
 
     // Makes the `rang`-th call (from 1) of `quoi` fail with erreur_es(numero).
@@ -30,7 +30,7 @@ public:
     int poignees_ouvertes() const;
     int fermetures_en_trop() const;
 
-private:
+  private:
     void compter(operation quoi);
     poignee retenir(poignee fichier);
 

@@ -69,10 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         cas_route{"textes_manquants", "T N45.5\nT E006.5\nT\n",
                   entete("3") + etape("45.5,") + etape(",+006.5") + etape(",") + fin},
         // Copied texts cannot add markup, nor bytes an XML document may not hold.
-        cas_route{"balisage_et_octets_interdits",
-                  "T N<a&b>\x01\x81\xE9 E\x9D\tx]]>\x7F"s,
+        cas_route{"balisage_et_octets_interdits", "T N<a&b>\x01\x81\xE9 E\x9D\tx]]>\x7F"s,
                   entete("1") + etape("&lt;a&amp;b&gt;??\xE9 E,+?\tx]]&gt;\x7F") + fin},
-        cas_route{"octet_nul", "T N1\x00" "2 E3"s, entete("1") + etape("1?2 E3,+3") + fin}),
+        cas_route{"octet_nul",
+                  "T N1\x00"
+                  "2 E3"s,
+                  entete("1") + etape("1?2 E3,+3") + fin}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(ecrire_IGN, tailles_des_lignes) {

@@ -41,10 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "45.1234567|+006.1234567"},
         cas_ligne{"ouest", "T  N45.1234567 W073.1234567 15-SEP-04", "45.1234567|-073.1234567"},
         cas_ligne{"sud_est", "T  S33.8567844 E151.2152967 29-NOV-04", "-33.8567844|+151.2152967"},
-        cas_ligne{"sud_ouest", "T  S22.9068467 W043.1728965 01-JAN-05",
-                  "-22.9068467|-043.1728965"},
-        cas_ligne{"t_seul", "T", "|"},
-        cas_ligne{"sans_marqueur", "T 12.5 13.25 hello", "|"},
+        cas_ligne{"sud_ouest", "T  S22.9068467 W043.1728965 01-JAN-05", "-22.9068467|-043.1728965"},
+        cas_ligne{"t_seul", "T", "|"}, cas_ligne{"sans_marqueur", "T 12.5 13.25 hello", "|"},
         cas_ligne{"latitude_seule", "T N45.12", "45.12|"},
         cas_ligne{"longitude_seule", "T E006.5", "|+006.5"},
         // Without a longitude marker the scan runs on: the last latitude marker wins.
@@ -66,8 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         cas_ligne{"marqueur_en_position_101", "T" + cent_blancs + "N0123456789", "|"},
         cas_ligne{"n_en_position_95", "T" + std::string(93, ' ') + "N123456789ABCDEF",
                   "123456789A|"},
-        cas_ligne{"octets_quelconques", "T N\x00\xE9<&>\x1B" "abc E\xFFz"s,
-                  "\x00\xE9<&>\x1B" "abc |+\xFFz"s}),
+        cas_ligne{"octets_quelconques",
+                  "T N\x00\xE9<&>\x1B"
+                  "abc E\xFFz"s,
+                  "\x00\xE9<&>\x1B"
+                  "abc |+\xFFz"s}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 struct cas_fichier {
@@ -95,12 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
         cas_fichier{"vide", "", {}},
         cas_fichier{"sans_point", "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n\r\n", {}},
         cas_fichier{"crlf_et_lf", "T N1 E2\r\nT N3 W4\nT N5 E6", {"1 E2|+2", "3 W4|-4", "5 E6|+6"}},
-        cas_fichier{"t_precede_d_autre_chose", " T N1 E2\nt N1 E2\n\xEF\xBB\xBFT N1 E2\nT N9 E9",
+        cas_fichier{"t_precede_d_autre_chose",
+                    " T N1 E2\nt N1 E2\n\xEF\xBB\xBFT N1 E2\nT N9 E9",
                     {"9 E9|+9"}},
         cas_fichier{"cr_isole_efface", "T N1\r2 E3\n\rT N4 E5\r\r\n", {"12 E3|+3", "4 E5|+5"}},
         cas_fichier{"ctrl_z_premier_octet", "\x1AT N1 E2\n", {}},
         cas_fichier{"ctrl_z_en_debut_de_ligne", "T N1 E2\n\x1AT N3 E4\n", {"1 E2|+2"}},
-        cas_fichier{"ctrl_z_dans_une_ligne", "T N1 E2\nT N3 E4\x1A" "5\nT N6 E7\n",
+        cas_fichier{"ctrl_z_dans_une_ligne",
+                    "T N1 E2\nT N3 E4\x1A"
+                    "5\nT N6 E7\n",
                     {"1 E2|+2", "3 E4|+4"}},
         cas_fichier{"derniere_ligne_sans_fin", "T N1 E2\nT", {"1 E2|+2", "|"}},
         cas_fichier{"lignes_vides", "\n\n\nT\n\n", {"|"}},

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convertir.h"
+#include "dossier_temporaire.h"
+#include "erreur_es.h"
+#include "messages.h"
+#include "operations_defaillantes.h"
+
+namespace trelvix {
+namespace {
+
+namespace fs = std::filesystem;
+using essais::existe;
+using essais::lire_fichier;
+
+const std::string piste = "H  LATITUDE LONGITUDE\r\nT  N45.1234567 E006.1234567 29-JUN-04\r\n";
+const std::string statut_precedent = "texte d'avant";
+
+// A run on real files, with a status line that starts with a known text.
+class convertir_fichiers : public testing::Test {
+  protected:
+    void SetUp() override {
+        entree = dossier / "piste.txt";
+        sortie = dossier / "route.rdn";
+        essais::ecrire_fichier(entree, piste);
+    }
+
+    // Runs the conversion; returns the error number, or nothing when it succeeded.
+    std::optional<int> lancer(const std::string& chemin_entree, const std::string& chemin_sortie,
+                              operations_fichiers& operations = operations_posix()) {
+        etat_selection selection{chemin_entree, true, chemin_sortie, true};
+        return lancer(selection, operations);
+    }
+    std::optional<int> lancer(const etat_selection& selection,
+                              operations_fichiers& operations = operations_posix()) {
+        statut = statut_precedent;
+        try {
+            convertir(
+                selection, [this](std::string_view texte) { statut = texte; }, operations);
+        } catch (const erreur_es& erreur) {
+            return erreur.numero();
+        }
+        return std::nullopt;
+    }
+
+    essais::dossier_temporaire dossier;
+    std::string entree;
+    std::string sortie;
+    std::string statut;
+};
+
+TEST_F(convertir_fichiers, remplace_une_sortie_existante) {
+    essais::ecrire_fichier(sortie, std::string(5000, 'z'));
+    ASSERT_EQ(lancer(entree, sortie), std::nullopt);
+    EXPECT_EQ(statut, statut_termine);
+    std::string route = lire_fichier(sortie);
+    EXPECT_EQ(route.substr(route.size() - 14), "</RANDONNEE>\r\n");
+    EXPECT_EQ(route.find('z'), std::string::npos);
+    EXPECT_EQ(lire_fichier(entree), piste);
+    // A second run writes the same file anew.
+    ASSERT_EQ(lancer(entree, sortie), std::nullopt);
+    EXPECT_EQ(lire_fichier(sortie), route);
+}
+
+TEST_F(convertir_fichiers, choix_manquant_ne_touche_aucun_fichier) {
+    essais::ecrire_fichier(sortie, "ancienne route");
+    const std::string absente = dossier / "absente.rdn";
+    std::vector<etat_selection> selections = {
+        {entree, false, sortie, true},  {entree, true, sortie, false},
+        {entree, false, sortie, false}, {"", false, absente, true},
+        {entree, true, absente, false},
+    };
+    for (const auto& selection : selections) {
+        EXPECT_EQ(lancer(selection), std::nullopt);
+        EXPECT_EQ(statut, statut_choix_manquant);
+        EXPECT_EQ(lire_fichier(sortie), "ancienne route");
+        EXPECT_FALSE(existe(absente));
+    }
+}
+
+// Each failure of opening or creating: its number and message; the status line keeps its
+// text; the input is never changed; a failure on the input creates no output.
+TEST_F(convertir_fichiers, echecs_d_ouverture_et_de_creation) {
+    const std::string dossier_absent = dossier / "absent";
+    const std::string lien_dur = dossier / "lien_dur.txt";
+    const std::string lien_symbolique = dossier / "lien.rdn";
+    const std::string sortie_en_lecture_seule = dossier / "protegee.rdn";
+    const std::string sous_dossier = dossier / "sous_dossier";
+    fs::create_hard_link(entree, lien_dur);
+    fs::create_symlink(entree, lien_symbolique);
+    essais::ecrire_fichier(sortie_en_lecture_seule, "route protégée");
+    ::chmod(sortie_en_lecture_seule.c_str(), 0444);
+    fs::create_directory(sous_dossier);
+
+    struct cas {
+        const char* nom;
+        std::string entree, sortie;
+        int numero;
+        const char* message;
+        bool sortie_creee;
+    };
+    std::vector<cas> tous = {
+        {"entree_disparue", dossier / "disparue.txt", sortie, 2, "Fichier introuvable.", false},
+        {"dossier_d_entree_absent", dossier_absent + "/p.txt", sortie, 3,
+         "Nom de fichier incorrect.", false},
+        {"entree_sous_un_fichier", entree + "/p.txt", sortie, 3, "Nom de fichier incorrect.",
+         false},
+        {"dossier_comme_entree", sous_dossier, sortie, 5, "Accès au fichier refusé.", false},
+        {"entree_sans_nom", "", sortie, 3, "Nom de fichier incorrect.", false},
+        {"dossier_de_sortie_absent", entree, dossier_absent + "/r.rdn", 3,
+         "Nom de fichier incorrect.", false},
+        {"dossier_comme_sortie", entree, sous_dossier, 5, "Accès au fichier refusé.", false},
+        {"sortie_en_lecture_seule", entree, sortie_en_lecture_seule, 5, "Accès au fichier refusé.",
+         false},
+        {"meme_chemin", entree, entree, 32, "Erreur E/S 32.", false},
+        {"autre_chemin_meme_fichier", entree, dossier / "sous_dossier/../piste.txt", 32,
+         "Erreur E/S 32.", false},
+        {"lien_dur", entree, lien_dur, 32, "Erreur E/S 32.", false},
+        {"lien_symbolique", entree, lien_symbolique, 32, "Erreur E/S 32.", false},
+        {"nom_trop_long", entree, dossier / std::string(300, 'r'), 206, "Erreur E/S 206.", false},
+    };
+    for (const auto& c : tous) {
+        SCOPED_TRACE(c.nom);
+        essais::ecrire_fichier(sortie, "ancienne route");
+        std::optional<int> numero = lancer(c.entree, c.sortie);
+        ASSERT_TRUE(numero.has_value());
+        EXPECT_EQ(*numero, c.numero);
+        EXPECT_EQ(message_erreur(*numero), c.message);
+        EXPECT_EQ(statut, statut_precedent);
+        EXPECT_EQ(lire_fichier(entree), piste);
+        EXPECT_EQ(lire_fichier(sortie), "ancienne route");
+    }
+    EXPECT_EQ(lire_fichier(sortie_en_lecture_seule), "route protégée");
+    EXPECT_TRUE(fs::is_symlink(lien_symbolique));
+}
+
+TEST_F(convertir_fichiers, disque_plein) {
+    // A small route stays in the buffer until the output is closed: the failure comes after
+    // the status text has been shown, and the text stays.
+    EXPECT_EQ(lancer(entree, "/dev/full"), 112);
+    EXPECT_EQ(statut, statut_termine);
+    EXPECT_EQ(message_erreur(112), "Erreur E/S 112.");
+    // A large one fills the buffer while it is written: the status line is left alone.
+    std::string longue;
+    for (int i = 0; i < 20000; ++i) longue += "T  N45.1234567 E006.1234567 29-JUN-04\r\n";
+    essais::ecrire_fichier(entree, longue);
+    EXPECT_EQ(lancer(entree, "/dev/full"), 112);
+    EXPECT_EQ(statut, statut_precedent);
+    EXPECT_EQ(lire_fichier(entree), longue);
+}
+
+TEST_F(convertir_fichiers, echec_de_lecture_au_milieu) {
+    std::string longue;
+    for (int i = 0; i < 1000; ++i) longue += "T  N45.1234567 E006.1234567 29-JUN-04\r\n";
+    essais::ecrire_fichier(entree, longue);
+    essais::ecrire_fichier(sortie, "ancienne route");
+    essais::operations_defaillantes operations;
+    operations.limiter_lectures(4096);
+    operations.faire_echouer(essais::operations_defaillantes::operation::lecture, 5, 1117);
+    EXPECT_EQ(lancer(entree, sortie, operations), 1117);
+    EXPECT_EQ(message_erreur(1117), "Erreur E/S 1117.");
+    EXPECT_EQ(statut, statut_precedent);
+    EXPECT_EQ(lire_fichier(sortie), "");
+    EXPECT_EQ(lire_fichier(entree), longue);
+    EXPECT_EQ(operations.poignees_ouvertes(), 0);
+    EXPECT_EQ(operations.fermetures_en_trop(), 0);
+    EXPECT_EQ(operations.appels(essais::operations_defaillantes::operation::ecriture), 0);
+}
+
+TEST(message_erreur, table_des_messages) {
+    EXPECT_EQ(message_erreur(2), "Fichier introuvable.");
+    EXPECT_EQ(message_erreur(3), "Nom de fichier incorrect.");
+    EXPECT_EQ(message_erreur(4), "Trop de fichiers ouverts.");
+    EXPECT_EQ(message_erreur(5), "Accès au fichier refusé.");
+    EXPECT_EQ(message_erreur(8), "Erreur E/S 8.");
+    EXPECT_EQ(message_erreur(31), "Erreur E/S 31.");
+}
+
+}  // namespace
+}  // namespace trelvix
