@@ -1,6 +1,7 @@
 #include "ecrire_ign.h"
 
 #include <array>
+#include <cstring>
 
 namespace trelvix {
 
@@ -15,6 +16,9 @@ constexpr std::string_view entete =
     "</ENTETE>\r\n"
     "<INFORMATIONS>\r\n";
 
+constexpr std::string_view debut_etape = "<ETAPE>\r\n<POSITION>";
+constexpr std::string_view fin_etape = "</POSITION>\r\n</ETAPE>\r\n";
+
 // What each byte becomes in the document; empty means "as it is".
 constexpr std::array<std::string_view, 256> remplacements = [] {
     std::array<std::string_view, 256> table{};
@@ -27,39 +31,61 @@ constexpr std::array<std::string_view, 256> remplacements = [] {
     return table;
 }();
 
-void ajouter_position(std::string& bloc, const Etape& cellule) {
-    bloc += "<ETAPE>\r\n<POSITION>";
-    bloc += cellule.vue_signe_latitude();
-    ajouter_texte_xml(bloc, cellule.latitude.vue());
-    bloc += ',';
-    bloc += cellule.vue_signe();
-    ajouter_texte_xml(bloc, cellule.longitude.vue());
-    bloc += "</POSITION>\r\n</ETAPE>\r\n";
+constexpr std::array<bool, 256> a_remplacer = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t octet = 0; octet < 256; ++octet) table[octet] = !remplacements[octet].empty();
+    return table;
+}();
+
+// The longest replacement: one byte of a copied text takes at most this much room.
+constexpr std::size_t remplacement_max = 5;
+constexpr std::size_t taille_etape_max =
+    debut_etape.size() + 1 + 10 * remplacement_max + 2 + 11 * remplacement_max + fin_etape.size();
+
+char* copier(char* curseur, std::string_view texte) {
+    std::memcpy(curseur, texte.data(), texte.size());
+    return curseur + texte.size();
+}
+
+// Writes `texte` at `curseur` as XML character data; returns the end.
+char* copier_texte_xml(char* curseur, std::string_view texte) {
+    for (char c : texte) {
+        auto octet = static_cast<unsigned char>(c);
+        if (a_remplacer[octet])
+            curseur = copier(curseur, remplacements[octet]);
+        else
+            *curseur++ = c;
+    }
+    return curseur;
+}
+
+void ecrire_etape(fichier_sortie& sortie, const Etape& cellule) {
+    char bloc[taille_etape_max];
+    char* curseur = copier(bloc, debut_etape);
+    curseur = copier(curseur, cellule.vue_signe_latitude());
+    curseur = copier_texte_xml(curseur, cellule.latitude.vue());
+    *curseur++ = ',';
+    curseur = copier(curseur, cellule.vue_signe());
+    curseur = copier_texte_xml(curseur, cellule.longitude.vue());
+    curseur = copier(curseur, fin_etape);
+    sortie.ecrire({bloc, static_cast<std::size_t>(curseur - bloc)});
 }
 
 }  // namespace
 
 void ajouter_texte_xml(std::string& destination, std::string_view texte) {
-    for (char c : texte) {
-        std::string_view remplacement = remplacements[static_cast<unsigned char>(c)];
-        if (remplacement.empty())
-            destination += c;
-        else
-            destination += remplacement;
-    }
+    std::size_t debut = destination.size();
+    destination.resize(debut + texte.size() * remplacement_max);
+    char* fin = copier_texte_xml(destination.data() + debut, texte);
+    destination.resize(static_cast<std::size_t>(fin - destination.data()));
 }
 
 void ecrire_IGN(fichier_sortie& sortie, const table_etapes& table) {
     sortie.ecrire(entete);
     sortie.ecrire("<NB_ETAPES>" + std::to_string(table.nb_etapes()) + "</NB_ETAPES>\r\n");
     sortie.ecrire("</INFORMATIONS>\r\n");
-    std::string bloc;
-    bloc.reserve(256);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(table.nb_etapes()); ++k) {
-        bloc.clear();
-        ajouter_position(bloc, table[k]);
-        sortie.ecrire(bloc);
-    }
+    for (std::size_t k = 0; k < static_cast<std::size_t>(table.nb_etapes()); ++k)
+        ecrire_etape(sortie, table[k]);
     sortie.ecrire("</RANDONNEE>\r\n");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace trelvix {
@@ -13,7 +14,7 @@ struct texte_court {
 
     void copier(std::string_view source) {
         longueur = static_cast<std::uint8_t>(source.size() < N ? source.size() : N);
-        for (std::size_t i = 0; i < longueur; ++i) octets[i] = source[i];
+        std::memcpy(octets, source.data(), longueur);
     }
     std::string_view vue() const { return {octets, longueur}; }
 };

@@ -1,5 +1,6 @@
 #include "fichier_entree.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace trelvix {
@@ -25,6 +26,26 @@ fichier_entree::~fichier_entree() {
 void fichier_entree::fermer() {
     ouvert_ = false;
     operations_.fermer(poignee_);
+}
+
+void fichier_entree::garder(const char* octets, std::size_t taille, std::size_t& longueur) {
+    std::size_t lu = 0;
+    while (longueur < longueur_gardee && lu < taille) {
+        std::size_t n = std::min(longueur_gardee - longueur, taille - lu);
+        char* copie = ligne_ + longueur;
+        std::memcpy(copie, octets + lu, n);
+        lu += n;
+        // Drop the carriage returns of what was just copied.
+        char* cr = static_cast<char*>(std::memchr(copie, '\r', n));
+        if (!cr) {
+            longueur += n;
+            continue;
+        }
+        char* ecrit = cr;
+        for (const char* c = cr; c < copie + n; ++c)
+            if (*c != '\r') *ecrit++ = *c;
+        longueur = static_cast<std::size_t>(ecrit - ligne_);
+    }
 }
 
 bool fichier_entree::remplir() {
@@ -54,8 +75,7 @@ std::string_view fichier_entree::lire_ligne() {
         std::size_t partie = lf ? static_cast<std::size_t>(lf - debut) : reste;
         const char* ctrl_z = static_cast<const char*>(std::memchr(debut, fin_de_fichier, partie));
         if (ctrl_z) partie = static_cast<std::size_t>(ctrl_z - debut);
-        for (std::size_t i = 0; i < partie && longueur < longueur_gardee; ++i)
-            if (debut[i] != '\r') ligne_[longueur++] = debut[i];
+        garder(debut, partie, longueur);
         if (ctrl_z) {
             fin_ = true;
             fin_bloc_ = debut_;

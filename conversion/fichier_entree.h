@@ -38,6 +38,9 @@ class fichier_entree {
     // Makes sure a byte is waiting in the block, reading the next one if needed;
     // false at the end of the file.
     bool remplir();
+    // Appends the bytes of `octets` to the kept start of the line, without its CRs, up to
+    // longueur_gardee bytes in all.
+    void garder(const char* octets, std::size_t taille, std::size_t& longueur);
 
     operations_fichiers& operations_;
     std::unique_ptr<char[]> bloc_;  // before poignee_: allocated before the file is opened
