@@ -5,7 +5,7 @@ set -euo pipefail
 paquets=(
   g++ make cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-utils
+  libxml2-utils desktop-file-utils
   qt6-base-dev fonts-dejavu-core fonts-liberation2
 )
 

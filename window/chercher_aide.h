@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace trelvix {
+
+// The help page's file name, the same in every folder.
+inline constexpr char nom_page_aide[] = "Aide_Trelvix.htm";
+
+// The folders where the help page is looked for, in this order: the current folder, the
+// executable's folder, the installed data folder.
+QStringList dossiers_aide();
+
+// The help page of the first folder that holds it, as a file address for demander_shell;
+// nothing when none does.
+std::optional<QUrl> chercher_aide(const QStringList& dossiers);
+std::optional<QUrl> chercher_aide();
+
+}  // namespace trelvix
