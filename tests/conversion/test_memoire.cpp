@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <string>
+
+#include "convertir.h"
+#include "dossier_temporaire.h"
+#include "erreur_es.h"
+
+namespace trelvix {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sous_sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sous_sanitizer = true;
+#else
+constexpr bool sous_sanitizer = false;
+#endif
+#else
+constexpr bool sous_sanitizer = false;
+#endif
+
+// Address space in use by this process, in bytes.
+rlim_t memoire_virtuelle() {
+    long pages = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm) {
+        if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// A table that cannot grow stops the run with number 8, in a child process whose address
+// space is capped a little above what it already uses.
+TEST(table_etapes, memoire_epuisee) {
+    if (sous_sanitizer) GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    essais::dossier_temporaire dossier;
+    std::string piste;
+    for (int i = 0; i < 600000; ++i) piste += "TN1E2\n";  // about 15 MB of cells
+    essais::ecrire_fichier(dossier / "piste.txt", piste);
+    etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+
+    pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        rlimit limite{memoire_virtuelle() + 4 * 1024 * 1024, memoire_virtuelle() + 4 * 1024 * 1024};
+        ::setrlimit(RLIMIT_AS, &limite);
+        try {
+            convertir(selection, [](std::string_view) {});
+        } catch (const erreur_es& erreur) {
+            ::_exit(erreur.numero());
+        } catch (...) {
+            ::_exit(100);
+        }
+        ::_exit(0);
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(etat));
+    EXPECT_EQ(WEXITSTATUS(etat), 8);
+    EXPECT_EQ(essais::lire_fichier(dossier / "route.rdn"), "");
+}
+
+}  // namespace
+}  // namespace trelvix
