@@ -75,11 +75,14 @@ bool mesurer_million_points(const std::string& cli, const dossier_de_travail& do
     // One run of each first, so both start with the track in the page cache.
     mesurer_avec_succes({"cp", trace, copie});
     mesurer_avec_succes({cli, trace, route});
-    std::vector<double> temps_cp, temps_conversion;
+    std::vector<double> temps_cp, temps_dd, temps_conversion;
     long pic_ko = 0;
     for (int essai = 0; essai < nombre_essais; ++essai) {
         std::filesystem::remove(copie);
         temps_cp.push_back(mesurer_avec_succes({"cp", trace, copie}).secondes);
+        std::filesystem::remove(copie);
+        temps_dd.push_back(
+            mesurer_avec_succes({"dd", "if=" + trace, "of=" + copie, "bs=128K"}).secondes);
         std::filesystem::remove(route);
         mesure conversion = mesurer_avec_succes({cli, trace, route});
         temps_conversion.push_back(conversion.secondes);
@@ -92,6 +95,8 @@ bool mesurer_million_points(const std::string& cli, const dossier_de_travail& do
     double rapport = conversion / cp;
     std::printf("Médianes sur %d essais :\n", nombre_essais);
     std::printf("  cp                     %8.1f ms\n", cp * 1000);
+    // cp copies inside the kernel (copy_file_range); dd shows a copy through read and write.
+    std::printf("  dd bs=128K             %8.1f ms (pour comparer)\n", mediane(temps_dd) * 1000);
     std::printf("  trelvix-cli            %8.1f ms\n", conversion * 1000);
     std::printf("  rapport                %8.2f   (visé : au plus %.0f) %s\n", rapport,
                 rapport_vise, verdict(rapport <= rapport_vise));
