@@ -1,0 +1,44 @@
+#include "mesure_processus.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace trelvix::banc {
+
+mesure mesurer(const std::vector<std::string>& commande) {
+    std::vector<char*> arguments;
+    for (const std::string& argument : commande)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+
+    auto debut = std::chrono::steady_clock::now();
+    pid_t processus = 0;
+    int echec =
+        ::posix_spawnp(&processus, arguments[0], &actions, nullptr, arguments.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (echec != 0) throw std::runtime_error("lancement de " + commande[0]);
+    int etat = 0;
+    struct rusage ressources {};
+    // wait4 gives this child's own figures, not those of every child so far.
+    if (::wait4(processus, &etat, 0, &ressources) != processus) throw std::runtime_error("wait4");
+    auto fin = std::chrono::steady_clock::now();
+
+    mesure resultat;
+    resultat.secondes = std::chrono::duration<double>(fin - debut).count();
+    resultat.pic_memoire_ko = ressources.ru_maxrss;
+    resultat.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+    return resultat;
+}
+
+}  // namespace trelvix::banc

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trelvix::banc {
+
+// What one run of a program cost.
+struct mesure {
+    double secondes = 0;      // wall-clock time
+    long pic_memoire_ko = 0;  // peak resident memory (ru_maxrss)
+    int code = -1;
+};
+
+// Runs the program with its arguments (the first is the program itself, looked up in PATH)
+// and measures it; its standard output and error are thrown away.
+mesure mesurer(const std::vector<std::string>& commande);
+
+}  // namespace trelvix::banc

@@ -1,0 +1,93 @@
+#include "arguments.h"
+
+namespace trelvix::cli {
+
+namespace {
+
+bool est_option(std::string_view argument) {
+    return argument.size() > 1 && argument.front() == '-';
+}
+
+commande_cli commande_de_mode(mode_cli mode) {
+    commande_cli commande;
+    commande.mode = mode;
+    return commande;
+}
+
+commande_cli invalide(std::string probleme) {
+    commande_cli commande;
+    commande.probleme = std::move(probleme);
+    return commande;
+}
+
+// The options and operands as read, before their combination is checked.
+struct lecture_arguments {
+    bool aide = false;
+    bool version = false;
+    bool avec_dossier = false;
+    std::string dossier;
+    std::vector<std::string> operandes;
+    std::string probleme;
+};
+
+lecture_arguments lire(std::span<const std::string_view> arguments) {
+    lecture_arguments lu;
+    bool options_finies = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (options_finies || !est_option(argument)) {
+            lu.operandes.emplace_back(argument);
+        } else if (argument == "--") {
+            options_finies = true;
+        } else if (argument == "--help") {
+            lu.aide = true;
+        } else if (argument == "--version") {
+            lu.version = true;
+        } else if (argument == "-d") {
+            if (lu.avec_dossier) {
+                if (lu.probleme.empty()) lu.probleme = "l'option -d est donnée deux fois";
+            } else if (i + 1 == arguments.size()) {
+                if (lu.probleme.empty()) lu.probleme = "l'option -d attend un dossier";
+            } else {
+                lu.avec_dossier = true;
+                lu.dossier = arguments[++i];
+            }
+        } else if (lu.probleme.empty()) {
+            lu.probleme = "option inconnue : " + std::string(argument);
+        }
+    }
+    return lu;
+}
+
+commande_cli commande_lot(lecture_arguments& lu) {
+    if (lu.dossier.empty()) return invalide("le dossier de -d est vide");
+    if (lu.operandes.empty()) return invalide("aucun fichier à convertir");
+    for (const std::string& fichier : lu.operandes)
+        if (fichier == "-") return invalide("l'entrée standard ne peut pas être convertie en lot");
+    commande_cli commande = commande_de_mode(mode_cli::lot);
+    commande.dossier = std::move(lu.dossier);
+    commande.fichiers = std::move(lu.operandes);
+    return commande;
+}
+
+commande_cli commande_simple(lecture_arguments& lu) {
+    if (lu.operandes.size() < 2)
+        return invalide("il faut un fichier d'entrée et un fichier de sortie");
+    if (lu.operandes.size() > 2) return invalide("trop d'arguments");
+    commande_cli commande = commande_de_mode(mode_cli::simple);
+    commande.entree = std::move(lu.operandes[0]);
+    commande.sortie = std::move(lu.operandes[1]);
+    return commande;
+}
+
+}  // namespace
+
+commande_cli analyser_arguments(std::span<const std::string_view> arguments) {
+    lecture_arguments lu = lire(arguments);
+    if (lu.aide) return commande_de_mode(mode_cli::aide);
+    if (lu.version) return commande_de_mode(mode_cli::version);
+    if (!lu.probleme.empty()) return invalide(std::move(lu.probleme));
+    return lu.avec_dossier ? commande_lot(lu) : commande_simple(lu);
+}
+
+}  // namespace trelvix::cli

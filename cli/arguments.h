@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trelvix::cli {
+
+// What the command line asks for.
+enum class mode_cli {
+    aide,     // --help
+    version,  // --version
+    simple,   // ENTREE SORTIE
+    lot,      // -d DOSSIER FICHIER...
+    invalide  // bad usage: `probleme` says why
+};
+
+struct commande_cli {
+    mode_cli mode = mode_cli::invalide;
+    std::string entree;                 // simple
+    std::string sortie;                 // simple
+    std::string dossier;                // lot
+    std::vector<std::string> fichiers;  // lot
+    std::string probleme;               // invalide
+};
+
+// Reads the arguments that follow the program name. "--help" or "--version" anywhere
+// before "--" wins; "--" ends the options; "-" alone is a path (standard input or output).
+commande_cli analyser_arguments(std::span<const std::string_view> arguments);
+
+}  // namespace trelvix::cli

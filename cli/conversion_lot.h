@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace trelvix::cli {
+
+// Converts each of `fichiers` into `dossier`, under the name nom_sortie() gives. A failing
+// file is reported on `erreurs` with its name and the others go on; an input whose output
+// name an earlier input of the batch already has is not converted and is reported.
+// With `progression`, a line "[k/n] name" comes before each file. Ends with a count of
+// the files converted. Returns the exit code: a failure if any file failed.
+int convertir_lot(std::string_view dossier, std::span<const std::string> fichiers,
+                  std::ostream& erreurs, bool progression);
+
+}  // namespace trelvix::cli

@@ -1,0 +1,29 @@
+#include "conversion_simple.h"
+
+#include "codes_sortie.h"
+#include "convertir.h"
+#include "erreur_es.h"
+#include "messages.h"
+#include "operations_flux_standard.h"
+
+namespace trelvix::cli {
+
+int convertir_simple(const std::string& entree, const std::string& sortie, std::ostream& erreurs) {
+    etat_selection selection{
+        .chemin_PCX5 = entree, .choisi_PCX5 = true, .chemin_IGN = sortie, .choisi_IGN = true};
+    operations_flux_standard operations;
+    // The status text is set before the files are closed, and closing can still fail: it is
+    // shown once the run has ended well, so a failure is never preceded by it.
+    std::string statut;
+    try {
+        convertir(
+            selection, [&](std::string_view texte) { statut = texte; }, operations);
+    } catch (const erreur_es& erreur) {
+        erreurs << message_erreur(erreur.numero()) << '\n';
+        return code_echec;
+    }
+    erreurs << statut << '\n';
+    return code_reussite;
+}
+
+}  // namespace trelvix::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace trelvix::cli {
+
+// Converts the track `entree` into the route file `sortie`, written at exactly that path;
+// "-" stands for standard input or standard output. The status text once the run has
+// ended, or the message of a failure as the error box words it, goes to `erreurs`.
+// Returns the exit code.
+int convertir_simple(const std::string& entree, const std::string& sortie, std::ostream& erreurs);
+
+}  // namespace trelvix::cli

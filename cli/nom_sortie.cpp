@@ -1,0 +1,31 @@
+#include "nom_sortie.h"
+
+namespace trelvix::cli {
+
+namespace {
+
+// The last component of a path, trailing "/" ignored.
+std::string_view dernier_composant(std::string_view chemin) {
+    while (chemin.size() > 1 && chemin.back() == '/') chemin.remove_suffix(1);
+    std::size_t barre = chemin.rfind('/');
+    return barre == std::string_view::npos || chemin.size() == 1 ? chemin
+                                                                 : chemin.substr(barre + 1);
+}
+
+}  // namespace
+
+std::string nom_sortie(std::string_view entree) {
+    std::string_view nom = dernier_composant(entree);
+    std::size_t point = nom.rfind('.');
+    if (point != std::string_view::npos && point > 0) nom = nom.substr(0, point);
+    return std::string(nom) + std::string(extension_route);
+}
+
+std::string chemin_dans_dossier(std::string_view dossier, std::string_view nom) {
+    std::string chemin(dossier);
+    if (chemin.empty() || chemin.back() != '/') chemin += '/';
+    chemin += nom;
+    return chemin;
+}
+
+}  // namespace trelvix::cli

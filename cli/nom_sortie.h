@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trelvix::cli {
+
+inline constexpr std::string_view extension_route = ".rdn";
+
+// The route file's name for the track `entree` in a batch: its last path component, with
+// ".rdn" in place of its extension (from its last "."), or with ".rdn" appended when it
+// has none. A leading "." starts no extension (".trace" gives ".trace.rdn").
+std::string nom_sortie(std::string_view entree);
+
+// `nom` inside `dossier`, with one "/" between them.
+std::string chemin_dans_dossier(std::string_view dossier, std::string_view nom);
+
+}  // namespace trelvix::cli

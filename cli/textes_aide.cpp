@@ -1,0 +1,40 @@
+#include "textes_aide.h"
+
+namespace trelvix::cli {
+
+namespace {
+
+constexpr std::string_view lignes_usage =
+    "Utilisation : trelvix-cli ENTREE SORTIE\n"
+    "              trelvix-cli -d DOSSIER FICHIER...\n";
+
+constexpr std::string_view details_aide =
+    "Convertit une trace GPS au format PCX5 (.txt, .trk) en fichier de route\n"
+    "IGN Rando (.rdn).\n"
+    "\n"
+    "  ENTREE SORTIE       convertit ENTREE en SORTIE, écrite exactement à ce chemin ;\n"
+    "                      « - » lit l'entrée standard ou écrit la sortie standard\n"
+    "  -d DOSSIER FICHIER...\n"
+    "                      convertit chaque FICHIER dans DOSSIER, sous son nom avec\n"
+    "                      l'extension .rdn à la place de la sienne\n"
+    "  --help              affiche cette aide\n"
+    "  --version           affiche la version\n"
+    "  --                  tout ce qui suit est un nom de fichier\n"
+    "\n"
+    "Codes de sortie : 0 réussite, 1 échec d'une conversion, 2 mauvaise utilisation.\n";
+
+}  // namespace
+
+std::string texte_aide() {
+    return std::string(lignes_usage) + std::string(details_aide);
+}
+
+std::string texte_usage() {
+    return std::string(lignes_usage) + "Pour en savoir plus : trelvix-cli --help\n";
+}
+
+std::string texte_version() {
+    return std::string("trelvix-cli ") + TRELVIX_VERSION + "\n";
+}
+
+}  // namespace trelvix::cli

@@ -1,0 +1,86 @@
+#include "execution_programme.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <stdexcept>
+
+#include "dossier_temporaire.h"
+
+extern char** environ;
+
+namespace trelvix::essais {
+
+namespace {
+
+// posix_spawn's file actions, released when done.
+class actions_fichiers {
+  public:
+    actions_fichiers() { ::posix_spawn_file_actions_init(&actions_); }
+    ~actions_fichiers() { ::posix_spawn_file_actions_destroy(&actions_); }
+    actions_fichiers(const actions_fichiers&) = delete;
+    actions_fichiers& operator=(const actions_fichiers&) = delete;
+
+    void ouvrir(int descripteur, const std::string& chemin, int drapeaux) {
+        ::posix_spawn_file_actions_addopen(&actions_, descripteur, chemin.c_str(), drapeaux, 0644);
+    }
+    void dupliquer(int source, int descripteur) {
+        ::posix_spawn_file_actions_adddup2(&actions_, source, descripteur);
+    }
+    const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+  private:
+    posix_spawn_file_actions_t actions_;
+};
+
+int attendre(pid_t processus) {
+    int etat = 0;
+    if (::waitpid(processus, &etat, 0) != processus) throw std::runtime_error("waitpid");
+    if (WIFEXITED(etat)) return WEXITSTATUS(etat);
+    return 128 + WTERMSIG(etat);
+}
+
+}  // namespace
+
+resultat_execution executer(const std::string& programme, const lancement& comment) {
+    dossier_temporaire captures;
+    const std::string sortie = captures / "sortie";
+    const std::string erreurs = captures / "erreurs";
+    constexpr int creation = O_WRONLY | O_CREAT | O_TRUNC;
+
+    actions_fichiers actions;
+    actions.ouvrir(0, comment.entree_standard, O_RDONLY);
+    if (comment.sortie_standard.empty())
+        actions.ouvrir(1, sortie, creation);
+    else
+        actions.ouvrir(1, comment.sortie_standard, O_WRONLY | O_APPEND);
+    if (comment.descripteur_erreurs >= 0)
+        actions.dupliquer(comment.descripteur_erreurs, 2);
+    else
+        actions.ouvrir(2, erreurs, creation);
+
+    std::vector<char*> arguments{const_cast<char*>(programme.c_str())};
+    for (const std::string& argument : comment.arguments)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+
+    pid_t processus = 0;
+    if (::posix_spawnp(&processus, programme.c_str(), actions.get(), nullptr, arguments.data(),
+                       environ) != 0)
+        throw std::runtime_error("lancement de " + programme);
+
+    resultat_execution resultat;
+    resultat.code = attendre(processus);
+    if (comment.sortie_standard.empty()) resultat.sortie = lire_fichier(sortie);
+    if (comment.descripteur_erreurs < 0) resultat.erreurs = lire_fichier(erreurs);
+    return resultat;
+}
+
+bool xml_bien_forme(const std::string& chemin) {
+    lancement verification;
+    verification.arguments = {"--noout", chemin};
+    return executer("xmllint", verification).code == 0;
+}
+
+}  // namespace trelvix::essais

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trelvix::essais {
+
+// How to start a program: its arguments and where its standard streams lead.
+struct lancement {
+    std::vector<std::string> arguments;  // after the program's name
+    std::string entree_standard = "/dev/null";
+    // An existing file opened for appending (never emptied); empty: captured.
+    std::string sortie_standard;
+    // A descriptor given as standard error (a terminal); -1: captured.
+    int descripteur_erreurs = -1;
+};
+
+struct resultat_execution {
+    int code = -1;  // exit code, or 128 + the signal that ended it
+    std::string sortie;
+    std::string erreurs;
+};
+
+// Runs `programme` (a path, or a name looked up in PATH) and waits for its end.
+resultat_execution executer(const std::string& programme, const lancement& comment);
+
+// True when xmllint finds `chemin` a well-formed XML document.
+bool xml_bien_forme(const std::string& chemin);
+
+}  // namespace trelvix::essais

@@ -1,0 +1,208 @@
+// One track converted by the real program: files, standard input and output, failures.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "dossier_temporaire.h"
+#include "lancer_cli.h"
+#include "traces_exemple.h"
+
+namespace trelvix::essais {
+namespace {
+
+constexpr std::string_view statut_termine = "Conversion terminée\n";
+
+// --- Contents: each track, file to file, gives its exact route. ---
+
+class ConversionCliContenu : public testing::TestWithParam<trace_exemple> {};
+
+TEST_P(ConversionCliContenu, EcritLaRouteExacteEtBienFormee) {
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", GetParam().trace);
+
+    resultat_execution resultat = lancer_cli({dossier / "trace.txt", dossier / "route.rdn"});
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs, statut_termine);
+    EXPECT_EQ(resultat.sortie, "");
+    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), GetParam().route);
+    EXPECT_TRUE(xml_bien_forme(dossier / "route.rdn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Traces, ConversionCliContenu,
+                         testing::Values(trace_deux_points(), trace_sans_point(), trace_sud(),
+                                         trace_balisage()),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// --- Where the track comes from and the route goes: files or "-". ---
+
+struct cas_flux {
+    const char* nom;
+    bool entree_standard;
+    bool sortie_standard;
+};
+
+void PrintTo(const cas_flux& cas, std::ostream* flux) {
+    *flux << cas.nom;
+}
+
+class ConversionCliFlux : public testing::TestWithParam<cas_flux> {};
+
+TEST_P(ConversionCliFlux, LitEtEcritOuOnLuiDit) {
+    const cas_flux& cas = GetParam();
+    const trace_exemple exemple = trace_deux_points();
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", exemple.trace);
+    lancement comment;
+    if (cas.entree_standard) comment.entree_standard = dossier / "trace.txt";
+    comment.arguments = {cas.entree_standard ? "-" : dossier / "trace.txt",
+                         cas.sortie_standard ? "-" : dossier / "route.rdn"};
+
+    resultat_execution resultat = lancer_cli(comment);
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs, statut_termine);
+    if (cas.sortie_standard) {
+        EXPECT_EQ(resultat.sortie, exemple.route);
+        EXPECT_FALSE(existe(dossier / "route.rdn"));
+        EXPECT_FALSE(existe(dossier / "-"));
+    } else {
+        EXPECT_EQ(resultat.sortie, "");
+        EXPECT_EQ(lire_fichier(dossier / "route.rdn"), exemple.route);
+    }
+    EXPECT_EQ(lire_fichier(dossier / "trace.txt"), exemple.trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flux, ConversionCliFlux,
+                         testing::Values(cas_flux{"fichier_vers_fichier", false, false},
+                                         cas_flux{"entree_standard_vers_fichier", true, false},
+                                         cas_flux{"fichier_vers_sortie_standard", false, true},
+                                         cas_flux{"entree_vers_sortie_standard", true, true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// The output is written at exactly the path given, and an existing file there is replaced.
+TEST(ConversionCli, EcritAuCheminExactEtRemplaceLeFichierExistant) {
+    const trace_exemple exemple = trace_deux_points();
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", exemple.trace);
+    ecrire_fichier(dossier / "route", "ancien contenu, plus long que rien du tout\n");
+
+    resultat_execution resultat = lancer_cli({dossier / "trace.txt", dossier / "route"});
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(lire_fichier(dossier / "route"), exemple.route);
+    EXPECT_FALSE(existe(dossier / "route.rdn"));
+}
+
+// --- Failures: the message the error box would show, exit code 1. ---
+
+constexpr std::string_view ancienne_route = "ancienne route\n";
+
+struct cas_echec {
+    const char* nom;
+    // The arguments; a name that starts with neither "/" nor "-" is taken in the folder.
+    std::vector<std::string> arguments;
+    std::string entree_standard = "";  // same convention; empty: /dev/null
+    std::string sortie_standard = "";  // same convention; empty: captured
+    std::string message;
+    // Run before the program, in the folder that holds "trace.txt".
+    std::function<void(const dossier_temporaire&)> preparer = [](const dossier_temporaire&) {};
+    // Afterwards "route.rdn" must not exist, or else (when prepared) keep its old content.
+    bool route_absente = true;
+};
+
+void PrintTo(const cas_echec& cas, std::ostream* flux) {
+    *flux << cas.nom;
+}
+
+std::string dans(const dossier_temporaire& dossier, const std::string& nom) {
+    return nom.empty() || nom.front() == '-' || nom.front() == '/' ? nom : dossier / nom;
+}
+
+void route_protegee(const dossier_temporaire& dossier) {
+    ecrire_fichier(dossier / "route.rdn", ancienne_route);
+    ::chmod((dossier / "route.rdn").c_str(), 0444);
+}
+
+void creer_sous_dossier(const dossier_temporaire& dossier) {
+    std::filesystem::create_directory(dossier.chemin() / "dossier");
+}
+
+class ConversionCliEchec : public testing::TestWithParam<cas_echec> {};
+
+TEST_P(ConversionCliEchec, AfficheLeMessageEtSortEnEchec) {
+    const cas_echec& cas = GetParam();
+    const std::string trace = trace_deux_points().trace;
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", trace);
+    cas.preparer(dossier);
+    lancement comment;
+    for (const std::string& argument : cas.arguments)
+        comment.arguments.push_back(dans(dossier, argument));
+    if (!cas.entree_standard.empty()) comment.entree_standard = dans(dossier, cas.entree_standard);
+    comment.sortie_standard = dans(dossier, cas.sortie_standard);
+
+    resultat_execution resultat = lancer_cli(comment);
+
+    EXPECT_EQ(resultat.code, 1);
+    EXPECT_EQ(resultat.erreurs, cas.message + "\n");
+    EXPECT_EQ(resultat.sortie, "");
+    EXPECT_EQ(lire_fichier(dossier / "trace.txt"), trace) << "l'entrée a changé";
+    if (cas.route_absente)
+        EXPECT_FALSE(existe(dossier / "route.rdn"));
+    else
+        EXPECT_EQ(lire_fichier(dossier / "route.rdn"), ancienne_route);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Echecs, ConversionCliEchec,
+    testing::Values(cas_echec{.nom = "entree_absente",
+                              .arguments = {"absente.txt", "route.rdn"},
+                              .message = "Fichier introuvable."},
+                    cas_echec{.nom = "dossier_de_sortie_absent",
+                              .arguments = {"trace.txt", "manque/route.rdn"},
+                              .message = "Nom de fichier incorrect."},
+                    cas_echec{.nom = "dossier_en_entree",
+                              .arguments = {"dossier", "route.rdn"},
+                              .message = "Accès au fichier refusé.",
+                              .preparer = creer_sous_dossier},
+                    cas_echec{.nom = "dossier_en_sortie",
+                              .arguments = {"trace.txt", "dossier"},
+                              .message = "Accès au fichier refusé.",
+                              .preparer = creer_sous_dossier},
+                    cas_echec{.nom = "sortie_en_lecture_seule",
+                              .arguments = {"trace.txt", "route.rdn"},
+                              .message = "Accès au fichier refusé.",
+                              .preparer = route_protegee,
+                              .route_absente = false},
+                    cas_echec{.nom = "sortie_est_l_entree",
+                              .arguments = {"trace.txt", "trace.txt"},
+                              .message = "Erreur E/S 32."},
+                    cas_echec{.nom = "disque_plein",
+                              .arguments = {"trace.txt", "/dev/full"},
+                              .message = "Erreur E/S 112."},
+                    cas_echec{.nom = "sortie_standard_pleine",
+                              .arguments = {"trace.txt", "-"},
+                              .sortie_standard = "/dev/full",
+                              .message = "Erreur E/S 112."},
+                    cas_echec{.nom = "sortie_standard_est_l_entree",
+                              .arguments = {"trace.txt", "-"},
+                              .sortie_standard = "trace.txt",
+                              .message = "Erreur E/S 32."},
+                    cas_echec{.nom = "entree_standard_ecrite_par_son_chemin",
+                              .arguments = {"-", "trace.txt"},
+                              .entree_standard = "trace.txt",
+                              .message = "Erreur E/S 32."},
+                    cas_echec{.nom = "entree_et_sortie_standard_sur_le_meme_fichier",
+                              .arguments = {"-", "-"},
+                              .entree_standard = "trace.txt",
+                              .sortie_standard = "trace.txt",
+                              .message = "Erreur E/S 32."},
+                    cas_echec{.nom = "apres_double_tiret_un_nom_d_option_est_un_fichier",
+                              .arguments = {"--", "--help", "route.rdn"},
+                              .message = "Fichier introuvable."}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace trelvix::essais

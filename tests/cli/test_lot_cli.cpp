@@ -1,0 +1,238 @@
+// Several tracks converted into one folder by the real program.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "dossier_temporaire.h"
+#include "lancer_cli.h"
+#include "traces_exemple.h"
+
+namespace trelvix::essais {
+namespace {
+
+// Every name in `noms` is taken in the folder.
+std::vector<std::string> dans(const dossier_temporaire& dossier, std::vector<std::string> noms) {
+    for (std::string& nom : noms) nom = dossier / nom;
+    return noms;
+}
+
+std::vector<std::string> arguments_lot(const dossier_temporaire& dossier, const std::string& sortie,
+                                       const std::vector<std::string>& fichiers) {
+    std::vector<std::string> arguments{"-d", dossier / sortie};
+    for (const std::string& fichier : dans(dossier, fichiers)) arguments.push_back(fichier);
+    return arguments;
+}
+
+std::size_t nombre_de_fichiers(const std::filesystem::path& chemin) {
+    std::size_t nombre = 0;
+    for ([[maybe_unused]] const auto& entree : std::filesystem::directory_iterator(chemin))
+        ++nombre;
+    return nombre;
+}
+
+TEST(LotCli, NommeChaqueRouteDApresSaTrace) {
+    const std::vector<std::pair<std::string, std::string>> noms = {
+        {"a.txt", "a.rdn"},
+        {"b.trk", "b.rdn"},
+        {"sans_extension", "sans_extension.rdn"},
+        {"d.tar.txt", "d.tar.rdn"},
+        {".cachee", ".cachee.rdn"},
+        {"f.RDN", "f.rdn"}};
+    dossier_temporaire dossier;
+    std::filesystem::create_directory(dossier.chemin() / "traces");
+    std::filesystem::create_directory(dossier.chemin() / "routes");
+    std::vector<std::string> fichiers;
+    for (std::size_t k = 0; k < noms.size(); ++k) {
+        fichiers.push_back("traces/" + noms[k].first);
+        ecrire_fichier(dossier / fichiers.back(), trace_de(static_cast<int>(k) + 1).trace);
+    }
+
+    resultat_execution resultat = lancer_cli(arguments_lot(dossier, "routes", fichiers));
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs, "Fichiers convertis : 6 sur 6.\n");
+    EXPECT_EQ(resultat.sortie, "");
+    for (std::size_t k = 0; k < noms.size(); ++k) {
+        const std::string route = dossier / ("routes/" + noms[k].second);
+        ASSERT_TRUE(existe(route)) << route;
+        EXPECT_EQ(lire_fichier(route), trace_de(static_cast<int>(k) + 1).route) << route;
+        EXPECT_TRUE(xml_bien_forme(route)) << route;
+    }
+    EXPECT_EQ(nombre_de_fichiers(dossier.chemin() / "routes"), noms.size());
+}
+
+// --- A failing file is reported with its name; the others are converted. ---
+
+constexpr std::string_view ancienne_route = "ancienne route\n";
+
+struct cas_lot {
+    const char* nom;
+    std::vector<std::string> fichiers;
+    // The lines on standard error; "@" stands for the folder's path.
+    std::vector<std::string> erreurs;
+    // What the output folder must hold afterwards (name, content), and nothing else.
+    std::map<std::string, std::string> routes;
+    std::function<void(const dossier_temporaire&)> preparer = [](const dossier_temporaire&) {};
+};
+
+void PrintTo(const cas_lot& cas, std::ostream* flux) {
+    *flux << cas.nom;
+}
+
+std::string remplacer_dossier(std::string ligne, const dossier_temporaire& dossier) {
+    for (std::size_t at = ligne.find('@'); at != std::string::npos; at = ligne.find('@', at))
+        ligne.replace(at, 1, dossier.chemin().string());
+    return ligne;
+}
+
+class LotCliEchec : public testing::TestWithParam<cas_lot> {};
+
+TEST_P(LotCliEchec, SignaleLeFichierEtContinue) {
+    const cas_lot& cas = GetParam();
+    dossier_temporaire dossier;
+    for (const char* sous_dossier : {"traces", "autres", "routes"})
+        std::filesystem::create_directory(dossier.chemin() / sous_dossier);
+    ecrire_fichier(dossier / "traces/un.txt", trace_de(1).trace);
+    ecrire_fichier(dossier / "traces/deux.txt", trace_de(2).trace);
+    ecrire_fichier(dossier / "autres/un.trk", trace_de(3).trace);
+    cas.preparer(dossier);
+
+    resultat_execution resultat = lancer_cli(arguments_lot(dossier, "routes", cas.fichiers));
+
+    std::string erreurs_attendues;
+    for (const std::string& ligne : cas.erreurs)
+        erreurs_attendues += remplacer_dossier(ligne, dossier) + "\n";
+    EXPECT_EQ(resultat.code, 1);
+    EXPECT_EQ(resultat.erreurs, erreurs_attendues);
+    for (const auto& [nom, contenu] : cas.routes)
+        EXPECT_EQ(lire_fichier(dossier / ("routes/" + nom)), contenu) << nom;
+    EXPECT_EQ(nombre_de_fichiers(dossier.chemin() / "routes"), cas.routes.size());
+    EXPECT_EQ(lire_fichier(dossier / "autres/un.trk"), trace_de(3).trace);
+}
+
+void proteger_route_un(const dossier_temporaire& dossier) {
+    ecrire_fichier(dossier / "routes/un.rdn", ancienne_route);
+    ::chmod((dossier / "routes/un.rdn").c_str(), 0444);
+}
+
+void trace_dans_les_routes(const dossier_temporaire& dossier) {
+    ecrire_fichier(dossier / "routes/trois.rdn", trace_de(3).trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Echecs, LotCliEchec,
+    testing::Values(
+        cas_lot{.nom = "trace_absente",
+                .fichiers = {"traces/un.txt", "traces/absente.txt", "traces/deux.txt"},
+                .erreurs = {"@/traces/absente.txt : Fichier introuvable.",
+                            "Fichiers convertis : 2 sur 3."},
+                .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}}},
+        cas_lot{.nom = "meme_nom_de_route",
+                .fichiers = {"traces/un.txt", "autres/un.trk", "traces/deux.txt"},
+                .erreurs = {"@/autres/un.trk : non converti, sa sortie @/routes/un.rdn est "
+                            "déjà celle de @/traces/un.txt.",
+                            "Fichiers convertis : 2 sur 3."},
+                .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}}},
+        cas_lot{.nom = "meme_trace_deux_fois",
+                .fichiers = {"traces/un.txt", "traces/un.txt"},
+                .erreurs = {"@/traces/un.txt : non converti, sa sortie @/routes/un.rdn est "
+                            "déjà celle de @/traces/un.txt.",
+                            "Fichiers convertis : 1 sur 2."},
+                .routes = {{"un.rdn", trace_de(1).route}}},
+        cas_lot{
+            .nom = "route_en_lecture_seule",
+            .fichiers = {"traces/un.txt", "traces/deux.txt"},
+            .erreurs = {"@/traces/un.txt : Accès au fichier refusé.",
+                        "Fichiers convertis : 1 sur 2."},
+            .routes = {{"un.rdn", std::string(ancienne_route)}, {"deux.rdn", trace_de(2).route}},
+            .preparer = proteger_route_un},
+        cas_lot{.nom = "trace_qui_serait_sa_propre_route",
+                .fichiers = {"routes/trois.rdn", "traces/deux.txt"},
+                .erreurs = {"@/routes/trois.rdn : Erreur E/S 32.", "Fichiers convertis : 1 sur 2."},
+                .routes = {{"trois.rdn", trace_de(3).trace}, {"deux.rdn", trace_de(2).route}},
+                .preparer = trace_dans_les_routes}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(LotCli, DossierDeSortieAbsentFaitEchouerChaqueFichier) {
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "un.txt", trace_de(1).trace);
+    ecrire_fichier(dossier / "deux.txt", trace_de(2).trace);
+
+    resultat_execution resultat =
+        lancer_cli(arguments_lot(dossier, "manque", {"un.txt", "deux.txt"}));
+
+    EXPECT_EQ(resultat.code, 1);
+    EXPECT_EQ(resultat.erreurs, remplacer_dossier("@/un.txt : Nom de fichier incorrect.\n"
+                                                  "@/deux.txt : Nom de fichier incorrect.\n"
+                                                  "Fichiers convertis : 0 sur 2.\n",
+                                                  dossier));
+    EXPECT_FALSE(existe(dossier / "manque"));
+}
+
+// --- Progress, shown only when standard error is a terminal. ---
+
+// A pseudo-terminal, both ends closed when done.
+class pseudo_terminal {
+  public:
+    pseudo_terminal() {
+        if (::openpty(&maitre_, &esclave_, nullptr, nullptr, nullptr) != 0)
+            throw std::runtime_error("openpty");
+    }
+    ~pseudo_terminal() {
+        fermer_esclave();
+        ::close(maitre_);
+    }
+    pseudo_terminal(const pseudo_terminal&) = delete;
+    pseudo_terminal& operator=(const pseudo_terminal&) = delete;
+
+    int esclave() const { return esclave_; }
+    void fermer_esclave() {
+        if (esclave_ >= 0) ::close(esclave_);
+        esclave_ = -1;
+    }
+    // Everything written to the terminal so far (the writer has ended).
+    std::string lire_tout() {
+        fermer_esclave();
+        std::string texte;
+        char bloc[4096];
+        for (ssize_t lu; (lu = ::read(maitre_, bloc, sizeof bloc)) > 0;)
+            texte.append(bloc, static_cast<std::size_t>(lu));
+        return texte;
+    }
+
+  private:
+    int maitre_ = -1;
+    int esclave_ = -1;
+};
+
+TEST(LotCli, AfficheLaProgressionSurUnTerminal) {
+    dossier_temporaire dossier;
+    std::filesystem::create_directory(dossier.chemin() / "routes");
+    ecrire_fichier(dossier / "un.txt", trace_de(1).trace);
+    ecrire_fichier(dossier / "deux.txt", trace_de(2).trace);
+    pseudo_terminal terminal;
+    lancement comment;
+    comment.arguments = arguments_lot(dossier, "routes", {"un.txt", "absente.txt", "deux.txt"});
+    comment.descripteur_erreurs = terminal.esclave();
+
+    resultat_execution resultat = lancer_cli(comment);
+    std::string affiche = terminal.lire_tout();
+
+    EXPECT_EQ(resultat.code, 1);
+    // The terminal turns each line end into CR LF.
+    EXPECT_EQ(affiche, remplacer_dossier("[1/3] @/un.txt\r\n"
+                                         "[2/3] @/absente.txt\r\n"
+                                         "@/absente.txt : Fichier introuvable.\r\n"
+                                         "[3/3] @/deux.txt\r\n"
+                                         "Fichiers convertis : 2 sur 3.\r\n",
+                                         dossier));
+    EXPECT_EQ(lire_fichier(dossier / "routes/deux.rdn"), trace_de(2).route);
+}
+
+}  // namespace
+}  // namespace trelvix::essais

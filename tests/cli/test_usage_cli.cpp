@@ -1,0 +1,116 @@
+// The command line itself: usage errors, help and version, from the real program.
+#include <gtest/gtest.h>
+
+#include "dossier_temporaire.h"
+#include "lancer_cli.h"
+
+namespace trelvix::essais {
+namespace {
+
+constexpr std::string_view debut_usage =
+    "Utilisation : trelvix-cli ENTREE SORTIE\n"
+    "              trelvix-cli -d DOSSIER FICHIER...\n";
+
+struct cas_usage {
+    const char* nom;
+    std::vector<std::string> arguments;
+    std::string probleme;
+};
+
+void PrintTo(const cas_usage& cas, std::ostream* flux) {
+    *flux << cas.nom;
+}
+
+class UsageCli : public testing::TestWithParam<cas_usage> {};
+
+TEST_P(UsageCli, RefuseAvecLUsageSurLaSortieDErreurEtLeCode2) {
+    dossier_temporaire dossier;
+    lancement comment;
+    comment.arguments = GetParam().arguments;
+    // Any file the program would wrongly write lands in the empty folder.
+    for (std::string& argument : comment.arguments)
+        if (argument.starts_with("@")) argument = dossier / argument.substr(1);
+
+    resultat_execution resultat = lancer_cli(comment);
+
+    EXPECT_EQ(resultat.code, 2);
+    EXPECT_EQ(resultat.sortie, "");
+    EXPECT_EQ(resultat.erreurs, "trelvix-cli : " + GetParam().probleme + "\n" +
+                                    std::string(debut_usage) +
+                                    "Pour en savoir plus : trelvix-cli --help\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Usages, UsageCli,
+    testing::Values(
+        cas_usage{"sans_argument", {}, "il faut un fichier d'entrée et un fichier de sortie"},
+        cas_usage{
+            "un_seul_fichier", {"@a.txt"}, "il faut un fichier d'entrée et un fichier de sortie"},
+        cas_usage{"trois_fichiers", {"/dev/null", "@b.rdn", "@c.rdn"}, "trop d'arguments"},
+        cas_usage{"option_inconnue", {"-x", "/dev/null", "@b.rdn"}, "option inconnue : -x"},
+        cas_usage{"option_longue_inconnue", {"--dossier", "@d"}, "option inconnue : --dossier"},
+        cas_usage{"dossier_sans_valeur", {"-d"}, "l'option -d attend un dossier"},
+        cas_usage{"lot_sans_fichier", {"-d", "@"}, "aucun fichier à convertir"},
+        cas_usage{"lot_dossier_vide", {"-d", "", "/dev/null"}, "le dossier de -d est vide"},
+        cas_usage{"lot_depuis_l_entree_standard",
+                  {"-d", "@", "-"},
+                  "l'entrée standard ne peut pas être convertie en lot"},
+        cas_usage{"dossier_deux_fois",
+                  {"-d", "@", "-d", "@", "/dev/null"},
+                  "l'option -d est donnée deux fois"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct cas_information {
+    const char* nom;
+    std::vector<std::string> arguments;
+    std::string sortie_standard;  // empty: captured
+    int code;
+    std::string debut_sortie;
+};
+
+void PrintTo(const cas_information& cas, std::ostream* flux) {
+    *flux << cas.nom;
+}
+
+class InformationCli : public testing::TestWithParam<cas_information> {};
+
+TEST_P(InformationCli, AfficheSurLaSortieStandard) {
+    const cas_information& cas = GetParam();
+    lancement comment;
+    comment.arguments = cas.arguments;
+    comment.sortie_standard = cas.sortie_standard;
+
+    resultat_execution resultat = lancer_cli(comment);
+
+    EXPECT_EQ(resultat.code, cas.code);
+    EXPECT_EQ(resultat.erreurs, "");
+    EXPECT_TRUE(resultat.sortie.starts_with(cas.debut_sortie)) << resultat.sortie;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Informations, InformationCli,
+    testing::Values(
+        cas_information{"aide", {"--help"}, "", 0, std::string(debut_usage)},
+        cas_information{"aide_parmi_des_fichiers",
+                        {"a.txt", "--help", "b.rdn"},
+                        "",
+                        0,
+                        std::string(debut_usage)},
+        cas_information{
+            "aide_avec_une_erreur_d_usage", {"-x", "--help"}, "", 0, std::string(debut_usage)},
+        cas_information{"aide_sur_un_disque_plein", {"--help"}, "/dev/full", 1, ""}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(InformationCli, VersionEstUneSeuleLigne) {
+    EXPECT_EQ(lancer_cli({"--version"}).sortie, "trelvix-cli " TRELVIX_VERSION_ATTENDUE "\n");
+}
+
+TEST(InformationCli, AideDecritLesDeuxFormesEtLesCodesDeSortie) {
+    std::string aide = lancer_cli({"--help"}).sortie;
+    for (std::string_view attendu : {"-d DOSSIER", "« - »", "--version", "Codes de sortie"})
+        EXPECT_NE(aide.find(attendu), std::string::npos) << attendu;
+}
+
+}  // namespace
+}  // namespace trelvix::essais
