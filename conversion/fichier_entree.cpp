@@ -54,15 +54,17 @@ bool fichier_entree::remplir() {
     debut_ = 0;
     fin_bloc_ = operations_.lire(poignee_, bloc_.get(), taille_bloc);
     if (fin_bloc_ == 0) fin_ = true;
+    // A Ctrl-Z ends the file: nothing from it on is ever looked at, nothing more is read.
+    if (auto* ctrl_z =
+            static_cast<const char*>(std::memchr(bloc_.get(), fin_de_fichier, fin_bloc_))) {
+        fin_bloc_ = static_cast<std::size_t>(ctrl_z - bloc_.get());
+        fin_ = true;
+    }
     return fin_bloc_ > 0;
 }
 
 bool fichier_entree::a_la_fin() {
-    if (!remplir()) return true;
-    if (bloc_[debut_] != fin_de_fichier) return false;
-    fin_ = true;
-    fin_bloc_ = debut_;
-    return true;
+    return !remplir();
 }
 
 std::string_view fichier_entree::lire_ligne() {
@@ -70,24 +72,26 @@ std::string_view fichier_entree::lire_ligne() {
     while (remplir()) {
         const char* debut = bloc_.get() + debut_;
         std::size_t reste = fin_bloc_ - debut_;
-        // Only the bytes before a line end or Ctrl-Z belong to this line.
         const char* lf = static_cast<const char*>(std::memchr(debut, '\n', reste));
         std::size_t partie = lf ? static_cast<std::size_t>(lf - debut) : reste;
-        const char* ctrl_z = static_cast<const char*>(std::memchr(debut, fin_de_fichier, partie));
-        if (ctrl_z) partie = static_cast<std::size_t>(ctrl_z - debut);
+        debut_ += lf ? partie + 1 : partie;
+        if (lf && longueur == 0) {
+            // The whole line is in the block: most often its start can be used in place.
+            std::string_view sur_place = en_place(debut, partie);
+            if (sur_place.data()) return sur_place;
+        }
         garder(debut, partie, longueur);
-        if (ctrl_z) {
-            fin_ = true;
-            fin_bloc_ = debut_;
-            break;
-        }
-        debut_ += partie;
-        if (lf) {
-            ++debut_;
-            break;
-        }
+        if (lf) break;
     }
     return {ligne_, longueur};
+}
+
+std::string_view fichier_entree::en_place(const char* debut, std::size_t taille) {
+    std::size_t n = std::min(taille, longueur_gardee);
+    const char* cr = static_cast<const char*>(std::memchr(debut, '\r', n));
+    if (!cr) return {debut, n};
+    if (cr == debut + taille - 1) return {debut, taille - 1};  // a line ended by CR LF
+    return {};
 }
 
 }  // namespace trelvix

@@ -27,6 +27,7 @@ class fichier_entree {
     fichier_entree& operator=(const fichier_entree&) = delete;
 
     // The start of the next line's text (at most longueur_gardee bytes), past its line end.
+    // The text stays valid until the next call of lire_ligne() or a_la_fin().
     std::string_view lire_ligne();
     // True when no byte remains or the next byte is Ctrl-Z.
     bool a_la_fin();
@@ -41,6 +42,9 @@ class fichier_entree {
     // Appends the bytes of `octets` to the kept start of the line, without its CRs, up to
     // longueur_gardee bytes in all.
     void garder(const char* octets, std::size_t taille, std::size_t& longueur);
+    // The kept start of a line lying whole in the block, used in place when it needs no
+    // copy (no CR, or a single CR right before its LF); an empty view with no data otherwise.
+    std::string_view en_place(const char* debut, std::size_t taille);
 
     operations_fichiers& operations_;
     std::unique_ptr<char[]> bloc_;  // before poignee_: allocated before the file is opened
