@@ -1,5 +1,6 @@
 #include "ajuster_etiquette.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
@@ -11,9 +12,10 @@ constexpr int hauteur = 13;
 }  // namespace
 
 void ajuster_etiquette(QLabel& etiquette) {
-    const int largeur = etiquette.text().isEmpty()
-                            ? largeur_vide
-                            : std::max(largeur_vide, etiquette.sizeHint().width());
+    const QFontMetrics mesures = etiquette.fontMetrics();
+    // The ink of the last glyph may reach a pixel beyond its advance.
+    const int largeur = std::max({largeur_vide, mesures.horizontalAdvance(etiquette.text()),
+                                  mesures.boundingRect(etiquette.text()).right() + 1});
     etiquette.resize(largeur, hauteur);
 }
 

@@ -1,7 +1,8 @@
 #include "boite_erreur.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "messages.h"
 #include "titre_application.h"
@@ -9,12 +10,14 @@
 namespace trelvix {
 
 void montrer_boite_erreur(QWidget* fenetre, int numero) {
-    QMessageBox boite(QMessageBox::Critical,
-                      titre_application(QCoreApplication::applicationFilePath()),
+    QMessageBox boite(QMessageBox::Critical, titre_application(QApplication::applicationFilePath()),
                       QString::fromStdString(message_erreur(numero)), QMessageBox::Ok, fenetre);
     boite.setObjectName("boite_erreur");
     boite.setWindowModality(Qt::ApplicationModal);
+    const QPointer<QWidget> active = QApplication::activeWindow();
     boite.exec();
+    // The window that was active before the box is active again, with its focus as it was.
+    if (active != nullptr) active->activateWindow();
 }
 
 }  // namespace trelvix

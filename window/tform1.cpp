@@ -4,7 +4,7 @@
 #include <QFileDialog>
 
 #include "ajuster_etiquette.h"
-#include "clavier_boutons.h"
+#include "clavier_controles.h"
 #include "convertir.h"
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
@@ -79,8 +79,7 @@ void TForm1::relier_controles() {
     relier_gestionnaire(Pelvora, &etiquette_lien::clique, this, &TForm1::PelvoraClick);
     relier_gestionnaire(Pelvora, &etiquette_lien::survole, this, &TForm1::PelvoraEnter);
     relier_gestionnaire(Pelvora, &etiquette_lien::quitte, this, &TForm1::PelvoraLeave);
-    new clavier_boutons({PCX5, IGN_Rando, Exporter, quitter, aide}, ordre_tabulation(*this),
-                        this);  // owned by the window
+    new clavier_controles(ordre_tabulation(*this), this);  // owned by the window
 }
 
 void TForm1::montrer_statut(std::string_view statut) {
