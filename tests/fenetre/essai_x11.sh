@@ -67,7 +67,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dossier/affichage" \
     >"$dossier/xvfb.log" 2>&1 &
 pids+=($!)
 attendre test -s "$dossier/affichage" || echouer "Xvfb ne démarre pas"
-export DISPLAY=":$(head -n1 "$dossier/affichage")"
+DISPLAY=":$(head -n1 "$dossier/affichage")"
+export DISPLAY
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
@@ -113,12 +114,18 @@ zone_encre() {
     fi
 }
 
-# Waits for the program to end and gives its exit status.
+# True once the program has ended (gone, or a zombie not yet reaped).
+programme_fini() {
+    local etat
+    etat=$(ps -o stat= -p "$pid_programme" 2>/dev/null) || return 0
+    [[ $etat == Z* ]]
+}
+
+# Waits for the program to end and puts its exit status in statut_fin.
 attendre_fin() {
-    attendre sh -c "! kill -0 $pid_programme 2>/dev/null" || return 1
-    local statut=0
-    wait "$pid_programme" || statut=$?
-    echo "$statut"
+    attendre programme_fini || return 1
+    statut_fin=0
+    wait "$pid_programme" || statut_fin=$?
 }
 
 # --- The program, started from an empty folder of its own.
@@ -128,8 +135,8 @@ pids+=("$pid_programme")
 
 fenetre=$(attendre_fenetre "$legende") || echouer "pas de fenêtre « $legende »"
 xdotool windowactivate --sync "$fenetre" 2>/dev/null || xdotool windowfocus --sync "$fenetre"
-attendre sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $fenetre ]" ||
-    echouer "la fenêtre ne prend pas le focus"
+fenetre_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$fenetre" ]; }
+attendre fenetre_active || echouer "la fenêtre ne prend pas le focus"
 sleep 0.5  # the first paint
 
 # The frame opens at 208, 140, as the program places it.
@@ -150,17 +157,15 @@ zone_statut=376x13+176+104
 # Alt+E runs the conversion with nothing chosen: the missing-choice status.
 appuyer alt+e
 lire_statut() {
-    read -r debut largeur <<<"$(zone_encre "$fenetre" "$zone_statut")"
-    [ "$debut" != vide ] && [ "$debut" -le 2 ] && [ "$largeur" -gt 250 ]
+    read -r debut_encre largeur_encre <<<"$(zone_encre "$fenetre" "$zone_statut")"
+    [ "$debut_encre" != vide ] && [ "$debut_encre" -le 2 ] && [ "$largeur_encre" -gt 250 ]
 }
 attendre lire_statut || echouer "Alt+E ne montre pas le texte du choix manquant ($(zone_encre "$fenetre" "$zone_statut"))"
 
-if [ -n "$capture" ]; then
-    import -frame -window "$fenetre" "$capture"
-fi
+[ -z "$capture" ] || import -frame -window "$fenetre" "$capture"
 
 # Alt+Q ends the program, with no question.
 appuyer alt+q
-statut=$(attendre_fin) || echouer "Alt+Q ne termine pas le programme"
-[ "$statut" = 0 ] || echouer "le programme finit avec le statut $statut"
-echo "essai X11 réussi (écran $DISPLAY)"
+attendre_fin || echouer "Alt+Q ne termine pas le programme"
+[ "$statut_fin" = 0 ] || echouer "le programme finit avec le statut $statut_fin"
+echo "essai X11 réussi (écran $DISPLAY ; texte d'état de $largeur_encre pixels)"
