@@ -7,6 +7,7 @@ paquets=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils desktop-file-utils
   qt6-base-dev fonts-dejavu-core fonts-liberation2
+  xvfb xauth xdotool openbox x11-utils imagemagick
 )
 
 manquants=()

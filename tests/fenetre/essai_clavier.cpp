@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "fenetre_essai.h"
+
+namespace trelvix::essais {
+namespace {
+
+const char* const boutons[] = {"PCX5", "IGN_Rando", "Exporter", "quitter", "aide"};
+
+struct touche_attendue {
+    const char* depart;  // the control with the focus
+    Qt::Key touche;
+    Qt::KeyboardModifiers modificateurs;
+    const char* bouton_presse;  // "": no button is pressed
+    const char* focus_apres;    // "": the focus stays where it was
+    const char* texte_champ;    // for an edit field: its text afterwards, from "abc"
+    int curseur;                // for an edit field: the caret afterwards, from 1
+};
+
+const touche_attendue touches[] = {
+    // Alt with the access letter, wherever the focus is.
+    {"PCX5", Qt::Key_E, Qt::AltModifier, "Exporter", "", nullptr, 0},
+    {"aide", Qt::Key_D, Qt::AltModifier, "IGN_Rando", "", nullptr, 0},
+    {"choix_PCX5", Qt::Key_C, Qt::AltModifier, "PCX5", "", "abc", 1},
+    {"choix_IGN", Qt::Key_Q, Qt::AltModifier, "quitter", "", "abc", 1},
+    {"choix_IGN", Qt::Key_A, Qt::AltModifier, "aide", "", "abc", 1},
+    // The letter alone, in either case: presses on a button, is typed in an edit field.
+    {"IGN_Rando", Qt::Key_E, Qt::NoModifier, "Exporter", "", nullptr, 0},
+    {"Exporter", Qt::Key_A, Qt::ShiftModifier, "aide", "", nullptr, 0},
+    {"aide", Qt::Key_Q, Qt::NoModifier, "quitter", "", nullptr, 0},
+    {"PCX5", Qt::Key_Z, Qt::NoModifier, "", "", nullptr, 0},
+    {"choix_PCX5", Qt::Key_Q, Qt::NoModifier, "", "", "aqbc", 2},
+    {"choix_IGN", Qt::Key_E, Qt::ShiftModifier, "", "", "aEbc", 2},
+    // Enter and Space press the focused button; Enter in a field and Escape press none.
+    {"PCX5", Qt::Key_Return, Qt::NoModifier, "PCX5", "", nullptr, 0},
+    {"quitter", Qt::Key_Enter, Qt::KeypadModifier, "quitter", "", nullptr, 0},
+    {"Exporter", Qt::Key_Space, Qt::NoModifier, "Exporter", "", nullptr, 0},
+    {"choix_IGN", Qt::Key_Return, Qt::NoModifier, "", "", "abc", 1},
+    {"choix_PCX5", Qt::Key_Escape, Qt::NoModifier, "", "", "abc", 1},
+    {"aide", Qt::Key_Escape, Qt::NoModifier, "", "", nullptr, 0},
+    // Tab and Shift+Tab follow the tab order.
+    {"choix_PCX5", Qt::Key_Tab, Qt::NoModifier, "", "quitter", "abc", 1},
+    {"aide", Qt::Key_Tab, Qt::NoModifier, "", "PCX5", nullptr, 0},
+    {"choix_IGN", Qt::Key_Backtab, Qt::ShiftModifier, "", "Exporter", "abc", 1},
+    // Arrows on a button move the focus through the tab order, going round.
+    {"PCX5", Qt::Key_Right, Qt::NoModifier, "", "IGN_Rando", nullptr, 0},
+    {"IGN_Rando", Qt::Key_Down, Qt::NoModifier, "", "Exporter", nullptr, 0},
+    {"Exporter", Qt::Key_Right, Qt::NoModifier, "", "choix_IGN", nullptr, 0},
+    {"aide", Qt::Key_Down, Qt::NoModifier, "", "PCX5", nullptr, 0},
+    {"PCX5", Qt::Key_Left, Qt::NoModifier, "", "aide", nullptr, 0},
+    {"quitter", Qt::Key_Up, Qt::NoModifier, "", "choix_PCX5", nullptr, 0},
+    // Arrows in an edit field move the caret.
+    {"choix_PCX5", Qt::Key_Left, Qt::NoModifier, "", "", "abc", 0},
+    {"choix_PCX5", Qt::Key_Right, Qt::NoModifier, "", "", "abc", 2},
+    {"choix_IGN", Qt::Key_Up, Qt::NoModifier, "", "", "abc", 0},
+    {"choix_IGN", Qt::Key_Down, Qt::NoModifier, "", "", "abc", 2},
+};
+
+// A key as the keyboard gives it: a letter comes with its text, upper case with Shift.
+void appuyer(QWidget& controle, Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
+    if (touche >= Qt::Key_A && touche <= Qt::Key_Z) {
+        const char lettre = static_cast<char>((modificateurs & Qt::ShiftModifier ? 'A' : 'a') +
+                                              (touche - Qt::Key_A));
+        QTest::keyClick(&controle, lettre, modificateurs);
+    } else {
+        QTest::keyClick(&controle, touche, modificateurs);
+    }
+}
+
+TEST(clavier, chaque_touche_presse_le_bon_bouton_et_deplace_le_focus_comme_il_faut) {
+    for (const touche_attendue& cas : touches) {
+        SCOPED_TRACE(std::string(cas.depart) + " + " +
+                     QKeySequence(cas.touche).toString().toStdString() + " (modificateurs " +
+                     std::to_string(cas.modificateurs.toInt()) + ")");
+        fenetre_essai fenetre;
+        std::map<std::string, std::unique_ptr<QSignalSpy>> clics;
+        for (const char* nom : boutons)
+            clics[nom] = std::make_unique<QSignalSpy>(&fenetre.controle<QPushButton>(nom),
+                                                      &QPushButton::clicked);
+        QWidget& depart = fenetre.controle<QWidget>(cas.depart);
+        auto* champ = qobject_cast<QLineEdit*>(&depart);
+        if (champ != nullptr) {
+            champ->setText("abc");
+            champ->setCursorPosition(1);
+        }
+        depart.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &depart);
+
+        appuyer(depart, cas.touche, cas.modificateurs);
+        if (cas.modificateurs & Qt::AltModifier) laisser_passer_evenements();
+
+        for (const char* nom : boutons)
+            EXPECT_EQ(clics[nom]->count(), std::string(cas.bouton_presse) == nom ? 1 : 0) << nom;
+        const char* focus = *cas.focus_apres ? cas.focus_apres : cas.depart;
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), focus);
+        if (champ != nullptr) {
+            EXPECT_EQ(champ->text(), cas.texte_champ);
+            EXPECT_EQ(champ->cursorPosition(), cas.curseur);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trelvix::essais

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+#include "dossier_temporaire.h"
+#include "fenetre_essai.h"
+#include "messages.h"
+#include "titre_application.h"
+
+namespace trelvix::essais {
+namespace {
+
+QString qt(std::string_view texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+TEST(exporter, au_depart_montre_qu_un_choix_manque) {
+    fenetre_essai fenetre;
+    auto& termine = fenetre.controle<QLabel>("termine");
+    EXPECT_EQ(termine.text(), "");
+    EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), "");
+    EXPECT_EQ(fenetre.controle<QLineEdit>("choix_IGN").text(), "");
+
+    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+
+    EXPECT_EQ(termine.text(), "Problème : Fichier PCX5 et/ou Fichier IGN Rando non spécifié(s)");
+    EXPECT_EQ(termine.geometry(), QRect(176, 104, largeur_du_texte(termine), 13));
+}
+
+TEST(exporter, un_chemin_tape_dans_le_champ_ne_compte_pas) {
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", "");
+    fenetre_essai fenetre;
+    QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_PCX5"), qt(dossier / "trace.txt"));
+    QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_IGN"), qt(dossier / "route.rdn"));
+
+    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+
+    EXPECT_EQ(fenetre.controle<QLabel>("termine").text(), qt(statut_choix_manquant));
+    EXPECT_FALSE(existe(dossier / "route.rdn"));
+}
+
+// What the error box showed, seen while it was open.
+struct boite_vue {
+    QString legende;
+    QString texte;
+    QMessageBox::Icon icone;
+    int nombre_boutons;
+    bool bouton_ok;
+    Qt::WindowModality modalite;
+    QString statut_pendant;
+};
+
+// Waits for the error box, notes what it shows, then closes it with Enter.
+void fermer_boite_quand_elle_vient(std::optional<boite_vue>& vue, const QLabel& termine) {
+    QTimer::singleShot(20, [&vue, &termine] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (boite == nullptr) {
+            fermer_boite_quand_elle_vient(vue, termine);
+            return;
+        }
+        vue = boite_vue{boite->windowTitle(),
+                        boite->text(),
+                        boite->icon(),
+                        static_cast<int>(boite->buttons().size()),
+                        boite->button(QMessageBox::Ok) != nullptr,
+                        boite->windowModality(),
+                        termine.text()};
+        QTest::keyClick(boite, Qt::Key_Enter);
+    });
+}
+
+TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut) {
+    dossier_temporaire dossier;
+    fenetre_essai fenetre;
+    auto& Exporter = fenetre.controle<QPushButton>("Exporter");
+    auto& termine = fenetre.controle<QLabel>("termine");
+    fenetre.selection = {dossier / "trace.txt", true, dossier / "route.rdn", true};
+    ecrire_fichier(dossier / "trace.txt", "");
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    ASSERT_EQ(termine.text(), qt(statut_termine));
+    std::filesystem::remove(dossier / "trace.txt");
+
+    std::optional<boite_vue> vue;
+    fermer_boite_quand_elle_vient(vue, termine);
+    QTest::keyClick(&Exporter, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+
+    EXPECT_EQ(vue->legende, "Essais_fenetre");
+    EXPECT_EQ(vue->legende, titre_application(QApplication::applicationFilePath()));
+    EXPECT_EQ(vue->texte, "Fichier introuvable.");
+    EXPECT_EQ(vue->icone, QMessageBox::Critical);
+    EXPECT_EQ(vue->nombre_boutons, 1);
+    EXPECT_TRUE(vue->bouton_ok);
+    EXPECT_EQ(vue->modalite, Qt::ApplicationModal);
+    EXPECT_EQ(vue->statut_pendant, qt(statut_termine));
+    EXPECT_EQ(termine.text(), qt(statut_termine));
+    EXPECT_EQ(termine.width(), largeur_du_texte(termine));
+
+    // The window carries on: active again, with its focus, and a new run works.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), &Exporter);
+    fenetre.selection.choisi_PCX5 = false;
+    QTest::keyClick(&Exporter, Qt::Key_Return);
+    EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
+    ecrire_fichier(dossier / "trace.txt", "T  N45.0 E006.0\r\n");
+    fenetre.selection.choisi_PCX5 = true;
+    QTest::keyClick(&Exporter, Qt::Key_Return);
+    EXPECT_EQ(termine.text(), qt(statut_termine));
+    EXPECT_TRUE(existe(dossier / "route.rdn"));
+}
+
+}  // namespace
+}  // namespace trelvix::essais

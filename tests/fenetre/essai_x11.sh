@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Drives the window program in a real X server, as a person would: a private Xvfb display with
+# the openbox window manager, keys typed with xdotool, the window read back with xdotool and
+# ImageMagick's import.
+#
+#   essai_x11.sh PROGRAMME [CAPTURE.png]
+#
+# Checks: the window appears with its caption, its frame at its place; its status line is empty;
+# Alt+E shows the missing-choice status; Alt+Q ends the program with exit status 0. Saves a
+# picture of the window, frame included, in CAPTURE.png when given.
+#
+# The status line is read from the screen: it is the only place the program shows it. The
+# label starts at 176, 104 in the window's inner area and is 13 pixels high; the zone read runs
+# from there to the button quitter (x 552). Empty, the zone is one colour; the missing-choice
+# text inks more than 250 pixels of it from its left edge, where "Conversion terminée" would ink
+# about 100.
+#
+# To add a step, use the helpers: appuyer (keys to the focused window), attendre_fenetre (a
+# window of the program by its caption), zone_encre (what a zone of a window shows), attendre_fin.
+# Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
+set -euo pipefail
+
+programme=$(realpath "${1:?"usage: essai_x11.sh PROGRAMME [CAPTURE.png]"}")
+capture=${2:+$(realpath -m "$2")}
+legende=" PCX5 -> IGN Rando"
+delai=20  # seconds allowed for any one thing to happen
+
+for outil in Xvfb openbox xdotool xprop xwininfo import convert; do
+    if ! command -v "$outil" >/dev/null 2>&1; then
+        echo "SKIP: $outil manque (scripts/installer_dependances.sh l'installe)" >&2
+        exit 77
+    fi
+done
+
+dossier=$(mktemp -d /tmp/trelvix-x11.XXXXXX)
+pids=()
+nettoyer() {
+    local pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[$i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$dossier"
+}
+trap nettoyer EXIT
+
+echouer() {
+    echo "ÉCHEC : $*" >&2
+    for journal in "$dossier"/*.log; do
+        [ -s "$journal" ] && { echo "--- $(basename "$journal")" >&2; cat "$journal" >&2; }
+    done
+    exit 1
+}
+
+# Waits up to $delai seconds for the command to succeed.
+attendre() {
+    local fin=$((SECONDS + delai))
+    until "$@"; do
+        ((SECONDS < fin)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- The X server on a free display, and the window manager.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dossier/affichage" \
+    >"$dossier/xvfb.log" 2>&1 &
+pids+=($!)
+attendre test -s "$dossier/affichage" || echouer "Xvfb ne démarre pas"
+DISPLAY=":$(head -n1 "$dossier/affichage")"
+export DISPLAY
+export QT_QPA_PLATFORM=xcb
+# In a build with sanitizers, what libraries under Qt keep until exit is not the program's.
+ici=$(dirname "$(realpath "$0")")
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/fuites_bibliotheques.supp"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+
+openbox --sm-disable >"$dossier/openbox.log" 2>&1 &
+pids+=($!)
+gestionnaire_pret() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+attendre gestionnaire_pret || echouer "openbox ne démarre pas"
+
+# --- Helpers.
+
+# The id of the visible window of the program with that exact caption; fails when the
+# program has ended.
+attendre_fenetre() {
+    local voulue=$1 id nom fin=$((SECONDS + delai))
+    while ((SECONDS < fin)) && kill -0 "$pid_programme" 2>/dev/null; do
+        for id in $(xdotool search --onlyvisible --pid "$pid_programme" 2>/dev/null); do
+            nom=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+            if [ "$nom" = "$voulue" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Types keys (xdotool's names, e.g. alt+e, Return) into the window that has the focus.
+appuyer() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.3
+}
+
+# What the zone LARGEURxHAUTEUR+X+Y of a window shows: "vide" when it is one colour, else
+# "X LARGEUR" of the part that is not the background.
+zone_encre() {
+    local id=$1 zone=$2 image="$dossier/zone.png"
+    import -window "$id" -crop "$zone" +repage "$image"
+    if [ "$(convert "$image" -format '%k' info:)" = 1 ]; then
+        echo vide
+    else
+        convert "$image" -fuzz 10% -trim -format '%X %w' info: | tr -d '+'
+    fi
+}
+
+# True once the program has ended (gone, or a zombie not yet reaped).
+programme_fini() {
+    local etat
+    etat=$(ps -o stat= -p "$pid_programme" 2>/dev/null) || return 0
+    [[ $etat == Z* ]]
+}
+
+# Waits for the program to end and puts its exit status in statut_fin.
+attendre_fin() {
+    attendre programme_fini || return 1
+    statut_fin=0
+    wait "$pid_programme" || statut_fin=$?
+}
+
+# --- The program, started from an empty folder of its own.
+(cd "$dossier" && exec "$programme") >"$dossier/trelvix.log" 2>&1 &
+pid_programme=$!
+pids+=("$pid_programme")
+
+fenetre=$(attendre_fenetre "$legende") || echouer "pas de fenêtre « $legende »"
+xdotool windowactivate --sync "$fenetre" 2>/dev/null || xdotool windowfocus --sync "$fenetre"
+fenetre_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$fenetre" ]; }
+attendre fenetre_active || echouer "la fenêtre ne prend pas le focus"
+sleep 0.5  # the first paint
+
+# The frame opens at 208, 140, as the program places it.
+infos=$(xwininfo -id "$fenetre")
+x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$infos")
+y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$infos")
+largeur=$(sed -n 's/.*Width: *//p' <<<"$infos")
+hauteur=$(sed -n 's/.*Height: *//p' <<<"$infos")
+bords=$(xprop -id "$fenetre" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+IFS=, read -r gauche _ haut _ <<<"${bords:-0,0,0,0}"
+[ $((x - gauche)),$((y - haut)) = 208,140 ] ||
+    echouer "cadre à $((x - gauche)),$((y - haut)) au lieu de 208,140"
+[ "${largeur}x${hauteur}" = 769x126 ] || echouer "intérieur de ${largeur}x${hauteur} au lieu de 769x126"
+
+zone_statut=376x13+176+104
+[ "$(zone_encre "$fenetre" "$zone_statut")" = vide ] || echouer "la ligne d'état n'est pas vide au départ"
+
+# Alt+E runs the conversion with nothing chosen: the missing-choice status.
+appuyer alt+e
+lire_statut() {
+    read -r debut_encre largeur_encre <<<"$(zone_encre "$fenetre" "$zone_statut")"
+    [ "$debut_encre" != vide ] && [ "$debut_encre" -le 2 ] && [ "$largeur_encre" -gt 250 ]
+}
+attendre lire_statut || echouer "Alt+E ne montre pas le texte du choix manquant ($(zone_encre "$fenetre" "$zone_statut"))"
+
+[ -z "$capture" ] || import -frame -window "$fenetre" "$capture"
+
+# Alt+Q ends the program, with no question.
+appuyer alt+q
+attendre_fin || echouer "Alt+Q ne termine pas le programme"
+[ "$statut_fin" = 0 ] || echouer "le programme finit avec le statut $statut_fin"
+echo "essai X11 réussi (écran $DISPLAY ; texte d'état de $largeur_encre pixels)"

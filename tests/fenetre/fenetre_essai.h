@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <stdexcept>
+
+#include "etat_selection.h"
+#include "tform1.h"
+
+namespace trelvix::essais {
+
+// The main window as start-up makes it, with its own selection state, shown and active.
+class fenetre_essai {
+  public:
+    fenetre_essai();
+
+    etat_selection selection;
+    TForm1 Form1{selection};
+
+    // The control of that name and kind; throws when the window has none.
+    template <typename Controle>
+    Controle& controle(const QString& nom) {
+        auto* trouve = Form1.findChild<Controle*>(nom);
+        if (trouve == nullptr) throw std::runtime_error("pas de contrôle " + nom.toStdString());
+        return *trouve;
+    }
+};
+
+// The width of a label's text: its advance, or its ink where the last glyph reaches further.
+int largeur_du_texte(const QLabel& etiquette);
+
+// Lets queued events and the buttons' short press animation run.
+void laisser_passer_evenements();
+
+}  // namespace trelvix::essais

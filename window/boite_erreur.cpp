@@ -1,0 +1,23 @@
+#include "boite_erreur.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "messages.h"
+#include "titre_application.h"
+
+namespace trelvix {
+
+void montrer_boite_erreur(QWidget* fenetre, int numero) {
+    QMessageBox boite(QMessageBox::Critical, titre_application(QApplication::applicationFilePath()),
+                      QString::fromStdString(message_erreur(numero)), QMessageBox::Ok, fenetre);
+    boite.setObjectName("boite_erreur");
+    boite.setWindowModality(Qt::ApplicationModal);
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    boite.exec();
+    // The window that was active before the box is active again, with its focus as it was.
+    if (active != nullptr) active->activateWindow();
+}
+
+}  // namespace trelvix

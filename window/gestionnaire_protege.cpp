@@ -1,0 +1,16 @@
+#include "gestionnaire_protege.h"
+
+#include "boite_erreur.h"
+#include "erreur_es.h"
+
+namespace trelvix {
+
+void executer_gestionnaire(QWidget* fenetre, const std::function<void()>& gestionnaire) {
+    try {
+        gestionnaire();
+    } catch (const erreur_es& erreur) {
+        montrer_boite_erreur(fenetre, erreur.numero());
+    }
+}
+
+}  // namespace trelvix
