@@ -18,11 +18,15 @@ namespace {
 constexpr std::size_t taille_ligne_geante = 50 * 1024 * 1024;
 constexpr std::string_view debut_ligne_geante = "T  N45.1234567 E006.1234567 ";
 
+// Random bytes, all but Ctrl-Z, which would end the file within its first few hundred bytes.
 std::string octets_au_hasard(std::size_t taille) {
     std::mt19937 generateur(20040629);
-    std::uniform_int_distribution<int> octet(0, 255);
+    std::uniform_int_distribution<int> octet(0, 254);
     std::string octets(taille, '\0');
-    for (char& c : octets) c = static_cast<char>(octet(generateur));
+    for (char& c : octets) {
+        int valeur = octet(generateur);
+        c = static_cast<char>(valeur == 0x1A ? 0xFF : valeur);
+    }
     return octets;
 }
 
