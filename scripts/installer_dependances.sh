@@ -6,6 +6,7 @@ paquets=(
   g++ make cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils desktop-file-utils
+  clang-14 libclang-rt-14-dev libxml2-dev
   qt6-base-dev fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool openbox x11-utils imagemagick
 )

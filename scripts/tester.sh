@@ -6,3 +6,15 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/construire.sh"
 cd "$racine/build"
 ctest --output-on-failure -j "$(nproc)"
+
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+"$racine/scripts/tester_sanitizers.sh"
+
+# About a minute of fuzzing; the full log stays in build/fuzz.log.
+journal="$racine/build/fuzz.log"
+if ! "$racine/fuzz/lancer_fuzz.sh" 60 >"$journal" 2>&1; then
+  tail -n 60 "$journal" >&2
+  echo "Le fuzzing a trouvé une entrée fautive (voir $journal)." >&2
+  exit 1
+fi
+grep '^stat::' "$journal"

@@ -1,0 +1,157 @@
+// libFuzzer target: converts arbitrary bytes as a track, in memory, and checks the route
+// document against an independent reading of the same bytes.
+#include <iconv.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convertir.h"
+#include "erreur_es.h"
+#include "messages.h"
+#include "modele_pcx5.h"
+#include "operations_memoire.h"
+
+using trelvix::fuzz::operations_memoire;
+
+namespace {
+
+[[noreturn]] void echec(const char* quoi) {
+    std::fprintf(stderr, "ÉCHEC : %s\n", quoi);
+    std::abort();
+}
+
+void verifier(bool condition, const char* quoi) {
+    if (!condition) echec(quoi);
+}
+
+// Converts the bytes in memory, reads cut into pieces of at most `taille_lecture_max`
+// bytes (0: as asked); returns the route document.
+std::string convertir_en_memoire(std::string_view piste, std::size_t taille_lecture_max) {
+    operations_memoire operations(piste, taille_lecture_max);
+    trelvix::etat_selection selection{"piste.txt", true, "route.rdn", true};
+    std::string statut = "avant";
+    try {
+        trelvix::convertir(
+            selection, [&](std::string_view texte) { statut = texte; }, operations);
+    } catch (const trelvix::erreur_es& erreur) {
+        std::fprintf(stderr, "erreur_es %d\n", erreur.numero());
+        echec("une conversion en mémoire a échoué");
+    }
+    verifier(statut == trelvix::statut_termine, "statut final");
+    verifier(operations.fermetures(operations_memoire::poignee_entree) == 1,
+             "entrée fermée une fois");
+    verifier(operations.fermetures(operations_memoire::poignee_sortie) == 1,
+             "sortie fermée une fois");
+    return operations.sortie();
+}
+
+std::string windows_1252_vers_utf8(const std::string& texte) {
+    static iconv_t conversion = iconv_open("UTF-8", "WINDOWS-1252");
+    verifier(conversion != reinterpret_cast<iconv_t>(-1), "iconv_open");
+    iconv(conversion, nullptr, nullptr, nullptr, nullptr);
+    std::string resultat(texte.size() * 3, '\0');
+    char* source = const_cast<char*>(texte.data());
+    std::size_t reste_source = texte.size();
+    char* destination = resultat.data();
+    std::size_t reste_destination = resultat.size();
+    if (iconv(conversion, &source, &reste_source, &destination, &reste_destination) ==
+        static_cast<std::size_t>(-1))
+        echec("texte attendu hors de windows-1252");
+    resultat.resize(resultat.size() - reste_destination);
+    return resultat;
+}
+
+// The bytes of the document: fixed start, CR LF line ends only, closing tag last.
+void verifier_octets(const std::string& document, int nombre) {
+    std::string debut =
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<RANDONNEE>\r\n<ENTETE>\r\n"
+        "<VERSION_XML>1.1</VERSION_XML>\r\n<VERSION_BASE>TFR0201</VERSION_BASE>\r\n"
+        "</ENTETE>\r\n<INFORMATIONS>\r\n<NB_ETAPES>" +
+        std::to_string(nombre) + "</NB_ETAPES>\r\n</INFORMATIONS>\r\n";
+    std::string_view fin = "</RANDONNEE>\r\n";
+    verifier(document.starts_with(debut), "début du document");
+    verifier(document.ends_with(fin), "fin du document");
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        if (document[i] == '\r')
+            verifier(i + 1 < document.size() && document[i + 1] == '\n', "CR seul");
+        if (document[i] == '\n') verifier(i > 0 && document[i - 1] == '\r', "LF seul");
+    }
+}
+
+std::string contenu(xmlNode* noeud) {
+    xmlChar* texte = xmlNodeGetContent(noeud);
+    std::string resultat = texte ? reinterpret_cast<const char*>(texte) : "";
+    xmlFree(texte);
+    return resultat;
+}
+
+bool nomme(xmlNode* noeud, const char* nom) {
+    return noeud->type == XML_ELEMENT_NODE && xmlStrEqual(noeud->name, BAD_CAST nom);
+}
+
+struct lecture_document {
+    std::string nb_etapes;
+    int etapes = 0;
+    std::vector<std::string> positions;  // UTF-8, as the XML reader gives them
+};
+
+void parcourir(xmlNode* noeud, lecture_document& lu) {
+    for (; noeud; noeud = noeud->next) {
+        if (nomme(noeud, "NB_ETAPES")) lu.nb_etapes = contenu(noeud);
+        if (nomme(noeud, "ETAPE")) ++lu.etapes;
+        if (nomme(noeud, "POSITION")) lu.positions.push_back(contenu(noeud));
+        parcourir(noeud->children, lu);
+    }
+}
+
+lecture_document lire_document(const std::string& document) {
+    xmlDoc* arbre = xmlReadMemory(document.data(), static_cast<int>(document.size()), "route.rdn",
+                                  nullptr, XML_PARSE_NONET);
+    verifier(arbre != nullptr, "document XML mal formé");
+    xmlNode* racine = xmlDocGetRootElement(arbre);
+    verifier(racine && nomme(racine, "RANDONNEE"), "racine RANDONNEE");
+    lecture_document lu;
+    parcourir(racine, lu);
+    xmlFreeDoc(arbre);
+    return lu;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    xmlInitParser();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    std::string_view piste(reinterpret_cast<const char*>(donnees), taille);
+
+    // Reads cut into pieces of 1 to 37 bytes for most inputs, as asked for the others, so
+    // block ends fall anywhere in the track.
+    std::size_t graine = taille * 7 + (taille ? donnees[taille / 2] : 0);
+    std::size_t taille_lecture = graine % 5 == 0 ? 0 : 1 + graine % 37;
+    std::string document = convertir_en_memoire(piste, taille_lecture);
+
+    int lignes_T = trelvix::fuzz::compter_lignes_T(piste);
+    std::vector<std::string> attendues = trelvix::fuzz::positions_attendues(piste);
+    verifier(static_cast<int>(attendues.size()) == lignes_T, "modèle : deux comptes différents");
+    verifier_octets(document, lignes_T);
+
+    lecture_document lu = lire_document(document);
+    verifier(lu.nb_etapes == std::to_string(lignes_T), "NB_ETAPES");
+    verifier(lu.etapes == lignes_T, "nombre d'ETAPE");
+    verifier(lu.positions.size() == attendues.size(), "nombre de POSITION");
+    for (std::size_t k = 0; k < attendues.size(); ++k)
+        if (lu.positions[k] != windows_1252_vers_utf8(attendues[k])) {
+            std::fprintf(stderr, "point %zu : lu [%s], attendu [%s]\n", k + 1,
+                         lu.positions[k].c_str(), windows_1252_vers_utf8(attendues[k]).c_str());
+            echec("texte d'une position");
+        }
+    return 0;
+}

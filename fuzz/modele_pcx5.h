@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trelvix::fuzz {
+
+// What a track must give, worked out again from its bytes in the plainest way, apart from
+// the program's own reader and writer, so the two can be compared.
+
+// Lines whose first byte is "T": CR bytes are dropped, LF ends a line, Ctrl-Z ends the file.
+int compter_lignes_T(std::string_view octets);
+
+// The text of every position of the route, in order, as an XML reader gives it back
+// (entities undone), still in windows-1252.
+std::vector<std::string> positions_attendues(std::string_view octets);
+
+}  // namespace trelvix::fuzz

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "operations_fichiers.h"
+
+namespace trelvix::fuzz {
+
+// The file layer in memory: the input is read from a byte buffer, the output goes to a
+// string. Reads can be capped so block ends fall anywhere. Counts how often each handle
+// is closed.
+class operations_memoire : public operations_fichiers {
+  public:
+    static constexpr poignee poignee_entree = 3;
+    static constexpr poignee poignee_sortie = 4;
+
+    operations_memoire(std::string_view entree, std::size_t taille_lecture_max)
+        : entree_(entree), taille_lecture_max_(taille_lecture_max) {}
+
+    poignee ouvrir_lecture(const std::string& chemin) override;
+    poignee creer_ecriture(const std::string& chemin, poignee entree) override;
+    std::size_t lire(poignee fichier, char* tampon, std::size_t taille) override;
+    void ecrire(poignee fichier, const char* donnees, std::size_t taille) override;
+    void fermer(poignee fichier) override;
+
+    const std::string& sortie() const { return sortie_; }
+    // How often `fichier` was closed; -1 when it was never opened.
+    int fermetures(poignee fichier) const;
+
+  private:
+    std::string_view entree_;
+    std::size_t taille_lecture_max_;
+    std::size_t lu_ = 0;
+    std::string sortie_;
+    std::map<poignee, int> fermetures_;
+};
+
+}  // namespace trelvix::fuzz

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and
+# runs them; any finding (memory error, undefined behaviour, leak) fails the run.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+dossier="$racine/build-asan"
+
+fenetre=ON
+[ -f "$racine/window/CMakeLists.txt" ] || fenetre=OFF
+cmake -S "$racine" -B "$dossier" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTRELVIX_SANITIZERS=address,undefined -DTRELVIX_BENCH=OFF -DTRELVIX_FENETRE="$fenetre" >/dev/null
+cmake --build "$dossier" -j2
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Qt, fontconfig and the X libraries keep some start-up allocations until the process ends.
+export LSAN_OPTIONS=suppressions="$racine/tests/lsan.supp":print_suppressions=0
+cd "$dossier"
+ctest --output-on-failure -j2

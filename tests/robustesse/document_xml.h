@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace trelvix::essais {
+
+// True when `chemin` is a well-formed XML document, as `xmllint --noout` judges it.
+bool bien_forme(const std::string& chemin);
+
+// The value of NB_ETAPES in a route document, or -1 when it has none.
+long long nb_etapes_annonce(const std::string& document);
+
+// How many step blocks the route document holds.
+long long nombre_etapes(const std::string& document);
+
+}  // namespace trelvix::essais

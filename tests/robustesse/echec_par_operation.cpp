@@ -1,0 +1,161 @@
+// Each file operation of a conversion run fails in turn, through the failing file layer.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convertir.h"
+#include "dossier_temporaire.h"
+#include "erreur_es.h"
+#include "fichier_entree.h"
+#include "fichier_sortie.h"
+#include "messages.h"
+#include "operations_defaillantes.h"
+#include "piste_generee.h"
+
+namespace trelvix::essais {
+namespace {
+
+using operation = operations_defaillantes::operation;
+
+// 12,288 lines of 64 bytes: six reader blocks; the route takes three writer buffers and a bit.
+constexpr std::size_t nombre_points = 6 * fichier_entree::taille_bloc / longueur_ligne_generee;
+// Reads capped at a size that is no multiple of a line: block ends fall inside lines, so the
+// reads come from the line reader, except the last one, the end-of-file test after the final
+// line end. 786,432 bytes: eight reads of data (the last one short), then the end test.
+constexpr std::size_t taille_lecture = 100'000;
+constexpr int lectures_de_donnees = 8;
+constexpr int ecritures = 4;  // three full buffers while writing, the rest when closing
+
+enum class etat_sortie { absente, vide, debut, complete };
+
+struct cas_echec {
+    const char* nom;
+    operation quoi;
+    int rang;
+    int numero;
+    const char* message;
+    bool statut_montre;  // the failure comes after "Conversion terminée" was shown
+    etat_sortie sortie;
+};
+
+const std::vector<cas_echec> cas = {
+    {"ouverture de l'entrée", operation::ouverture, 1, 2, "Fichier introuvable.", false,
+     etat_sortie::absente},
+    {"création de la sortie", operation::creation, 1, 5, "Accès au fichier refusé.", false,
+     etat_sortie::absente},
+    {"première lecture", operation::lecture, 1, 1117, "Erreur E/S 1117.", false, etat_sortie::vide},
+    {"lecture du milieu", operation::lecture, lectures_de_donnees / 2, 4,
+     "Trop de fichiers ouverts.", false, etat_sortie::vide},
+    {"dernière lecture", operation::lecture, lectures_de_donnees, 31, "Erreur E/S 31.", false,
+     etat_sortie::vide},
+    {"test de fin de fichier", operation::lecture, lectures_de_donnees + 1, 3,
+     "Nom de fichier incorrect.", false, etat_sortie::vide},
+    {"première écriture", operation::ecriture, 1, 112, "Erreur E/S 112.", false, etat_sortie::vide},
+    {"écriture suivante", operation::ecriture, 2, 223, "Erreur E/S 223.", false,
+     etat_sortie::debut},
+    {"écriture à la fermeture", operation::ecriture, ecritures, 112, "Erreur E/S 112.", true,
+     etat_sortie::debut},
+    {"fermeture de l'entrée", operation::fermeture, 1, 1117, "Erreur E/S 1117.", true,
+     etat_sortie::complete},
+    {"fermeture de la sortie", operation::fermeture, 2, 32, "Erreur E/S 32.", true,
+     etat_sortie::complete},
+};
+
+struct resultat_conversion {
+    std::optional<int> numero;
+    std::string statut;
+    int statuts_montres = 0;
+};
+
+constexpr std::string_view statut_precedent = "statut d'avant";
+
+resultat_conversion convertir_avec(operations_defaillantes& operations,
+                                   const dossier_temporaire& dossier) {
+    etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+    resultat_conversion resultat{std::nullopt, std::string(statut_precedent)};
+    try {
+        convertir(
+            selection,
+            [&](std::string_view texte) {
+                resultat.statut = texte;
+                ++resultat.statuts_montres;
+            },
+            operations);
+    } catch (const erreur_es& erreur) {
+        resultat.numero = erreur.numero();
+    }
+    return resultat;
+}
+
+class echec_par_operation : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        piste_ = piste_de_points(nombre_points);
+        dossier_temporaire dossier;
+        ecrire_fichier(dossier / "piste.txt", piste_);
+        operations_defaillantes operations;
+        operations.limiter_lectures(taille_lecture);
+        auto resultat = convertir_avec(operations, dossier);
+        ASSERT_FALSE(resultat.numero);
+        ASSERT_EQ(operations.appels(operation::lecture), lectures_de_donnees + 1);
+        ASSERT_EQ(operations.appels(operation::ecriture), ecritures);
+        route_ = lire_fichier(dossier / "route.rdn");
+    }
+
+    static inline std::string piste_;  // the input
+    static inline std::string route_;  // the route a run without failure writes
+};
+
+TEST_F(echec_par_operation, chaque_operation_echoue_a_son_tour) {
+    ASSERT_EQ(piste_.size(), 6 * fichier_entree::taille_bloc);
+    ASSERT_GT(route_.size(), 3 * fichier_sortie::taille_tampon);
+    for (const cas_echec& c : cas) {
+        SCOPED_TRACE(c.nom);
+        dossier_temporaire dossier;
+        ecrire_fichier(dossier / "piste.txt", piste_);
+        operations_defaillantes operations;
+        operations.limiter_lectures(taille_lecture);
+        operations.faire_echouer(c.quoi, c.rang, c.numero);
+
+        resultat_conversion resultat = convertir_avec(operations, dossier);
+
+        ASSERT_TRUE(resultat.numero);
+        EXPECT_EQ(*resultat.numero, c.numero);
+        EXPECT_EQ(message_erreur(*resultat.numero), c.message);
+        if (c.statut_montre) {
+            EXPECT_EQ(resultat.statut, statut_termine);
+            EXPECT_EQ(resultat.statuts_montres, 1);
+        } else {
+            EXPECT_EQ(resultat.statut, statut_precedent);
+            EXPECT_EQ(resultat.statuts_montres, 0);
+        }
+        EXPECT_EQ(operations.poignees_ouvertes(), 0);
+        EXPECT_EQ(operations.fermetures_en_trop(), 0);
+        EXPECT_EQ(lire_fichier(dossier / "piste.txt"), piste_);
+
+        std::string chemin_sortie = dossier / "route.rdn";
+        switch (c.sortie) {
+            case etat_sortie::absente:
+                EXPECT_FALSE(existe(chemin_sortie));
+                break;
+            case etat_sortie::vide:
+                EXPECT_EQ(lire_fichier(chemin_sortie), "");
+                break;
+            case etat_sortie::debut: {
+                std::string ecrit = lire_fichier(chemin_sortie);
+                EXPECT_GT(ecrit.size(), 0u);
+                EXPECT_LT(ecrit.size(), route_.size());
+                EXPECT_EQ(ecrit, route_.substr(0, ecrit.size()));
+                break;
+            }
+            case etat_sortie::complete:
+                EXPECT_EQ(lire_fichier(chemin_sortie), route_);
+                break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trelvix::essais
