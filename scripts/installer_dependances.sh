@@ -6,7 +6,7 @@ paquets=(
   g++ make cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils desktop-file-utils
-  qt6-base-dev fonts-dejavu-core fonts-liberation2
+  qt6-base-dev fonts-dejavu-core fonts-liberation2 xdg-utils
   xvfb xauth xdotool openbox x11-utils imagemagick
 )
 
