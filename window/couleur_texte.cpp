@@ -24,10 +24,6 @@ void colorer_texte(QWidget& controle, const QColor& couleur) {
     if (change) controle.setPalette(couleurs);  // redraws the control
 }
 
-QColor couleur_texte(const QWidget& controle) {
-    return controle.palette().color(QPalette::Active, controle.foregroundRole());
-}
-
 QColor couleur_texte_fenetre() {
     return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
 }

@@ -9,9 +9,6 @@ namespace trelvix {
 // its window's). Setting the colour it already has does nothing; a change redraws it.
 void colorer_texte(QWidget& controle, const QColor& couleur);
 
-// The colour a control draws its text in while it is enabled.
-QColor couleur_texte(const QWidget& controle);
-
 // The system's colour for text in windows.
 QColor couleur_texte_fenetre();
 

@@ -16,9 +16,9 @@ namespace {
 
 const QString rouge = QColor(255, 0, 0).name();
 
-// The colour the control draws its text in, as "#rrggbb".
+// The colour an enabled control draws its text in, as "#rrggbb".
 QString couleur(const QWidget& controle) {
-    return couleur_texte(controle).name();
+    return controle.palette().color(QPalette::Active, controle.foregroundRole()).name();
 }
 
 // Counts the times a control's colours change.
