@@ -7,7 +7,7 @@ paquets=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils desktop-file-utils
   clang-14 libclang-rt-14-dev libxml2-dev
-  qt6-base-dev fonts-dejavu-core fonts-liberation2
+  qt6-base-dev fonts-dejavu-core fonts-liberation2 xdg-utils
   xvfb xauth xdotool openbox x11-utils imagemagick
 )
 

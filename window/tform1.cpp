@@ -4,8 +4,13 @@
 #include <QFileDialog>
 
 #include "ajuster_etiquette.h"
+#include "chercher_aide.h"
 #include "clavier_controles.h"
+#include "config_trelvix.h"
 #include "convertir.h"
+#include "couleur_texte.h"
+#include "curseur_application.h"
+#include "demande_shell.h"
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
 #include "police_fenetre.h"
@@ -99,12 +104,24 @@ void TForm1::quitterClick() {
     QApplication::quit();
 }
 
-void TForm1::PelvoraClick() {}
+void TForm1::PelvoraClick() {
+    demander_shell(QUrl(QString::fromUtf8(adresse_site)));
+}
 
-void TForm1::PelvoraEnter() {}
+// Under the mouse the link is red, under a pointing hand.
+void TForm1::PelvoraEnter() {
+    colorer_texte(*Pelvora, QColor(255, 0, 0));
+    poser_curseur_application(Qt::PointingHandCursor);
+}
 
-void TForm1::PelvoraLeave() {}
+void TForm1::PelvoraLeave() {
+    colorer_texte(*Pelvora, couleur_texte_fenetre());
+    retirer_curseur_application();
+}
 
-void TForm1::aideClick() {}
+// Without a help page anywhere, help does nothing.
+void TForm1::aideClick() {
+    if (const std::optional<QUrl> page = chercher_aide()) demander_shell(*page);
+}
 
 }  // namespace trelvix

@@ -2,11 +2,13 @@
 #include "config_trelvix.h"
 #include "demande_shell.h"
 #include "messages.h"
+#include "tform1.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -144,6 +146,31 @@ class tests_aide : public QObject {
         page = chercher_aide();
         QVERIFY(page);
         QCOMPARE(page->toLocalFile(), QDir(ailleurs.path()).canonicalPath() + '/' + nom_page_aide);
+    }
+
+    // The help button asks for the page of the current folder, else for the copy beside the
+    // program (this test sits beside the programs, with the build's copy).
+    void bouton_aide_data() {
+        QTest::addColumn<bool>("page_dans_le_dossier_courant");
+        QTest::newRow("page dans le dossier courant") << true;
+        QTest::newRow("page à côté du programme seulement") << false;
+    }
+    void bouton_aide() {
+        QFETCH(bool, page_dans_le_dossier_courant);
+        QTemporaryDir ailleurs;
+        const QString dossier = QDir(ailleurs.path()).canonicalPath();
+        if (page_dans_le_dossier_courant)
+            QVERIFY(ecrire(dossier + '/' + nom_page_aide, "<html></html>"));
+        dossier_courant_garde garde(dossier);
+        etat_selection selection;
+        TForm1 Form1(selection);
+
+        Form1.findChild<QPushButton*>("aide")->click();
+
+        const QString attendue =
+            (page_dans_le_dossier_courant ? dossier : QCoreApplication::applicationDirPath()) +
+            '/' + nom_page_aide;
+        QCOMPARE(bureau_.demandes, QList<QUrl>{QUrl::fromLocalFile(attendue)});
     }
 
     // A folder name with blanks, "#", "%" or accents must reach the desktop unchanged.

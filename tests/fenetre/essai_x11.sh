@@ -8,6 +8,9 @@
 # Checks: the window appears with its caption, its frame at its place; its status line is empty;
 # Alt+E shows the missing-choice status; Alt+Q ends the program with exit status 0. Saves a
 # picture of the window, frame included, in CAPTURE.png when given.
+# The help button and the link (essai_aide_et_lien): the link turns red under the mouse; Alt+A
+# and a click on the link reach the desktop, a stand-in xdg-open that notes what it is asked to
+# open (the help page beside the program, a web address).
 #
 # The status line is read from the screen: it is the only place the program shows it. The
 # label starts at 176, 104 in the window's inner area and is 13 pixels high; the zone read runs
@@ -16,7 +19,8 @@
 # about 100.
 #
 # To add a step, use the helpers: appuyer (keys to the focused window), attendre_fenetre (a
-# window of the program by its caption), zone_encre (what a zone of a window shows), attendre_fin.
+# window of the program by its caption), zone_encre (what a zone of a window shows), attendre_fin,
+# pixels_rouges (red pixels in a zone), nombre_demandes (requests the desktop received).
 # Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -euo pipefail
 
@@ -131,6 +135,17 @@ attendre_fin() {
     wait "$pid_programme" || statut_fin=$?
 }
 
+# --- The desktop, as the program sees it: a stand-in xdg-open, first on the PATH, that notes
+# each file or address it is asked to open, one a line, in $demandes_bureau.
+demandes_bureau="$dossier/demandes_bureau"
+mkdir "$dossier/bureau"
+cat >"$dossier/bureau/xdg-open" <<FIN
+#!/bin/sh
+printf '%s\n' "\$*" >>"$demandes_bureau"
+FIN
+chmod +x "$dossier/bureau/xdg-open"
+export PATH="$dossier/bureau:$PATH"
+
 # --- The program, started from an empty folder of its own.
 (cd "$dossier" && exec "$programme") >"$dossier/trelvix.log" 2>&1 &
 pid_programme=$!
@@ -166,6 +181,68 @@ lire_statut() {
 attendre lire_statut || echouer "Alt+E ne montre pas le texte du choix manquant ($(zone_encre "$fenetre" "$zone_statut"))"
 
 [ -z "$capture" ] || import -frame -window "$fenetre" "$capture"
+
+# --- The help button and the maker's link.
+
+# The number of pixels of a zone of a window drawn in a red tone.
+pixels_rouges() {
+    local id=$1 zone=$2 image="$dossier/rouge.png"
+    import -window "$id" -crop "$zone" +repage "$image"
+    convert "$image" -fx 'r - g > 0.4 && r - b > 0.4' -format '%[fx:round(mean * w * h)]' info:
+}
+
+# The number of requests the desktop has received so far.
+nombre_demandes() {
+    if [ -f "$demandes_bureau" ]; then wc -l <"$demandes_bureau"; else echo 0; fi
+}
+
+# The file path in a file address as xdg-open receives it ("file:///...", %XX escapes).
+chemin_de_l_adresse() {
+    local chemin=${1#file://}
+    printf '%b' "${chemin//%/\\x}"
+}
+
+# Checks: the link Pelvora (at 624, 104 in the inner area, 13 pixels high) turns red under the
+# mouse and back when it leaves; Alt+A asks the desktop for the help page beside the program,
+# since the program's current folder has none; a click on the link asks for a web address;
+# neither changes the status line.
+essai_aide_et_lien() {
+    local zone_lien=30x13+624+104 rouges page recue
+    [ "$(pixels_rouges "$fenetre" "$zone_lien")" = 0 ] || echouer "le lien est rouge sans la souris"
+
+    xdotool mousemove --sync $((x + 627)) $((y + 110))
+    lien_rouge() {
+        rouges=$(pixels_rouges "$fenetre" "$zone_lien")
+        ((rouges > 10))
+    }
+    attendre lien_rouge || echouer "le lien ne rougit pas sous la souris"
+    xdotool mousemove --sync $((x + 400)) $((y + 40))
+    lien_au_repos() { [ "$(pixels_rouges "$fenetre" "$zone_lien")" = 0 ]; }
+    attendre lien_au_repos || echouer "le lien reste rouge quand la souris part"
+
+    page="$(dirname "$programme")/Aide_Trelvix.htm"
+    [ -f "$page" ] || echouer "pas de page d'aide à côté du programme ($page)"
+    appuyer alt+a
+    une_demande() { [ "$(nombre_demandes)" -ge 1 ]; }
+    attendre une_demande || echouer "Alt+A ne demande rien au bureau"
+    recue=$(sed -n 1p "$demandes_bureau")
+    [[ $recue == file://* ]] || echouer "Alt+A demande « $recue », pas un fichier"
+    [ "$(realpath "$(chemin_de_l_adresse "$recue")")" = "$(realpath "$page")" ] ||
+        echouer "Alt+A demande « $recue » au lieu de $page"
+
+    xdotool mousemove --sync $((x + 627)) $((y + 110)) click 1
+    deux_demandes() { [ "$(nombre_demandes)" -ge 2 ]; }
+    attendre deux_demandes || echouer "un clic sur le lien ne demande rien au bureau"
+    [[ $(sed -n 2p "$demandes_bureau") == http://* ]] ||
+        echouer "le lien demande « $(sed -n 2p "$demandes_bureau") », pas une adresse http://"
+    xdotool mousemove --sync $((x + 400)) $((y + 40))
+    [ "$(nombre_demandes)" = 2 ] || echouer "$(nombre_demandes) demandes au bureau au lieu de 2"
+
+    attendre lien_au_repos || echouer "le lien reste rouge après le clic"
+    attendre lire_statut || echouer "l'aide ou le lien ont changé la ligne d'état"
+    echo "aide et lien : $rouges pixels rouges sous la souris ; demandes : $(tr '\n' ' ' <"$demandes_bureau")"
+}
+essai_aide_et_lien
 
 # Alt+Q ends the program, with no question.
 appuyer alt+q

@@ -5,16 +5,19 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "bureau_essai.h"
 #include "etat_selection.h"
 #include "tform1.h"
 
 namespace trelvix::essais {
 
-// The main window as start-up makes it, with its own selection state, shown and active.
+// The main window as start-up makes it, with its own selection state, shown and active; what
+// it asks the desktop to open is kept in `bureau`.
 class fenetre_essai {
   public:
     fenetre_essai();
 
+    bureau_essai bureau;
     etat_selection selection;
     TForm1 Form1{selection};
 
