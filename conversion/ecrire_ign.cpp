@@ -43,6 +43,7 @@ constexpr std::size_t taille_etape_max =
     debut_etape.size() + 1 + 10 * remplacement_max + 2 + 11 * remplacement_max + fin_etape.size();
 
 char* copier(char* curseur, std::string_view texte) {
+    if (texte.empty()) return curseur;  // an empty view may have no data at all
     std::memcpy(curseur, texte.data(), texte.size());
     return curseur + texte.size();
 }

@@ -14,7 +14,7 @@ struct texte_court {
 
     void copier(std::string_view source) {
         longueur = static_cast<std::uint8_t>(source.size() < N ? source.size() : N);
-        std::memcpy(octets, source.data(), longueur);
+        if (longueur) std::memcpy(octets, source.data(), longueur);
     }
     std::string_view vue() const { return {octets, longueur}; }
 };
