@@ -2,15 +2,21 @@
 # Sets up what is missing, builds, and runs every test.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
+etape() { echo "== $1 (${SECONDS} s)" >&2; }
+
+etape "Paquets"
 "$racine/scripts/installer_dependances.sh"
+etape "Construction"
 "$racine/scripts/construire.sh"
-cd "$racine/build"
-ctest --output-on-failure -j "$(nproc)"
+etape "Tests"
+(cd "$racine/build" && ctest --output-on-failure -j "$(nproc)")
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+etape "Tests sous sanitizers"
 "$racine/scripts/tester_sanitizers.sh"
 
 # About a minute of fuzzing; the full log stays in build/fuzz.log.
+etape "Fuzzing"
 journal="$racine/build/fuzz.log"
 if ! "$racine/fuzz/lancer_fuzz.sh" 60 >"$journal" 2>&1; then
   tail -n 60 "$journal" >&2
@@ -18,3 +24,4 @@ if ! "$racine/fuzz/lancer_fuzz.sh" 60 >"$journal" 2>&1; then
   exit 1
 fi
 grep '^stat::' "$journal"
+etape "Terminé"
