@@ -5,29 +5,13 @@
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
+#include "route_attendue.h"
 
 namespace trelvix {
 namespace {
 
+using essais::route_attendue;
 using namespace std::string_literals;
-
-std::string entete(const std::string& nombre) {
-    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
-           "<RANDONNEE>\r\n"
-           "<ENTETE>\r\n"
-           "<VERSION_XML>1.1</VERSION_XML>\r\n"
-           "<VERSION_BASE>TFR0201</VERSION_BASE>\r\n"
-           "</ENTETE>\r\n"
-           "<INFORMATIONS>\r\n"
-           "<NB_ETAPES>" +
-           nombre + "</NB_ETAPES>\r\n</INFORMATIONS>\r\n";
-}
-
-std::string etape(const std::string& position) {
-    return "<ETAPE>\r\n<POSITION>" + position + "</POSITION>\r\n</ETAPE>\r\n";
-}
-
-const std::string fin = "</RANDONNEE>\r\n";
 
 // Converts `piste` with real files; returns the route file's bytes.
 std::string convertir_piste(const essais::dossier_temporaire& dossier, const std::string& piste) {
@@ -58,23 +42,22 @@ TEST_P(ecrire_IGN_cas, ecrit_la_route_octet_pour_octet) {
 INSTANTIATE_TEST_SUITE_P(
     routes, ecrire_IGN_cas,
     testing::Values(
-        cas_route{"sans_point", "H  entete\r\n", entete("0") + fin},
-        cas_route{"fichier_vide", "", entete("0") + fin},
+        cas_route{"sans_point", "H  entete\r\n", route_attendue({})},
+        cas_route{"fichier_vide", "", route_attendue({})},
         cas_route{"est_et_ouest",
                   "T  N45.1234567 E006.1234567 29-JUN-04\r\nT  N45.1234567 W073.1234567 ",
-                  entete("2") + etape("45.1234567,+006.1234567") +
-                      etape("45.1234567,-073.1234567") + fin},
+                  route_attendue({"45.1234567,+006.1234567", "45.1234567,-073.1234567"})},
         cas_route{"hemisphere_sud", "T  S33.8567844 E151.2152967 29-NOV-04\r\n",
-                  entete("1") + etape("-33.8567844,+151.2152967") + fin},
+                  route_attendue({"-33.8567844,+151.2152967"})},
         cas_route{"textes_manquants", "T N45.5\nT E006.5\nT\n",
-                  entete("3") + etape("45.5,") + etape(",+006.5") + etape(",") + fin},
+                  route_attendue({"45.5,", ",+006.5", ","})},
         // Copied texts cannot add markup, nor bytes an XML document may not hold.
         cas_route{"balisage_et_octets_interdits", "T N<a&b>\x01\x81\xE9 E\x9D\tx]]>\x7F"s,
-                  entete("1") + etape("&lt;a&amp;b&gt;??\xE9 E,+?\tx]]&gt;\x7F") + fin},
+                  route_attendue({"&lt;a&amp;b&gt;??\xE9 E,+?\tx]]&gt;\x7F"})},
         cas_route{"octet_nul",
                   "T N1\x00"
                   "2 E3"s,
-                  entete("1") + etape("1?2 E3,+3") + fin}),
+                  route_attendue({"1?2 E3,+3"})}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(ecrire_IGN, tailles_des_lignes) {
