@@ -1,0 +1,71 @@
+#include "dialogue_fichier.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "filtres_dialogue.h"
+#include "place_dialogue.h"
+
+namespace trelvix {
+
+namespace {
+
+// The room for a returned path, its terminating null included.
+constexpr qsizetype place_chemin = 260;
+
+}  // namespace
+
+dialogue_fichier::dialogue_fichier(QWidget& fenetre, const QString& nom, AcceptMode mode,
+                                   std::string_view filtre)
+    : QFileDialog(&fenetre) {
+    setObjectName(nom);
+    setOption(DontUseNativeDialog);
+    setOption(HideNameFilterDetails);
+    setOption(DontConfirmOverwrite);
+    setAcceptMode(mode);
+    setFileMode(AnyFile);
+    setNameFilters(filtres_qt(filtre));
+    type_garde_ = nameFilters().value(0);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void dialogue_fichier::executer() {
+    montrer_choix_garde();
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const bool accepte = exec() == Accepted;
+    if (active != nullptr) active->activateWindow();
+    if (accepte) garder_choix();
+}
+
+void dialogue_fichier::montrer_choix_garde() {
+    // The type first: in a save dialog, a change of type rewrites the suffix of the name box.
+    selectNameFilter(type_garde_);
+    if (!nom_fichier_.empty()) {
+        selectFile(QFile::decodeName(QByteArray::fromStdString(nom_fichier_)));
+    } else if (auto* nom = findChild<QLineEdit*>("fileNameEdit")) {
+        nom->clear();  // what was typed before a cancel
+    }
+}
+
+void dialogue_fichier::garder_choix() {
+    const QStringList fichiers = selectedFiles();
+    if (fichiers.isEmpty()) return;
+    const QByteArray chemin = QFile::encodeName(fichiers.first());
+    if (chemin.size() + 1 > place_chemin) return;  // counts as a failed dialog
+    nom_fichier_ = chemin.toStdString();
+    type_garde_ = selectedNameFilter();
+}
+
+void dialogue_fichier::showEvent(QShowEvent* evenement) {
+    QFileDialog::showEvent(evenement);
+    if (evenement->spontaneous()) return;
+    // Set up and sized, not yet drawn: onto the monitor that shows the owning window.
+    const QWidget* fenetre = parentWidget();
+    const QScreen* ecran = fenetre != nullptr ? fenetre->screen() : screen();
+    if (ecran != nullptr) move(place_dialogue(ecran->geometry(), frameGeometry().size()));
+}
+
+}  // namespace trelvix
