@@ -28,21 +28,28 @@ dialogue_fichier::dialogue_fichier(QWidget& fenetre, const QString& nom, AcceptM
     setAcceptMode(mode);
     setFileMode(AnyFile);
     setNameFilters(filtres_qt(filtre));
-    type_garde_ = nameFilters().value(0);
     setWindowModality(Qt::ApplicationModal);
 }
 
 void dialogue_fichier::executer() {
     montrer_choix_garde();
-    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> active = fenetre_active();
     const bool accepte = exec() == Accepted;
     if (active != nullptr) active->activateWindow();
     if (accepte) garder_choix();
 }
 
+QWidget* dialogue_fichier::fenetre_active() const {
+    // A list that has just closed may still be named active for a moment: then the window
+    // that owns the dialog stands for it.
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible()) return active;
+    return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+}
+
 void dialogue_fichier::montrer_choix_garde() {
     // The type first: in a save dialog, a change of type rewrites the suffix of the name box.
-    selectNameFilter(type_garde_);
+    selectNameFilter(nameFilters().value(type_garde_));
     if (!nom_fichier_.empty()) {
         selectFile(QFile::decodeName(QByteArray::fromStdString(nom_fichier_)));
     } else if (auto* nom = findChild<QLineEdit*>("fileNameEdit")) {
@@ -56,7 +63,16 @@ void dialogue_fichier::garder_choix() {
     const QByteArray chemin = QFile::encodeName(fichiers.first());
     if (chemin.size() + 1 > place_chemin) return;  // counts as a failed dialog
     nom_fichier_ = chemin.toStdString();
-    type_garde_ = selectedNameFilter();
+    type_garde_ = type_choisi();
+}
+
+int dialogue_fichier::type_choisi() const {
+    // With the patterns hidden, Qt names the chosen type by its label alone.
+    const QString choisi = selectedNameFilter();
+    const QStringList types = nameFilters();
+    for (int i = 0; i < types.size(); ++i)
+        if (types[i] == choisi || types[i].startsWith(choisi + " (")) return i;
+    return type_garde_;
 }
 
 void dialogue_fichier::showEvent(QShowEvent* evenement) {

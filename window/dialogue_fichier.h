@@ -36,11 +36,13 @@ class dialogue_fichier : public QFileDialog {
     void showEvent(QShowEvent* evenement) override;
 
   private:
+    QWidget* fenetre_active() const;
     void montrer_choix_garde();
     void garder_choix();
+    int type_choisi() const;
 
     std::string nom_fichier_;
-    QString type_garde_;
+    int type_garde_ = 0;  // the file type, counted from 0 in the list of types
 };
 
 }  // namespace trelvix
