@@ -1,6 +1,8 @@
 #include "dialogue_fichier.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
@@ -52,7 +54,7 @@ void dialogue_fichier::montrer_choix_garde() {
     selectNameFilter(nameFilters().value(type_garde_));
     if (!nom_fichier_.empty()) {
         selectFile(QFile::decodeName(QByteArray::fromStdString(nom_fichier_)));
-    } else if (auto* nom = findChild<QLineEdit*>("fileNameEdit")) {
+    } else if (QLineEdit* nom = champ_nom()) {
         nom->clear();  // what was typed before a cancel
     }
 }
@@ -64,6 +66,18 @@ void dialogue_fichier::garder_choix() {
     if (chemin.size() + 1 > place_chemin) return;  // counts as a failed dialog
     nom_fichier_ = chemin.toStdString();
     type_garde_ = type_choisi();
+}
+
+QLineEdit* dialogue_fichier::champ_nom() const {
+    return findChild<QLineEdit*>("fileNameEdit");
+}
+
+void dialogue_fichier::done(int resultat) {
+    // Enter accepts the dialog even while the list that completes a typed name is open; the
+    // list would stay on the screen and take the next key.
+    if (QLineEdit* nom = champ_nom(); nom != nullptr && nom->completer() != nullptr)
+        nom->completer()->popup()->hide();
+    QFileDialog::done(resultat);
 }
 
 int dialogue_fichier::type_choisi() const {

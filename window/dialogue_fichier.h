@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class QLineEdit;
+
 namespace trelvix {
 
 // One of the window's two file dialogs, kept for the program's life: Qt's own dialog (not the
@@ -34,8 +36,10 @@ class dialogue_fichier : public QFileDialog {
 
   protected:
     void showEvent(QShowEvent* evenement) override;
+    void done(int resultat) override;
 
   private:
+    QLineEdit* champ_nom() const;  // the name box
     QWidget* fenetre_active() const;
     void montrer_choix_garde();
     void garder_choix();

@@ -248,6 +248,7 @@ TEST(dialogues, chaque_geste_donne_le_chemin_le_drapeau_le_champ_et_la_ligne_d_e
                 }
             });
             ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "le dialogue reste ouvert";
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "une liste reste ouverte";
         }
 
         const std::string attendu = dans(dossier, c.chemin);

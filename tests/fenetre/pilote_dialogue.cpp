@@ -45,11 +45,12 @@ void taper_nom_et_entree(QFileDialog& dialogue, const QString& nom) {
     auto& champ = enfant<QLineEdit>(dialogue, "fileNameEdit");
     champ.selectAll();
     QTest::keyClicks(&champ, nom);
-    // The completion list that typing opens fills in the background: once it has settled, it
-    // is closed, as a person would before pressing Enter.
+    // Typing opens the list that completes the name, filled in the background; Enter goes
+    // once it has settled, to that list while it is open, as the keyboard would send it.
     QTest::qWait(100);
-    if (QWidget* liste = QApplication::activePopupWidget()) QTest::keyClick(liste, Qt::Key_Escape);
-    QTest::keyClick(&champ, Qt::Key_Return);
+    QWidget* liste = QApplication::activePopupWidget();
+    QTest::keyClick(liste != nullptr ? liste : &champ, Qt::Key_Return);
+    if (dialogue.isVisible()) QTest::keyClick(&champ, Qt::Key_Return);
 }
 
 void annuler_par_echap(QFileDialog& dialogue) {
