@@ -18,7 +18,8 @@
 # about 100.
 #
 # To add a step, use the helpers: appuyer (keys to the focused window), attendre_fenetre (a
-# window of the program by its caption), zone_encre (what a zone of a window shows), attendre_fin.
+# window of the program by its caption), zone_encre (what a zone of a window shows), attendre_fin;
+# for the file dialogs, choisir_par_dialogue (a path typed and accepted), visible and cachee.
 # Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -euo pipefail
 
