@@ -1,7 +1,7 @@
 #include "tform1.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QFile>
 
 #include "ajuster_etiquette.h"
 #include "chercher_aide.h"
@@ -11,6 +11,8 @@
 #include "couleur_texte.h"
 #include "curseur_application.h"
 #include "demande_shell.h"
+#include "dialogue_fichier.h"
+#include "dossiers_initiaux.h"
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
 #include "police_fenetre.h"
@@ -29,10 +31,16 @@ std::unique_ptr<Ui::TForm1> monter_formulaire(QMainWindow& fenetre) {
     return formulaire;
 }
 
-QFileDialog* dialogue_fichier(QWidget& fenetre, const char* nom) {
-    auto* dialogue = new QFileDialog(&fenetre);  // owned by the window
-    dialogue->setObjectName(nom);
-    return dialogue;
+// The file dialogs' titles and file types.
+const QString titre_PCX5 = QStringLiteral("Choix PCX5");
+const QString titre_IGN = QStringLiteral("Fichier IGN Rando");
+constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk";
+constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
+constexpr std::string_view suffixe_IGN = ".rdn";
+
+// A path of the selection state as an edit field shows it.
+QString texte_chemin(const std::string& chemin) {
+    return QFile::decodeName(QByteArray::fromStdString(chemin));
 }
 
 // The window's controls that take the focus, in tab order, as the stored layout chains them.
@@ -52,10 +60,10 @@ TForm1::TForm1(etat_selection& selection, QWidget* parent)
     : QMainWindow(parent),
       formulaire_(monter_formulaire(*this)),
       PCX5(formulaire_->PCX5),
-      OpenDialog1(dialogue_fichier(*this, "OpenDialog1")),
+      OpenDialog1(new dialogue_fichier(*this, "OpenDialog1", QFileDialog::AcceptOpen, filtre_PCX5)),
       IGN_Rando(formulaire_->IGN_Rando),
       Exporter(formulaire_->Exporter),
-      SaveDialog1(dialogue_fichier(*this, "SaveDialog1")),
+      SaveDialog1(new dialogue_fichier(*this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN)),
       Pelvora(formulaire_->Pelvora),
       termine(formulaire_->termine),
       choix_IGN(formulaire_->choix_IGN),
@@ -92,13 +100,33 @@ void TForm1::montrer_statut(std::string_view statut) {
     ajuster_etiquette(*termine);
 }
 
-void TForm1::PCX5Click() {}
+void TForm1::PCX5Click() {
+    selection_.choisi_PCX5 = false;
+    montrer_statut("");
+    OpenDialog1->setDirectory(dossier_initial_PCX5());
+    OpenDialog1->setWindowTitle(titre_PCX5);
+    OpenDialog1->executer();  // accepted or cancelled, the kept name tells
+    selection_.chemin_PCX5 = OpenDialog1->nom_fichier();
+    choix_PCX5->setText(texte_chemin(selection_.chemin_PCX5));
+    selection_.choisi_PCX5 = !selection_.chemin_PCX5.empty();
+}
 
 void TForm1::ExporterClick() {
     convertir(selection_, [this](std::string_view statut) { montrer_statut(statut); });
 }
 
-void TForm1::IGN_RandoClick() {}
+void TForm1::IGN_RandoClick() {
+    selection_.choisi_IGN = false;
+    montrer_statut("");
+    SaveDialog1->setDirectory(dossier_initial_IGN());
+    SaveDialog1->setWindowTitle(titre_IGN);
+    SaveDialog1->executer();  // accepted or cancelled, the kept name tells
+    // The suffix goes on every time, whatever the name ends with, even an empty one.
+    selection_.chemin_IGN = SaveDialog1->nom_fichier();
+    selection_.chemin_IGN += suffixe_IGN;
+    choix_IGN->setText(texte_chemin(selection_.chemin_IGN));
+    selection_.choisi_IGN = !SaveDialog1->nom_fichier().empty();
+}
 
 void TForm1::quitterClick() {
     QApplication::quit();

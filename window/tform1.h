@@ -6,7 +6,6 @@
 
 #include "etat_selection.h"
 
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +16,7 @@ class TForm1;
 
 namespace trelvix {
 
+class dialogue_fichier;
 class etiquette_lien;
 
 // The program's one window, Form1: three buttons down the left for the track, the route file
@@ -46,10 +46,10 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<Ui::TForm1> formulaire_;
 
     QPushButton* const PCX5;
-    QFileDialog* const OpenDialog1;
+    dialogue_fichier* const OpenDialog1;
     QPushButton* const IGN_Rando;
     QPushButton* const Exporter;
-    QFileDialog* const SaveDialog1;
+    dialogue_fichier* const SaveDialog1;
     etiquette_lien* const Pelvora;
     QLabel* const termine;
     QLineEdit* const choix_IGN;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "fenetre_essai.h"
+#include "pilote_dialogue.h"
 
 namespace trelvix::essais {
 namespace {
@@ -28,7 +29,8 @@ const touche_attendue touches[] = {
     // Alt with the access letter, wherever the focus is.
     {"PCX5", Qt::Key_E, Qt::AltModifier, "Exporter", "", nullptr, 0},
     {"aide", Qt::Key_D, Qt::AltModifier, "IGN_Rando", "", nullptr, 0},
-    {"choix_PCX5", Qt::Key_C, Qt::AltModifier, "PCX5", "", "abc", 1},
+    // PCX5 shows the chosen path in its field: none chosen, the field is emptied.
+    {"choix_PCX5", Qt::Key_C, Qt::AltModifier, "PCX5", "", "", 0},
     {"choix_IGN", Qt::Key_Q, Qt::AltModifier, "quitter", "", "abc", 1},
     {"choix_IGN", Qt::Key_A, Qt::AltModifier, "aide", "", "abc", 1},
     // The letter alone, in either case: presses on a button, is typed in an edit field.
@@ -80,6 +82,7 @@ TEST(clavier, chaque_touche_presse_le_bon_bouton_et_deplace_le_focus_comme_il_fa
                      QKeySequence(cas.touche).toString().toStdString() + " (modificateurs " +
                      std::to_string(cas.modificateurs.toInt()) + ")");
         fenetre_essai fenetre;
+        annuleur_dialogues annuleur;  // PCX5 and IGN_Rando open their file dialogs
         std::map<std::string, std::unique_ptr<QSignalSpy>> clics;
         for (const char* nom : boutons)
             clics[nom] = std::make_unique<QSignalSpy>(&fenetre.controle<QPushButton>(nom),
@@ -95,6 +98,8 @@ TEST(clavier, chaque_touche_presse_le_bon_bouton_et_deplace_le_focus_comme_il_fa
 
         appuyer(depart, cas.touche, cas.modificateurs);
         if (cas.modificateurs & Qt::AltModifier) laisser_passer_evenements();
+        // After a file dialog, the window becomes active again a moment later.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1));
 
         for (const char* nom : boutons)
             EXPECT_EQ(clics[nom]->count(), std::string(cas.bouton_presse) == nom ? 1 : 0) << nom;

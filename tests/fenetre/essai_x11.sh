@@ -6,7 +6,9 @@
 #   essai_x11.sh PROGRAMME [CAPTURE.png]
 #
 # Checks: the window appears with its caption, its frame at its place; its status line is empty;
-# Alt+E shows the missing-choice status; Alt+Q ends the program with exit status 0. Saves a
+# Alt+E shows the missing-choice status; the two files chosen through the file dialogs (full
+# paths typed, Enter), Alt+E writes the route file byte for byte as expected; the input removed,
+# Alt+E shows the error box, closed with Enter; Alt+Q ends the program with exit status 0. Saves a
 # picture of the window, frame included, in CAPTURE.png when given.
 # The help button and the link (essai_aide_et_lien): the link turns red under the mouse; Alt+A
 # and a click on the link reach the desktop, a stand-in xdg-open that notes what it is asked to
@@ -20,7 +22,8 @@
 #
 # To add a step, use the helpers: appuyer (keys to the focused window), attendre_fenetre (a
 # window of the program by its caption), zone_encre (what a zone of a window shows), attendre_fin,
-# pixels_rouges (red pixels in a zone), nombre_demandes (requests the desktop received).
+# pixels_rouges (red pixels in a zone), nombre_demandes (requests the desktop received); for the
+# file dialogs, choisir_par_dialogue (a path typed and accepted), visible and cachee.
 # Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -euo pipefail
 
@@ -179,6 +182,75 @@ lire_statut() {
     [ "$debut_encre" != vide ] && [ "$debut_encre" -le 2 ] && [ "$largeur_encre" -gt 250 ]
 }
 attendre lire_statut || echouer "Alt+E ne montre pas le texte du choix manquant ($(zone_encre "$fenetre" "$zone_statut"))"
+
+# --- The two files chosen through the file dialogs, the conversion, then a failing one.
+
+# True when the window is mapped on the screen.
+visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+cachee() { ! visible "$1"; }
+
+# Opens a file dialog with the access key, types the full path into its name box and accepts it
+# with Enter. A first Enter may only close the completion list that typing opened: a second one
+# goes only while the dialog is still there.
+choisir_par_dialogue() {
+    local touche=$1 titre=$2 chemin=$3 dialogue fin
+    appuyer "$touche"
+    dialogue=$(attendre_fenetre "$titre") || echouer "$touche n'ouvre pas le dialogue « $titre »"
+    attendre_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialogue" ]; }
+    attendre attendre_active || echouer "le dialogue « $titre » ne prend pas le focus"
+    sleep 0.3
+    xdotool type --clearmodifiers --delay 20 "$chemin"
+    sleep 0.5
+    appuyer Return
+    fin=$((SECONDS + 2))
+    while visible "$dialogue" && ((SECONDS < fin)); do sleep 0.1; done
+    visible "$dialogue" && appuyer Return
+    attendre cachee "$dialogue" || echouer "le dialogue « $titre » ne se ferme pas"
+    attendre fenetre_active || echouer "la fenêtre ne revient pas après « $titre »"
+}
+
+essai_dialogues() {
+    local entree="$dossier/trace.txt" sortie="$dossier/route" attendu="$dossier/attendu.rdn" boite
+    printf 'H  ENTETE\r\nT  N45.1234567 E006.1234567 suite\r\nT  N44.5000000 W001.2500000\r\n' \
+        >"$entree"
+    printf '%s\r\n' '<?xml version="1.0" encoding="windows-1252"?>' '<RANDONNEE>' '<ENTETE>' \
+        '<VERSION_XML>1.1</VERSION_XML>' '<VERSION_BASE>TFR0201</VERSION_BASE>' '</ENTETE>' \
+        '<INFORMATIONS>' '<NB_ETAPES>2</NB_ETAPES>' '</INFORMATIONS>' \
+        '<ETAPE>' '<POSITION>45.1234567,+006.1234567</POSITION>' '</ETAPE>' \
+        '<ETAPE>' '<POSITION>44.5000000,-001.2500000</POSITION>' '</ETAPE>' \
+        '</RANDONNEE>' >"$attendu"
+
+    choisir_par_dialogue alt+c "Choix PCX5" "$entree"
+    choisir_par_dialogue alt+d "Fichier IGN Rando" "$sortie"
+    [ "$(zone_encre "$fenetre" "$zone_statut")" = vide ] ||
+        echouer "les dialogues ne vident pas la ligne d'état"
+    [ ! -e "$sortie.rdn" ] || echouer "$sortie.rdn existe avant l'export"
+
+    appuyer alt+e
+    attendre test -s "$sortie.rdn" || echouer "Alt+E n'écrit pas $sortie.rdn"
+    statut_termine() {
+        read -r debut_encre largeur_encre <<<"$(zone_encre "$fenetre" "$zone_statut")"
+        [ "$debut_encre" != vide ] && [ "$debut_encre" -le 2 ] && [ "$largeur_encre" -lt 200 ]
+    }
+    attendre statut_termine || echouer "Alt+E ne montre pas « Conversion terminée »"
+    cmp "$attendu" "$sortie.rdn" || echouer "le fichier écrit n'est pas celui attendu"
+
+    # The input gone: the error box, with the application title as caption (the program's file
+    # name up to its first dot, all but the first letter in lower case), closed with Enter.
+    local titre_application
+    titre_application=$(basename "$programme")
+    titre_application=${titre_application%%.*}
+    titre_application=${titre_application:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${titre_application:1}")
+    rm "$entree"
+    appuyer alt+e
+    boite=$(attendre_fenetre "$titre_application") ||
+        echouer "Alt+E sans fichier d'entrée ne montre pas la boîte « $titre_application »"
+    appuyer Return
+    attendre cachee "$boite" || echouer "Entrée ne ferme pas la boîte d'erreur"
+    attendre fenetre_active || echouer "la fenêtre ne revient pas après la boîte d'erreur"
+    attendre statut_termine || echouer "la ligne d'état a changé après la boîte d'erreur"
+}
+essai_dialogues
 
 [ -z "$capture" ] || import -frame -window "$fenetre" "$capture"
 

@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dossier_temporaire.h"
+#include "fenetre_essai.h"
+#include "messages.h"
+#include "pilote_dialogue.h"
+
+namespace trelvix::essais {
+namespace {
+
+QString qt(std::string_view texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+// "{d}" in `modele` stands for the folder.
+std::string dans(const dossier_temporaire& dossier, std::string modele) {
+    const auto marque = modele.find("{d}");
+    if (marque != std::string::npos) modele.replace(marque, 3, dossier.chemin().string());
+    return modele;
+}
+
+// Presses a button that opens a dialog, with `geste` ready for the dialog.
+void ouvrir(fenetre_essai& fenetre, const char* bouton, std::function<void(QFileDialog&)> geste) {
+    quand_dialogue_ouvert(std::move(geste));
+    QTest::mouseClick(&fenetre.controle<QPushButton>(bouton), Qt::LeftButton);
+}
+
+// The status line as a finished run leaves it, so that a handler must empty it.
+void statut_d_une_conversion(QLabel& termine) {
+    termine.setText(qt(statut_termine));
+    termine.adjustSize();
+}
+
+// A home folder of the test's own, with or without a documents folder, for as long as it lives.
+class maison_provisoire {
+  public:
+    explicit maison_provisoire(bool avec_documents) {
+        if (avec_documents) QDir().mkpath(QString::fromStdString(maison_ / "Documents"));
+        qputenv("HOME", QByteArray::fromStdString(maison_.chemin().string()));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~maison_provisoire() {
+        qputenv("HOME", ancienne_maison_);
+        if (!ancien_xdg_.isNull()) qputenv("XDG_CONFIG_HOME", ancien_xdg_);
+    }
+    std::string operator/(std::string_view nom) const { return maison_ / nom; }
+
+  private:
+    QByteArray ancienne_maison_ = qgetenv("HOME");
+    QByteArray ancien_xdg_ =
+        qEnvironmentVariableIsSet("XDG_CONFIG_HOME") ? qgetenv("XDG_CONFIG_HOME") : QByteArray();
+    dossier_temporaire maison_;
+};
+
+// What an opened dialog showed, seen from inside it.
+struct dialogue_vu {
+    QFileDialog* dialogue = nullptr;
+    QString titre;
+    QStringList types;
+    QString type;
+    QString nom;
+    QString dossier;
+    Qt::WindowModality modalite = Qt::NonModal;
+    QString statut;
+    QSize taille;
+    QPoint place;
+};
+
+std::function<void(QFileDialog&)> noter(std::optional<dialogue_vu>& vu, const QLabel& termine,
+                                        std::function<void(QFileDialog&)> puis) {
+    return [&vu, &termine, puis = std::move(puis)](QFileDialog& d) {
+        vu = dialogue_vu{&d,
+                         d.windowTitle(),
+                         types_affiches(d),
+                         type_affiche(d),
+                         nom_affiche(d),
+                         d.directory().absolutePath(),
+                         d.windowModality(),
+                         termine.text(),
+                         d.frameGeometry().size(),
+                         d.frameGeometry().topLeft()};
+        puis(d);
+    };
+}
+
+// --- The dialogs' settings, at their first opening.
+
+TEST(dialogues, chaque_bouton_ouvre_son_dialogue_regle_et_vide_la_ligne_d_etat) {
+    const struct {
+        const char* bouton;
+        const char* dialogue;
+        const char* titre;
+        QStringList types;
+        QFileDialog::AcceptMode mode;
+        bool documents;  // the home folder has a documents folder
+    } cas[] = {
+        {"PCX5",
+         "OpenDialog1",
+         "Choix PCX5",
+         {"PCX5 txt", "PCX5 trk"},
+         QFileDialog::AcceptOpen,
+         true},
+        {"PCX5",
+         "OpenDialog1",
+         "Choix PCX5",
+         {"PCX5 txt", "PCX5 trk"},
+         QFileDialog::AcceptOpen,
+         false},
+        {"IGN_Rando",
+         "SaveDialog1",
+         "Fichier IGN Rando",
+         {"IGN Rando"},
+         QFileDialog::AcceptSave,
+         true},
+        {"IGN_Rando",
+         "SaveDialog1",
+         "Fichier IGN Rando",
+         {"IGN Rando"},
+         QFileDialog::AcceptSave,
+         false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.bouton) + (c.documents ? " avec Documents" : " sans Documents"));
+        maison_provisoire maison(c.documents);
+        fenetre_essai fenetre;
+        auto& termine = fenetre.controle<QLabel>("termine");
+        auto& bouton = fenetre.controle<QPushButton>(c.bouton);
+        statut_d_une_conversion(termine);
+        bouton.setFocus();
+        std::optional<dialogue_vu> vu;
+        quand_dialogue_ouvert(noter(vu, termine, annuler_par_echap));
+        QTest::keyClick(&bouton, Qt::Key_Return);  // as a person would, from the keyboard
+
+        ASSERT_TRUE(vu.has_value());
+        EXPECT_EQ(vu->dialogue, &fenetre.controle<QFileDialog>(c.dialogue));
+        EXPECT_EQ(vu->dialogue->parentWidget(), &fenetre.Form1);
+        EXPECT_EQ(vu->titre, c.titre);
+        EXPECT_EQ(vu->types, c.types);  // the labels, not the patterns
+        EXPECT_EQ(vu->type, c.types.first());
+        EXPECT_EQ(vu->nom, "");
+        EXPECT_EQ(vu->dossier, QDir::cleanPath(qt(maison / (c.documents ? "Documents" : ""))));
+        EXPECT_EQ(vu->modalite, Qt::ApplicationModal);
+        EXPECT_EQ(vu->statut, "");
+        const QFileDialog& d = *vu->dialogue;
+        EXPECT_EQ(d.acceptMode(), c.mode);
+        EXPECT_EQ(d.fileMode(), QFileDialog::AnyFile);
+        EXPECT_TRUE(d.testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_TRUE(d.testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_FALSE(d.testOption(QFileDialog::ReadOnly));
+        EXPECT_EQ(d.defaultSuffix(), "");
+        EXPECT_TRUE(d.isSizeGripEnabled());
+
+        // Closed: the status line stays empty, the window is active again with its focus.
+        EXPECT_EQ(termine.text(), "");
+        EXPECT_EQ(termine.width(), 3);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }));
+        EXPECT_EQ(QApplication::focusWidget(), &bouton);
+    }
+}
+
+// --- What each handler writes, after the user's gestures in the dialog.
+
+struct ouverture {
+    bool accepter;    // else cancel, after typing into the name box
+    std::string nom;  // typed into the name box; "{d}" stands for the test's folder
+};
+
+struct cas_choix {
+    const char* titre;
+    const char* bouton;
+    std::vector<ouverture> ouvertures;
+    std::string chemin;  // chemin_PCX5 or chemin_IGN afterwards, "{d}" as above
+    bool choisi;
+};
+
+const cas_choix choix[] = {
+    {"annuler le premier PCX5", "PCX5", {{false, "{d}/trace.txt"}}, "", false},
+    {"annuler le premier IGN", "IGN_Rando", {{false, "{d}/route"}}, ".rdn", false},
+    {"un fichier PCX5 existant", "PCX5", {{true, "{d}/trace.txt"}}, "{d}/trace.txt", true},
+    {"un PCX5 absent dans un dossier absent",
+     "PCX5",
+     {{true, "{d}/absent/trace.trk"}},
+     "{d}/absent/trace.trk",
+     true},
+    {"un nom IGN sans extension", "IGN_Rando", {{true, "{d}/route"}}, "{d}/route.rdn", true},
+    {"un .rdn existant, remplacé sans question",
+     "IGN_Rando",
+     {{true, "{d}/existant.rdn"}},
+     "{d}/existant.rdn.rdn",
+     true},
+    {"annuler après avoir choisi le PCX5",
+     "PCX5",
+     {{true, "{d}/trace.txt"}, {false, "{d}/autre.txt"}},
+     "{d}/trace.txt",
+     true},
+    {"annuler après avoir choisi l'IGN",
+     "IGN_Rando",
+     {{true, "{d}/route"}, {false, "{d}/autre"}},
+     "{d}/route.rdn",
+     true},
+    {"choisir deux fois l'IGN",
+     "IGN_Rando",
+     {{true, "{d}/route"}, {true, "{d}/r2"}},
+     "{d}/r2.rdn",
+     true},
+};
+
+TEST(dialogues, chaque_geste_donne_le_chemin_le_drapeau_le_champ_et_la_ligne_d_etat_attendus) {
+    for (const cas_choix& c : choix) {
+        SCOPED_TRACE(c.titre);
+        dossier_temporaire dossier;
+        ecrire_fichier(dossier / "trace.txt", "");
+        ecrire_fichier(dossier / "existant.rdn", "ancien");
+        fenetre_essai fenetre;
+        const bool pcx5 = std::string(c.bouton) == "PCX5";
+        auto& champ = fenetre.controle<QLineEdit>(pcx5 ? "choix_PCX5" : "choix_IGN");
+        auto& autre_champ = fenetre.controle<QLineEdit>(pcx5 ? "choix_IGN" : "choix_PCX5");
+        auto& termine = fenetre.controle<QLabel>("termine");
+        // The other side holds a choice of its own, which must stay.
+        (pcx5 ? fenetre.selection.chemin_IGN : fenetre.selection.chemin_PCX5) = "/ailleurs";
+        (pcx5 ? fenetre.selection.choisi_IGN : fenetre.selection.choisi_PCX5) = true;
+        autre_champ.setText("ailleurs");
+        const QString dossier_courant = QDir::currentPath();
+
+        for (const ouverture& o : c.ouvertures) {
+            statut_d_une_conversion(termine);
+            champ.setText("tapé à la main");  // gone once the dialog has closed
+            const QString nom = qt(dans(dossier, o.nom));
+            ouvrir(fenetre, c.bouton, [&o, nom](QFileDialog& d) {
+                if (o.accepter) {
+                    taper_nom_et_entree(d, nom);
+                } else {
+                    QTest::keyClicks(&d, "brouillon");
+                    annuler_par_echap(d);
+                }
+            });
+            ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "le dialogue reste ouvert";
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "une liste reste ouverte";
+        }
+
+        const std::string attendu = dans(dossier, c.chemin);
+        EXPECT_EQ(pcx5 ? fenetre.selection.chemin_PCX5 : fenetre.selection.chemin_IGN, attendu);
+        EXPECT_EQ(pcx5 ? fenetre.selection.choisi_PCX5 : fenetre.selection.choisi_IGN, c.choisi);
+        EXPECT_EQ(champ.text(), qt(attendu));
+        EXPECT_EQ(termine.text(), "");
+        EXPECT_EQ(termine.width(), 3);
+        EXPECT_EQ(pcx5 ? fenetre.selection.chemin_IGN : fenetre.selection.chemin_PCX5, "/ailleurs");
+        EXPECT_TRUE(pcx5 ? fenetre.selection.choisi_IGN : fenetre.selection.choisi_PCX5);
+        EXPECT_EQ(autre_champ.text(), "ailleurs");
+        EXPECT_EQ(lire_fichier(dossier / "existant.rdn"), "ancien");
+        EXPECT_EQ(QDir::currentPath(), dossier_courant);
+    }
+}
+
+// The room for a returned path is 260 bytes with its terminating null: a longer path counts as a
+// failed dialog and leaves the kept name as it was.
+TEST(dialogues, un_chemin_de_plus_de_259_octets_laisse_le_nom_garde) {
+    for (const char* bouton : {"PCX5", "IGN_Rando"}) {
+        for (std::size_t longueur : {259u, 260u}) {
+            SCOPED_TRACE(std::string(bouton) + " " + std::to_string(longueur));
+            dossier_temporaire dossier;
+            fenetre_essai fenetre;
+            const std::string premier = dossier / "premier";
+            std::string long_chemin = dossier / "";
+            while (long_chemin.size() + 11 < longueur) long_chemin += "dossier_10/";
+            long_chemin += std::string(longueur - long_chemin.size(), 'n');
+            ASSERT_EQ(long_chemin.size(), longueur);
+
+            ouvrir(fenetre, bouton, [&](QFileDialog& d) { taper_nom_et_entree(d, qt(premier)); });
+            ouvrir(fenetre, bouton,
+                   [&](QFileDialog& d) { taper_nom_et_entree(d, qt(long_chemin)); });
+
+            const std::string garde = longueur < 260 ? long_chemin : premier;
+            const bool pcx5 = std::string(bouton) == "PCX5";
+            EXPECT_EQ(pcx5 ? fenetre.selection.chemin_PCX5 : fenetre.selection.chemin_IGN,
+                      pcx5 ? garde : garde + ".rdn");
+            EXPECT_TRUE(pcx5 ? fenetre.selection.choisi_PCX5 : fenetre.selection.choisi_IGN);
+        }
+    }
+}
+
+// --- What the next opening shows.
+
+TEST(dialogues, la_reouverture_montre_le_nom_et_le_type_gardes_qu_annuler_ne_change_pas) {
+    const struct {
+        const char* bouton;
+        const char* nom;  // accepted at the first opening; nullptr: cancelled
+        bool type_suivant;
+        const char* nom_montre;
+        const char* type_montre;
+    } cas[] = {
+        {"PCX5", "trace.trk", true, "trace.trk", "PCX5 trk"},
+        {"PCX5", "trace.txt", false, "trace.txt", "PCX5 txt"},
+        {"PCX5", nullptr, true, "", "PCX5 txt"},
+        {"IGN_Rando", "route", false, "route", "IGN Rando"},
+        {"IGN_Rando", "route.txt", false, "route.txt", "IGN Rando"},
+        {"IGN_Rando", nullptr, false, "", "IGN Rando"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.bouton) + " " + (c.nom ? c.nom : "annulé"));
+        dossier_temporaire dossier;
+        fenetre_essai fenetre;
+        auto& termine = fenetre.controle<QLabel>("termine");
+        const QString chemin = qt(dossier / (c.nom ? c.nom : "brouillon"));
+        ouvrir(fenetre, c.bouton, [&](QFileDialog& d) {
+            if (c.type_suivant) choisir_type_suivant(d);
+            if (c.nom) {
+                taper_nom_et_entree(d, chemin);
+            } else {
+                QTest::keyClicks(&d, "brouillon");
+                annuler_par_echap(d);
+            }
+        });
+        // Twice more: each time the user changes the name and the type, then cancels.
+        std::optional<dialogue_vu> vus[2];
+        for (auto& vu : vus) {
+            ouvrir(fenetre, c.bouton, noter(vu, termine, [](QFileDialog& d) {
+                       choisir_type_suivant(d);
+                       QTest::keyClicks(&d, "x");
+                       annuler_par_echap(d);
+                   }));
+        }
+        for (const auto& vu : vus) {
+            SCOPED_TRACE(&vu == &vus[0] ? "deuxième ouverture" : "troisième ouverture");
+            ASSERT_TRUE(vu.has_value());
+            EXPECT_EQ(vu->nom, c.nom_montre);
+            EXPECT_EQ(vu->type, c.type_montre);
+            if (c.nom) {
+                EXPECT_EQ(vu->dossier, qt(dossier.chemin().string()));
+            }
+        }
+    }
+}
+
+// --- Placement on the monitor of the main window.
+
+TEST(dialogues, chaque_ouverture_place_le_dialogue_sans_changer_sa_taille) {
+    for (const char* bouton : {"PCX5", "IGN_Rando"}) {
+        SCOPED_TRACE(bouton);
+        fenetre_essai fenetre;
+        auto& termine = fenetre.controle<QLabel>("termine");
+        const QRect moniteur = fenetre.Form1.screen()->geometry();
+        std::optional<dialogue_vu> premier;
+        std::optional<dialogue_vu> second;
+        QSize taille_choisie;
+        // The user moves and resizes the dialog, then cancels.
+        ouvrir(fenetre, bouton, noter(premier, termine, [&taille_choisie](QFileDialog& d) {
+                   d.setGeometry(3, 5, 501, 352);
+                   taille_choisie = d.frameGeometry().size();
+                   annuler_par_echap(d);
+               }));
+        ouvrir(fenetre, bouton, noter(second, termine, annuler_par_echap));
+
+        ASSERT_TRUE(premier.has_value());
+        ASSERT_TRUE(second.has_value());
+        EXPECT_EQ(premier->place,
+                  QPoint(moniteur.left() + (moniteur.width() - premier->taille.width()) / 2,
+                         moniteur.top() + (moniteur.height() - premier->taille.height()) / 3));
+        EXPECT_EQ(second->taille, taille_choisie);
+        EXPECT_EQ(second->place,
+                  QPoint(moniteur.left() + (moniteur.width() - taille_choisie.width()) / 2,
+                         moniteur.top() + (moniteur.height() - taille_choisie.height()) / 3));
+    }
+}
+
+// --- The whole road from the window.
+
+// Waits for the error box, notes its text, then closes it with Enter.
+void fermer_boite_quand_elle_vient(std::optional<QString>& texte) {
+    QTimer::singleShot(20, [&texte] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (boite == nullptr) {
+            fermer_boite_quand_elle_vient(texte);
+            return;
+        }
+        texte = boite->text();
+        QTest::keyClick(boite, Qt::Key_Enter);
+    });
+}
+
+TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", "H  ENTETE\r\nT  N45.1234567 E006.1234567 suite\r\n");
+    fenetre_essai fenetre;
+    auto& Exporter = fenetre.controle<QPushButton>("Exporter");
+    auto& termine = fenetre.controle<QLabel>("termine");
+    ouvrir(fenetre, "PCX5",
+           [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "trace.txt")); });
+
+    // The output cancelled at first use: ".rdn" alone, and the choice is missing.
+    ouvrir(fenetre, "IGN_Rando", annuler_par_echap);
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
+    EXPECT_FALSE(existe(".rdn"));
+
+    ouvrir(fenetre, "IGN_Rando",
+           [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "route")); });
+    EXPECT_EQ(termine.text(), "");
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    EXPECT_EQ(termine.text(), qt(statut_termine));
+    EXPECT_EQ(lire_fichier(dossier / "route.rdn"),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+              "<RANDONNEE>\r\n<ENTETE>\r\n<VERSION_XML>1.1</VERSION_XML>\r\n"
+              "<VERSION_BASE>TFR0201</VERSION_BASE>\r\n</ENTETE>\r\n<INFORMATIONS>\r\n"
+              "<NB_ETAPES>1</NB_ETAPES>\r\n</INFORMATIONS>\r\n"
+              "<ETAPE>\r\n<POSITION>45.1234567,+006.1234567</POSITION>\r\n</ETAPE>\r\n"
+              "</RANDONNEE>\r\n");
+}
+
+// The open dialog takes a name that does not exist; the failure comes at Exporter.
+TEST(dialogues, un_fichier_choisi_qui_n_existe_pas_fait_la_boite_a_l_export) {
+    const struct {
+        const char* entree;
+        const char* message;
+    } cas[] = {
+        {"absent.txt", "Fichier introuvable."},
+        {"dossier_absent/trace.txt", "Nom de fichier incorrect."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree);
+        dossier_temporaire dossier;
+        fenetre_essai fenetre;
+        ouvrir(fenetre, "PCX5",
+               [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / c.entree)); });
+        ouvrir(fenetre, "IGN_Rando",
+               [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "route")); });
+        ASSERT_TRUE(fenetre.selection.choisi_PCX5);
+        ASSERT_TRUE(fenetre.selection.choisi_IGN);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1));
+
+        std::optional<QString> texte;
+        fermer_boite_quand_elle_vient(texte);
+        QTest::keyClick(&fenetre.controle<QPushButton>("Exporter"), Qt::Key_E, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return texte.has_value(); }));
+
+        EXPECT_EQ(*texte, c.message);
+        EXPECT_FALSE(existe(dossier / "route.rdn"));
+        EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(dossier / c.entree));
+    }
+}
+
+}  // namespace
+}  // namespace trelvix::essais

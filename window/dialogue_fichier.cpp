@@ -1,0 +1,101 @@
+#include "dialogue_fichier.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "filtres_dialogue.h"
+#include "place_dialogue.h"
+
+namespace trelvix {
+
+namespace {
+
+// The room for a returned path, its terminating null included.
+constexpr qsizetype place_chemin = 260;
+
+}  // namespace
+
+dialogue_fichier::dialogue_fichier(QWidget& fenetre, const QString& nom, AcceptMode mode,
+                                   std::string_view filtre)
+    : QFileDialog(&fenetre) {
+    setObjectName(nom);
+    setOption(DontUseNativeDialog);
+    setOption(HideNameFilterDetails);
+    setOption(DontConfirmOverwrite);
+    setAcceptMode(mode);
+    setFileMode(AnyFile);
+    setNameFilters(filtres_qt(filtre));
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void dialogue_fichier::executer() {
+    montrer_choix_garde();
+    const QPointer<QWidget> active = fenetre_active();
+    const bool accepte = exec() == Accepted;
+    if (active != nullptr) active->activateWindow();
+    if (accepte) garder_choix();
+}
+
+QWidget* dialogue_fichier::fenetre_active() const {
+    // A list that has just closed may still be named active for a moment: then the window
+    // that owns the dialog stands for it.
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible()) return active;
+    return parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+}
+
+void dialogue_fichier::montrer_choix_garde() {
+    // The type first: in a save dialog, a change of type rewrites the suffix of the name box.
+    selectNameFilter(nameFilters().value(type_garde_));
+    if (!nom_fichier_.empty()) {
+        selectFile(QFile::decodeName(QByteArray::fromStdString(nom_fichier_)));
+    } else if (QLineEdit* nom = champ_nom()) {
+        nom->clear();  // what was typed before a cancel
+    }
+}
+
+void dialogue_fichier::garder_choix() {
+    const QStringList fichiers = selectedFiles();
+    if (fichiers.isEmpty()) return;
+    const QByteArray chemin = QFile::encodeName(fichiers.first());
+    if (chemin.size() + 1 > place_chemin) return;  // counts as a failed dialog
+    nom_fichier_ = chemin.toStdString();
+    type_garde_ = type_choisi();
+}
+
+QLineEdit* dialogue_fichier::champ_nom() const {
+    return findChild<QLineEdit*>("fileNameEdit");
+}
+
+void dialogue_fichier::done(int resultat) {
+    // Enter accepts the dialog even while the list that completes a typed name is open; the
+    // list would stay on the screen and take the next key.
+    if (QLineEdit* nom = champ_nom(); nom != nullptr && nom->completer() != nullptr)
+        nom->completer()->popup()->hide();
+    QFileDialog::done(resultat);
+}
+
+int dialogue_fichier::type_choisi() const {
+    // With the patterns hidden, Qt names the chosen type by its label alone.
+    const QString choisi = selectedNameFilter();
+    const QStringList types = nameFilters();
+    for (int i = 0; i < types.size(); ++i)
+        if (types[i] == choisi || types[i].startsWith(choisi + " (")) return i;
+    return type_garde_;
+}
+
+void dialogue_fichier::showEvent(QShowEvent* evenement) {
+    QFileDialog::showEvent(evenement);
+    if (evenement->spontaneous()) return;
+    // Set up and sized, not yet drawn: onto the monitor that shows the owning window.
+    const QWidget* fenetre = parentWidget();
+    const QScreen* ecran = fenetre != nullptr ? fenetre->screen() : screen();
+    if (ecran != nullptr) move(place_dialogue(ecran->geometry(), frameGeometry().size()));
+}
+
+}  // namespace trelvix

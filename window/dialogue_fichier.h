@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFileDialog>
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+
+namespace trelvix {
+
+// One of the window's two file dialogs, kept for the program's life: Qt's own dialog (not the
+// desktop's), a single file, no extension added, no question before a file is replaced, the
+// file types shown by their labels. An open dialog accepts a name whether it exists or not.
+//
+// Between openings it keeps the path the user last accepted and the file type chosen with it;
+// each opening shows them again. Each opening places the dialog on the monitor of the window
+// that owns it.
+class dialogue_fichier : public QFileDialog {
+    Q_OBJECT
+
+  public:
+    // The dialog belongs to `fenetre`, which deletes it. `filtre` gives the file types as
+    // labels and patterns alternating, separated by "|".
+    dialogue_fichier(QWidget& fenetre, const QString& nom, AcceptMode mode,
+                     std::string_view filtre);
+
+    // Shows the dialog modal to the whole program and returns when it is closed, the window
+    // that was active before being active again. An accepted path becomes the kept name, with
+    // its file type; a cancel, or a path that does not fit in the room for a returned path,
+    // changes neither.
+    void executer();
+
+    // The kept name: the full path last accepted, as the dialog returned it (bytes of the file
+    // system's encoding); empty until the first acceptance.
+    const std::string& nom_fichier() const { return nom_fichier_; }
+
+  protected:
+    void showEvent(QShowEvent* evenement) override;
+    void done(int resultat) override;
+
+  private:
+    QLineEdit* champ_nom() const;  // the name box
+    QWidget* fenetre_active() const;
+    void montrer_choix_garde();
+    void garder_choix();
+    int type_choisi() const;
+
+    std::string nom_fichier_;
+    int type_garde_ = 0;  // the file type, counted from 0 in the list of types
+};
+
+}  // namespace trelvix
