@@ -279,7 +279,8 @@ chemin_de_l_adresse() {
 # since the program's current folder has none; a click on the link asks for a web address;
 # neither changes the status line.
 essai_aide_et_lien() {
-    local zone_lien=30x13+624+104 rouges page recue
+    local zone_lien=30x13+624+104 rouges page recue statut_avant
+    statut_avant=$(zone_encre "$fenetre" "$zone_statut")
     [ "$(pixels_rouges "$fenetre" "$zone_lien")" = 0 ] || echouer "le lien est rouge sans la souris"
 
     xdotool mousemove --sync $((x + 627)) $((y + 110))
@@ -311,7 +312,8 @@ essai_aide_et_lien() {
     [ "$(nombre_demandes)" = 2 ] || echouer "$(nombre_demandes) demandes au bureau au lieu de 2"
 
     attendre lien_au_repos || echouer "le lien reste rouge après le clic"
-    attendre lire_statut || echouer "l'aide ou le lien ont changé la ligne d'état"
+    statut_inchange() { [ "$(zone_encre "$fenetre" "$zone_statut")" = "$statut_avant" ]; }
+    attendre statut_inchange || echouer "l'aide ou le lien ont changé la ligne d'état"
     echo "aide et lien : $rouges pixels rouges sous la souris ; demandes : $(tr '\n' ' ' <"$demandes_bureau")"
 }
 essai_aide_et_lien
