@@ -9,7 +9,7 @@ etape "Paquets"
 etape "Construction"
 "$racine/scripts/construire.sh"
 etape "Tests"
-(cd "$racine/build" && ctest --output-on-failure -j "$(nproc)")
+(cd "$racine/build" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 etape "Tests sous sanitizers"

@@ -17,4 +17,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Qt, fontconfig and the X libraries keep some start-up allocations until the process ends.
 export LSAN_OPTIONS=suppressions="$racine/tests/lsan.supp":print_suppressions=0
 cd "$dossier"
-ctest --output-on-failure -j2
+ctest --output-on-failure --timeout 300 -j "$(nproc)"

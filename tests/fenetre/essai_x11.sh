@@ -149,8 +149,10 @@ FIN
 chmod +x "$dossier/bureau/xdg-open"
 export PATH="$dossier/bureau:$PATH"
 
-# --- The program, started from an empty folder of its own.
-(cd "$dossier" && exec "$programme") >"$dossier/trelvix.log" 2>&1 &
+# --- The program, started from an empty folder of its own, with a configuration folder of its
+# own too: what Qt's file dialog keeps there stays out of the user's.
+mkdir "$dossier/config"
+(cd "$dossier" && XDG_CONFIG_HOME="$dossier/config" exec "$programme") >"$dossier/trelvix.log" 2>&1 &
 pid_programme=$!
 pids+=("$pid_programme")
 

@@ -1,5 +1,6 @@
 #include "pilote_dialogue.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,17 +12,30 @@ namespace trelvix::essais {
 namespace {
 
 constexpr int pas_ms = 10;
-constexpr int essais_max = 500;
+constexpr int essais_max = 3000;  // 30 s for the dialog to open, on a loaded machine
+constexpr int delai_secours_ms = 20000;
 
 QFileDialog* dialogue_ouvert() {
     auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     return dialogue != nullptr && dialogue->isVisible() ? dialogue : nullptr;
 }
 
+// A dialog the gesture left open would keep the test waiting for ever: it is cancelled after
+// a while, and the test then fails on what it checks instead of hanging.
+void secourir(QFileDialog& dialogue) {
+    QTimer::singleShot(delai_secours_ms, &dialogue, [&dialogue] {
+        if (dialogue.isVisible()) {
+            ADD_FAILURE() << "le dialogue est resté ouvert après le geste";
+            dialogue.reject();
+        }
+    });
+}
+
 void guetter(std::function<void(QFileDialog&)> geste, int essais_restants) {
     QTimer::singleShot(pas_ms, [geste = std::move(geste), essais_restants]() mutable {
         if (QFileDialog* dialogue = dialogue_ouvert()) {
             geste(*dialogue);
+            secourir(*dialogue);
         } else if (essais_restants > 0) {
             guetter(std::move(geste), essais_restants - 1);
         }
