@@ -64,7 +64,18 @@ void taper_nom_et_entree(QFileDialog& dialogue, const QString& nom) {
     QTest::qWait(100);
     QWidget* liste = QApplication::activePopupWidget();
     QTest::keyClick(liste != nullptr ? liste : &champ, Qt::Key_Return);
-    if (dialogue.isVisible()) QTest::keyClick(&champ, Qt::Key_Return);
+    // On a loaded machine the list can open late and take that Enter: close it and press
+    // Enter in the name box again, until the dialog takes the name.
+    for (int essai = 0; essai < 100 && dialogue.isVisible(); ++essai) {
+        if (QWidget* tardive = QApplication::activePopupWidget()) tardive->hide();
+        if (champ.text() != nom) {
+            champ.selectAll();
+            QTest::keyClicks(&champ, nom);
+            if (QWidget* tardive = QApplication::activePopupWidget()) tardive->hide();
+        }
+        QTest::keyClick(&champ, Qt::Key_Return);
+        QTest::qWait(50);
+    }
 }
 
 void annuler_par_echap(QFileDialog& dialogue) {
