@@ -64,12 +64,14 @@ void taper_nom_et_entree(QFileDialog& dialogue, const QString& nom) {
     QTest::qWait(100);
     QWidget* liste = QApplication::activePopupWidget();
     QTest::keyClick(liste != nullptr ? liste : &champ, Qt::Key_Return);
-    // On a loaded machine the list can open late and take that Enter: close it and press
-    // Enter in the name box again, until the dialog takes the name.
+    // On a loaded machine the list can open late and take that Enter, or the dialog can still
+    // be reading the folder when the name is typed and keep its accept button off until the
+    // name changes: close the list, type the name anew now and then, and press Enter again,
+    // until the dialog takes the name.
     for (int essai = 0; essai < 100 && dialogue.isVisible(); ++essai) {
         if (QWidget* tardive = QApplication::activePopupWidget()) tardive->hide();
-        if (champ.text() != nom) {
-            champ.selectAll();
+        if (essai % 10 == 9 || champ.text() != nom) {
+            champ.clear();
             QTest::keyClicks(&champ, nom);
             if (QWidget* tardive = QApplication::activePopupWidget()) tardive->hide();
         }
