@@ -17,7 +17,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Qt, fontconfig and the X libraries keep some start-up allocations until the process ends.
 export LSAN_OPTIONS=suppressions="$racine/tests/lsan.supp":print_suppressions=0
 cd "$dossier"
-# The file dialogs' tests are left to the normal run: under the sanitizers' slowdown Qt's save
-# dialog sometimes ignores a name typed at its second opening (a timing of Qt's folder reading,
-# not a finding), which would make this run fail at random.
+# The file dialogs' tests are left to the normal run: in this build, Qt's save dialog now and
+# then does not take a name typed at its second opening (seen only here, no sanitizer finding,
+# cause not found yet), which would make this run fail at random.
 ctest --output-on-failure --timeout 300 -j "$(nproc)" -E '^dialogues[.]'
