@@ -34,8 +34,9 @@ bool meme_fichier(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Checks an existing file opened for output before anything of it is changed.
-void verifier_sortie(int fd, int entree) {
+// Checks an existing file opened for output before anything of it is changed; returns what
+// the system says of it.
+struct stat verifier_sortie(int fd, int entree) {
     struct stat sortie = infos_de(fd);
     if (S_ISDIR(sortie.st_mode)) throw erreur_es(erreur_acces_refuse);
     if (entree >= 0 && meme_fichier(sortie, infos_de(entree)))
@@ -43,6 +44,7 @@ void verifier_sortie(int fd, int entree) {
     // A read-only file is never replaced, even by root.
     if (S_ISREG(sortie.st_mode) && (sortie.st_mode & 0222) == 0)
         throw erreur_es(erreur_acces_refuse);
+    return sortie;
 }
 
 // Opens an existing output (or the target of a dangling link) without emptying it, checks
@@ -52,8 +54,8 @@ int ouvrir_existant(const std::string& chemin, int entree) {
     int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) echec(errno, chemin);
     try {
-        verifier_sortie(fd, entree);
-        if (S_ISREG(infos_de(fd).st_mode) && ::ftruncate(fd, 0) != 0) echec(errno, chemin);
+        const struct stat sortie = verifier_sortie(fd, entree);
+        if (S_ISREG(sortie.st_mode) && ::ftruncate(fd, 0) != 0) echec(errno, chemin);
         int drapeaux = ::fcntl(fd, F_GETFL);
         if (drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) < 0) echec(errno, chemin);
     } catch (...) {
