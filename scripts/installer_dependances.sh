@@ -9,6 +9,9 @@ paquets=(
   clang-14 libclang-rt-14-dev libxml2-dev
   qt6-base-dev fonts-dejavu-core fonts-liberation2 xdg-utils
   xvfb xauth xdotool openbox x11-utils imagemagick
+  libproj-dev proj-bin proj-data
+  qt6-translations-l10n appstream dpkg-dev file
+  stress-ng
 )
 
 manquants=()
