@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,10 +143,10 @@ TEST_F(convertir_fichiers, echecs_d_ouverture_et_de_creation) {
 }
 
 TEST_F(convertir_fichiers, disque_plein) {
-    // A small route stays in the buffer until the output is closed: the failure comes after
-    // the status text has been shown, and the text stays.
+    // Every byte is written before the status text is shown: a small route, held in the
+    // buffer to the end, fails before it too, and the status line is left alone.
     EXPECT_EQ(lancer(entree, "/dev/full"), 112);
-    EXPECT_EQ(statut, statut_termine);
+    EXPECT_EQ(statut, statut_precedent);
     EXPECT_EQ(message_erreur(112), "Erreur E/S 112.");
     // A large one fills the buffer while it is written: the status line is left alone.
     std::string longue;
@@ -167,7 +168,8 @@ TEST_F(convertir_fichiers, echec_de_lecture_au_milieu) {
     EXPECT_EQ(lancer(entree, sortie, operations), 1117);
     EXPECT_EQ(message_erreur(1117), "Erreur E/S 1117.");
     EXPECT_EQ(statut, statut_precedent);
-    EXPECT_EQ(lire_fichier(sortie), "");
+    EXPECT_EQ(lire_fichier(sortie), "ancienne route");
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
     EXPECT_EQ(lire_fichier(entree), longue);
     EXPECT_EQ(operations.poignees_ouvertes(), 0);
     EXPECT_EQ(operations.fermetures_en_trop(), 0);
