@@ -141,7 +141,9 @@ TEST_F(echec_par_operation, chaque_operation_echoue_a_son_tour) {
                 EXPECT_EQ(resultat.statut, statut_precedent);
                 EXPECT_EQ(resultat.statuts_montres, 0);
                 EXPECT_EQ(dossier.noms(), noms_avant);
-                if (route_avant) EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+                if (route_avant) {
+                    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+                }
             }
 }
 
