@@ -75,10 +75,10 @@ void mesurer_dans(const std::string& parent) {
             sans.push_back(convertir_en_ms(selection, false));
         }
         double m_avec = mediane(avec), m_sans = mediane(sans);
-        std::printf("%-28s %9zu points  sans vidage %9.2f ms  avec %9.2f ms  coût %+9.2f ms  "
-                    "rapport %.2f\n",
-                    parent.c_str(), taille.points, m_sans, m_avec, m_avec - m_sans,
-                    m_avec / m_sans);
+        std::printf(
+            "%-28s %9zu points  sans vidage %9.2f ms  avec %9.2f ms  coût %+9.2f ms  "
+            "rapport %.2f\n",
+            parent.c_str(), taille.points, m_sans, m_avec, m_avec - m_sans, m_avec / m_sans);
         std::fflush(stdout);
     }
 }

@@ -135,8 +135,8 @@ void remplacement_sortie::valider() {
     if (nom_provisoire_.empty()) nommer();
     {
         signaux_retenus retenus;
-        if (::renameat(dossier_.fd(), nom_provisoire_.c_str(), dossier_.fd(),
-                       nom_final_.c_str()) != 0)
+        if (::renameat(dossier_.fd(), nom_provisoire_.c_str(), dossier_.fd(), nom_final_.c_str()) !=
+            0)
             echec(errno, chemin_);
         nom_provisoire_.clear();
         oublier_nom_provisoire();

@@ -1,6 +1,6 @@
 // Outputs that are not regular files, and standard streams closed or non-blocking.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>

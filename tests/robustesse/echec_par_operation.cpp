@@ -113,7 +113,8 @@ TEST_F(echec_par_operation, chaque_operation_echoue_a_son_tour) {
     for (bool sans_nom : {true, false})
         for (bool route_avant : {true, false})
             for (const cas_echec& c : cas) {
-                SCOPED_TRACE(std::string(c.nom) + (sans_nom ? ", fichier sans nom" : ", nom caché") +
+                SCOPED_TRACE(std::string(c.nom) +
+                             (sans_nom ? ", fichier sans nom" : ", nom caché") +
                              (route_avant ? ", route d'avant" : ", sans route d'avant"));
                 dossier_temporaire dossier;
                 ecrire_fichier(dossier / "piste.txt", piste_);

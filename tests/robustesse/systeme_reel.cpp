@@ -222,8 +222,10 @@ TEST(systeme_reel, deux_conversions_sur_une_meme_route) {
 
     entree_par_fifo entree_a(dossier / "a.fifo", piste_a);
     entree_par_fifo entree_b(dossier / "b.fifo", piste_b);
-    pid_t enfant_a = convertir_dans_un_enfant({dossier / "a.fifo", true, dossier / "route.rdn", true});
-    pid_t enfant_b = convertir_dans_un_enfant({dossier / "b.fifo", true, dossier / "route.rdn", true});
+    pid_t enfant_a =
+        convertir_dans_un_enfant({dossier / "a.fifo", true, dossier / "route.rdn", true});
+    pid_t enfant_b =
+        convertir_dans_un_enfant({dossier / "b.fifo", true, dossier / "route.rdn", true});
     ASSERT_GT(enfant_a, 0);
     ASSERT_GT(enfant_b, 0);
     // Both are halfway through their tracks, both outputs prepared; then each finishes.
@@ -256,7 +258,8 @@ TEST(systeme_reel, meme_piste_par_un_autre_montage) {
         GTEST_SKIP() << "pas de montage possible ici";
     bool lie = ::mount((dossier / "dessus").c_str(), (dossier / "liee").c_str(), nullptr, MS_BIND,
                        nullptr) == 0;
-    struct stat reelle {}, vue{};
+    struct stat reelle {
+    }, vue{};
     ::stat((dossier / "dessus/piste.txt").c_str(), &reelle);
     ::stat((dossier / "vue/piste.txt").c_str(), &vue);
     EXPECT_NE(reelle.st_dev, vue.st_dev);
