@@ -25,7 +25,7 @@ struct stat infos_de(int fd) {
     return infos;
 }
 
-bool memes_temps(const struct timespec& a, const struct timespec& b) {
+bool memes_instants(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
@@ -147,8 +147,8 @@ void operations_posix_impl::verifier_entree(poignee entree) {
     if (ouverte == entrees_.end() || !S_ISREG(ouverte->second.st_mode)) return;
     const struct stat& avant = ouverte->second;
     const struct stat apres = infos_de(entree);
-    if (apres.st_size != avant.st_size || !memes_temps(apres.st_mtim, avant.st_mtim) ||
-        !memes_temps(apres.st_ctim, avant.st_ctim))
+    if (apres.st_size != avant.st_size || !memes_instants(apres.st_mtim, avant.st_mtim) ||
+        !memes_instants(apres.st_ctim, avant.st_ctim))
         throw erreur_es(erreur_fichier_partage);
 }
 

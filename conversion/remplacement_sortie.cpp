@@ -79,6 +79,9 @@ remplacement_sortie::~remplacement_sortie() {
 }
 
 void remplacement_sortie::creer_sans_nom() {
+    // An unnamed file is named later through /proc, or else by root alone (AT_EMPTY_PATH):
+    // without either it could never take the route's place.
+    if (::geteuid() != 0 && ::access("/proc/self/fd", X_OK) != 0) return;
     int fd = ::openat(dossier_.fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0 && !sans_fichier_sans_nom(errno)) echec(errno, chemin_);
     fichier_ = descripteur(fd);
