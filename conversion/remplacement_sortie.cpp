@@ -66,12 +66,9 @@ remplacement_sortie::remplacement_sortie(const std::string& cible, const struct 
     dossier_ = ouvrir_dossier(dossier_de(cible), chemin, dossier_synchronisable_);
     if (reglages_.fichier_sans_nom) creer_sans_nom();
     if (!fichier_) creer_avec_nom();
-    try {
-        if (existant) donner_droits(*existant);
-    } catch (...) {
-        effacer_nom_provisoire();
-        throw;
-    }
+    // Nothing after the file's creation may fail: a constructor that throws runs no
+    // destructor, which would leave a hidden name behind.
+    if (existant) donner_droits(*existant);
 }
 
 remplacement_sortie::~remplacement_sortie() {
