@@ -4,9 +4,9 @@
 #include "convertir.h"
 #include "erreur_es.h"
 #include "messages.h"
+#include "nom_affichable.h"
 #include "nom_sortie.h"
-#include "operations_posix.h"
-#include "reservation_noms.h"
+#include "routes_ecrites.h"
 
 namespace trelvix::cli {
 
@@ -22,7 +22,7 @@ bool convertir_fichier(const std::string& entree, const std::string& sortie,
         convertir(
             selection, [](std::string_view) {}, operations);
     } catch (const erreur_es& erreur) {
-        erreurs << entree << " : " << message_erreur(erreur.numero()) << '\n';
+        erreurs << nom_affichable(entree) << " : " << message_erreur(erreur.numero()) << '\n';
         return false;
     }
     return true;
@@ -35,21 +35,25 @@ void afficher_bilan(std::size_t reussis, std::size_t total, std::ostream& erreur
 }  // namespace
 
 int convertir_lot(std::string_view dossier, std::span<const std::string> fichiers,
-                  std::ostream& erreurs, bool progression) {
-    operations_fichiers& operations = operations_posix();
-    reservation_noms reservations;
+                  std::ostream& erreurs, bool progression, operations_fichiers& operations) {
+    routes_ecrites routes;
     std::size_t reussis = 0;
     for (std::size_t k = 0; k < fichiers.size(); ++k) {
         const std::string& entree = fichiers[k];
         if (progression)
-            erreurs << '[' << k + 1 << '/' << fichiers.size() << "] " << entree << '\n';
+            erreurs << '[' << k + 1 << '/' << fichiers.size() << "] " << nom_affichable(entree)
+                    << '\n';
         std::string sortie = chemin_dans_dossier(dossier, nom_sortie(entree));
-        if (const std::string* premier = reservations.reserver(sortie, entree)) {
-            erreurs << entree << " : non converti, sa sortie " << sortie << " est déjà celle de "
-                    << *premier << ".\n";
+        // Whatever the names, the file system says whether this route is one already written.
+        if (const std::string* premier = routes.auteur(operations.identifier(sortie))) {
+            erreurs << nom_affichable(entree) << " : non converti, sa sortie "
+                    << nom_affichable(sortie) << " est déjà celle de " << nom_affichable(*premier)
+                    << ".\n";
             continue;
         }
-        if (convertir_fichier(entree, sortie, operations, erreurs)) ++reussis;
+        if (!convertir_fichier(entree, sortie, operations, erreurs)) continue;
+        ++reussis;
+        if (auto route = operations.identifier(sortie)) routes.retenir(*route, entree);
     }
     afficher_bilan(reussis, fichiers.size(), erreurs);
     return reussis == fichiers.size() ? code_reussite : code_echec;

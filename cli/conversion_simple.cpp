@@ -4,14 +4,14 @@
 #include "convertir.h"
 #include "erreur_es.h"
 #include "messages.h"
-#include "operations_flux_standard.h"
 
 namespace trelvix::cli {
 
-int convertir_simple(const std::string& entree, const std::string& sortie, std::ostream& erreurs) {
+int convertir_simple(const std::string& entree, const std::string& sortie, std::ostream& erreurs,
+                     operations_flux_standard::flux_fermes fermes) {
     etat_selection selection{
         .chemin_PCX5 = entree, .choisi_PCX5 = true, .chemin_IGN = sortie, .choisi_IGN = true};
-    operations_flux_standard operations;
+    operations_flux_standard operations(fermes);
     // The status text is set before the files are closed, and closing can still fail: it is
     // shown once the run has ended well, so a failure is never preceded by it.
     std::string statut;

@@ -3,12 +3,15 @@
 #include <ostream>
 #include <string>
 
+#include "operations_flux_standard.h"
+
 namespace trelvix::cli {
 
 // Converts the track `entree` into the route file `sortie`, written at exactly that path;
 // "-" stands for standard input or standard output. The status text once the run has
 // ended, or the message of a failure as the error box words it, goes to `erreurs`.
-// Returns the exit code.
-int convertir_simple(const std::string& entree, const std::string& sortie, std::ostream& erreurs);
+// `fermes` tells which standard streams were closed at start. Returns the exit code.
+int convertir_simple(const std::string& entree, const std::string& sortie, std::ostream& erreurs,
+                     operations_flux_standard::flux_fermes fermes = {});
 
 }  // namespace trelvix::cli

@@ -8,6 +8,7 @@
 #include "codes_sortie.h"
 #include "conversion_lot.h"
 #include "conversion_simple.h"
+#include "flux_fermes.h"
 #include "textes_aide.h"
 
 using namespace trelvix::cli;
@@ -28,6 +29,7 @@ int refuser_usage(const std::string& probleme) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto fermes = reouvrir_flux_fermes();
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     commande_cli commande = analyser_arguments(arguments);
     switch (commande.mode) {
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
         case mode_cli::version:
             return afficher(texte_version());
         case mode_cli::simple:
-            return convertir_simple(commande.entree, commande.sortie, std::cerr);
+            return convertir_simple(commande.entree, commande.sortie, std::cerr, fermes);
         case mode_cli::lot:
             return convertir_lot(commande.dossier, commande.fichiers, std::cerr,
                                  ::isatty(STDERR_FILENO) == 1);

@@ -21,7 +21,10 @@ void convertir_fichiers(const etat_selection& selection, const afficheur_statut&
     fichier_entree entree(operations, selection.chemin_PCX5);
     fichier_sortie sortie(operations, selection.chemin_IGN, entree.poignee());
     lire_PCX5(entree, table);
+    operations.verifier_entree(entree.poignee());
     ecrire_IGN(sortie, table);
+    // The route is whole and on the disk before the user is told so.
+    sortie.valider();
     afficher_statut(statut_termine);
     entree.fermer();
     sortie.fermer();

@@ -11,11 +11,12 @@ namespace trelvix {
 // Shows a status text (UTF-8) to the user.
 using afficheur_statut = std::function<void(std::string_view)>;
 
-// One conversion: checks both choices, opens the track, creates the route file, reads the
-// whole track, writes the whole route, shows "Conversion terminée", closes the input, then
-// the output. A missing choice only shows its status text and touches no file. A failing
-// file operation throws erreur_es; before the status text is shown, the status line is
-// left as it was.
+// One conversion: checks both choices, opens the track, prepares the route file, reads the
+// whole track, checks it did not change meanwhile, writes the whole route and puts it in
+// place on the disk, shows "Conversion terminée", closes the input, then the output. A
+// missing choice only shows its status text and touches no file. A failing file operation
+// throws erreur_es; before the status text is shown, the status line is left as it was and
+// so is the file at the output's path.
 void convertir(const etat_selection& selection, const afficheur_statut& afficher_statut,
                operations_fichiers& operations = operations_posix());
 

@@ -13,10 +13,6 @@ fichier_sortie::fichier_sortie(operations_fichiers& operations, const std::strin
 fichier_sortie::~fichier_sortie() {
     if (!ouvert_) return;
     try {
-        if (!en_echec_) vider();
-    } catch (...) {
-    }
-    try {
         operations_.fermer(poignee_);
     } catch (...) {
         // Already leaving on an earlier failure: that one is reported.
@@ -24,12 +20,7 @@ fichier_sortie::~fichier_sortie() {
 }
 
 void fichier_sortie::ecrire_directement(const char* donnees, std::size_t taille) {
-    try {
-        operations_.ecrire(poignee_, donnees, taille);
-    } catch (...) {
-        en_echec_ = true;
-        throw;
-    }
+    operations_.ecrire(poignee_, donnees, taille);
 }
 
 void fichier_sortie::vider() {
@@ -50,17 +41,13 @@ void fichier_sortie::ecrire(std::string_view donnees) {
     rempli_ += donnees.size();
 }
 
+void fichier_sortie::valider() {
+    vider();
+    operations_.valider(poignee_);
+}
+
 void fichier_sortie::fermer() {
     ouvert_ = false;
-    try {
-        vider();
-    } catch (...) {
-        try {
-            operations_.fermer(poignee_);
-        } catch (...) {
-        }
-        throw;
-    }
     operations_.fermer(poignee_);
 }
 

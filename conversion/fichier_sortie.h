@@ -9,9 +9,10 @@
 
 namespace trelvix {
 
-// A route file created for writing, written through a buffer. fermer() writes out the rest
-// and closes. When destroyed without fermer() (a run stopping on a failure) it still writes
-// out what it holds, unless a write has already failed, and closes, silently.
+// A route file created for writing, written through a buffer. valider() writes out the rest
+// and puts the route in place at its path, on the device; fermer() closes. Closed or
+// destroyed before valider() (a run stopping on a failure), it is given up: the file at the
+// path stays as it was.
 class fichier_sortie {
   public:
     static constexpr std::size_t taille_tampon = 256 * 1024;
@@ -24,6 +25,7 @@ class fichier_sortie {
     fichier_sortie& operator=(const fichier_sortie&) = delete;
 
     void ecrire(std::string_view donnees);
+    void valider();
     void fermer();
 
   private:
@@ -35,7 +37,6 @@ class fichier_sortie {
     operations_fichiers::poignee poignee_;
     std::size_t rempli_ = 0;
     bool ouvert_ = true;
-    bool en_echec_ = false;
 };
 
 }  // namespace trelvix

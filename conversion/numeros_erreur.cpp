@@ -26,6 +26,7 @@ bool dossier_parent_existe(std::string_view chemin) {
 // EMFILE, ENFILE   |      4 | too many open files
 // EACCES, EPERM,   |      5 | access denied; a folder opened as a file
 //   EROFS, EISDIR  |        |   also gives 5 (see operations_posix.cpp)
+// EBADF            |      6 | invalid handle (a standard stream closed)
 // EBUSY, ETXTBSY   |     32 | file in use (also: output names the input)
 // ENOSPC, EDQUOT   |    112 | disk full
 // ENAMETOOLONG     |    206 | name too long
@@ -48,6 +49,8 @@ int numero_pour_errno(int valeur_errno, std::string_view chemin) {
         case EROFS:
         case EISDIR:
             return erreur_acces_refuse;
+        case EBADF:
+            return erreur_poignee_invalide;
         case EBUSY:
         case ETXTBSY:
             return erreur_fichier_partage;

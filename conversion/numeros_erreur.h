@@ -10,6 +10,7 @@ inline constexpr int erreur_fichier_introuvable = 2;
 inline constexpr int erreur_chemin_introuvable = 3;
 inline constexpr int erreur_trop_de_fichiers = 4;
 inline constexpr int erreur_acces_refuse = 5;
+inline constexpr int erreur_poignee_invalide = 6;
 inline constexpr int erreur_memoire = 8;
 inline constexpr int erreur_fichier_partage = 32;
 inline constexpr int erreur_disque_plein = 112;

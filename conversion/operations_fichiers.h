@@ -1,13 +1,28 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace trelvix {
 
+// What the file system says identifies a file: its device and its inode.
+struct identite_fichier {
+    std::uint64_t appareil = 0;
+    std::uint64_t numero = 0;
+    auto operator<=>(const identite_fichier&) const = default;
+};
+
 // The operating system's file operations, and nothing else: the one place the program
 // touches files. Every failure is thrown at once as erreur_es with its number
 // (numeros_erreur.h). Tests put a double in its place to make any operation fail.
+//
+// An output that is a regular file is replaced whole or not at all: the route is written
+// to a new file beside it, which takes the output's place only in valider(). An output
+// closed before valider() is given up: the file at its path stays as it was and nothing of
+// the new one remains.
 class operations_fichiers {
   public:
     using poignee = int;
@@ -16,15 +31,22 @@ class operations_fichiers {
 
     // Opens an existing file for reading.
     virtual poignee ouvrir_lecture(const std::string& chemin) = 0;
-    // Creates `chemin` empty for writing, or empties an existing file. Refuses, leaving it
-    // untouched, a file without any write permission bit (5) and the very file open as
-    // `entree` (32).
+    // Prepares the output `chemin` for writing, leaving the file at that path as it is.
+    // Refuses a folder (5), a file without any write permission bit (5) and the very file
+    // open as `entree` (32).
     virtual poignee creer_ecriture(const std::string& chemin, poignee entree) = 0;
     // Reads at most `taille` bytes; 0 only at the end of the file.
     virtual std::size_t lire(poignee fichier, char* tampon, std::size_t taille) = 0;
+    // Checks that the input was not changed while it was read (its size, modification or
+    // change time differ from when it was opened): 32 otherwise.
+    virtual void verifier_entree(poignee entree) = 0;
     // Writes all `taille` bytes.
     virtual void ecrire(poignee fichier, const char* donnees, std::size_t taille) = 0;
+    // Puts everything written into the output at its path, on the device.
+    virtual void valider(poignee sortie) = 0;
     virtual void fermer(poignee fichier) = 0;
+    // The file now at `chemin`, links followed; nothing when there is none.
+    virtual std::optional<identite_fichier> identifier(const std::string& chemin) = 0;
 };
 
 // The real operations, over POSIX.

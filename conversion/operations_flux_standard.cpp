@@ -29,12 +29,14 @@ bool meme_fichier(int a, int b) {
 
 operations_fichiers::poignee operations_flux_standard::ouvrir_lecture(const std::string& chemin) {
     if (chemin != nom_flux) return operations_posix_impl::ouvrir_lecture(chemin);
-    return dupliquer(STDIN_FILENO);
+    if (fermes_.entree) throw erreur_es(erreur_poignee_invalide);
+    return retenir_entree(dupliquer(STDIN_FILENO));
 }
 
 operations_fichiers::poignee operations_flux_standard::creer_ecriture(const std::string& chemin,
                                                                       poignee entree) {
     if (chemin != nom_flux) return operations_posix_impl::creer_ecriture(chemin, entree);
+    if (fermes_.sortie) throw erreur_es(erreur_poignee_invalide);
     if (entree >= 0 && meme_fichier(STDOUT_FILENO, entree)) throw erreur_es(erreur_fichier_partage);
     return dupliquer(STDOUT_FILENO);
 }

@@ -1,11 +1,14 @@
 #include "operations_posix.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <poll.h>
 #include <unistd.h>
 #include <cerrno>
 
+#include "cible_finale.h"
+#include "descripteur.h"
 #include "erreur_es.h"
+#include "meme_fichier.h"
 #include "numeros_erreur.h"
 
 namespace trelvix {
@@ -22,24 +25,30 @@ struct stat infos_de(int fd) {
     return infos;
 }
 
-// Closes a descriptor that is being given up after a refusal; its own result does not
-// matter any more.
-void abandonner(int fd) {
-    int sauve = errno;
-    ::close(fd);
-    errno = sauve;
+bool memes_instants(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-bool meme_fichier(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// Whether the existing output open as `sortie` is the input open as `entree`, however
+// each was reached.
+bool est_l_entree(const struct stat& infos_sortie, int entree, const std::string& chemin) {
+    switch (parente(infos_sortie, infos_de(entree))) {
+        case parente_fichiers::memes:
+            return true;
+        case parente_fichiers::differents:
+            return false;
+        case parente_fichiers::a_comparer:
+            break;
+    }
+    descripteur sortie_lue(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    return !sortie_lue || memes_premiers_octets(entree, sortie_lue.fd());
 }
 
-// Checks an existing file opened for output before anything of it is changed; returns what
-// the system says of it.
-struct stat verifier_sortie(int fd, int entree) {
+// Checks an existing output opened for writing; returns what the system says of it.
+struct stat verifier_sortie(int fd, int entree, const std::string& chemin) {
     struct stat sortie = infos_de(fd);
     if (S_ISDIR(sortie.st_mode)) throw erreur_es(erreur_acces_refuse);
-    if (entree >= 0 && meme_fichier(sortie, infos_de(entree)))
+    if (entree >= 0 && est_l_entree(sortie, entree, chemin))
         throw erreur_es(erreur_fichier_partage);
     // A read-only file is never replaced, even by root.
     if (S_ISREG(sortie.st_mode) && (sortie.st_mode & 0222) == 0)
@@ -47,25 +56,32 @@ struct stat verifier_sortie(int fd, int entree) {
     return sortie;
 }
 
-// Opens an existing output (or the target of a dangling link) without emptying it, checks
-// it, and only then empties it.
-int ouvrir_existant(const std::string& chemin, int entree) {
-    // O_NONBLOCK only keeps a FIFO without reader from hanging the open.
-    int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-    if (fd < 0) echec(errno, chemin);
-    try {
-        const struct stat sortie = verifier_sortie(fd, entree);
-        if (S_ISREG(sortie.st_mode) && ::ftruncate(fd, 0) != 0) echec(errno, chemin);
-        int drapeaux = ::fcntl(fd, F_GETFL);
-        if (drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) < 0) echec(errno, chemin);
-    } catch (...) {
-        abandonner(fd);
-        throw;
-    }
-    return fd;
+// Whether `chemin` names the very file open with details `infos`. Not so for a path through
+// /proc/self/fd to a file removed since, for one.
+bool nomme(const std::string& chemin, const struct stat& infos) {
+    struct stat au_chemin {};
+    return ::stat(chemin.c_str(), &au_chemin) == 0 && au_chemin.st_dev == infos.st_dev &&
+           au_chemin.st_ino == infos.st_ino;
+}
+
+void rendre_bloquant(int fd, const std::string& chemin) {
+    int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) < 0) echec(errno, chemin);
+}
+
+// A descriptor set non-blocking by whoever gave it (a standard stream) is waited for.
+void attendre(int fd, short evenement) {
+    pollfd attente{fd, evenement, 0};
+    while (::poll(&attente, 1, -1) < 0)
+        if (errno != EINTR) echec(errno);
 }
 
 }  // namespace
+
+operations_fichiers::poignee operations_posix_impl::retenir_entree(poignee entree) {
+    entrees_[entree] = infos_de(entree);
+    return entree;
+}
 
 operations_fichiers::poignee operations_posix_impl::ouvrir_lecture(const std::string& chemin) {
     int fd;
@@ -73,41 +89,78 @@ operations_fichiers::poignee operations_posix_impl::ouvrir_lecture(const std::st
         fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) echec(errno, chemin);
+    descripteur entree(fd);
     struct stat infos {};
-    if (::fstat(fd, &infos) != 0 || S_ISDIR(infos.st_mode)) {
-        int erreur = S_ISDIR(infos.st_mode) ? EISDIR : errno;
-        abandonner(fd);
-        echec(erreur, chemin);
-    }
+    if (::fstat(fd, &infos) != 0) echec(errno, chemin);
+    if (S_ISDIR(infos.st_mode)) echec(EISDIR, chemin);
+    entrees_[fd] = infos;
+    return entree.liberer();
+}
+
+operations_fichiers::poignee operations_posix_impl::remplacer(const std::string& chemin,
+                                                              const struct stat* existant) {
+    auto remplacement =
+        std::make_unique<remplacement_sortie>(cible_finale(chemin), existant, chemin, reglages_);
+    poignee fd = remplacement->poignee();
+    remplacements_[fd] = std::move(remplacement);
     return fd;
 }
 
+// The existing output is opened for writing only to learn whether it may be written and
+// what it is: it is neither emptied nor changed. A regular file is then replaced whole;
+// anything else (a FIFO, a character device, a path through /proc/self/fd) is written
+// through this descriptor.
 operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::string& chemin,
                                                                    poignee entree) {
-    // A new file is created exclusively; an existing one goes through the checks first.
+    if (chemin.empty()) echec(ENOENT, chemin);
     int fd;
     do {
-        fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        // O_NONBLOCK only keeps a FIFO without reader from hanging the open.
+        fd = ::open(chemin.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST) echec(errno, chemin);
-    return ouvrir_existant(chemin, entree);
+    if (fd < 0) {
+        if (errno != ENOENT) echec(errno, chemin);
+        return remplacer(chemin, nullptr);
+    }
+    descripteur existant(fd);
+    const struct stat infos = verifier_sortie(fd, entree, chemin);
+    if (S_ISREG(infos.st_mode) && nomme(cible_finale(chemin), infos))
+        return remplacer(chemin, &infos);
+    if (S_ISREG(infos.st_mode) && ::ftruncate(fd, 0) != 0) echec(errno, chemin);
+    rendre_bloquant(fd, chemin);
+    return existant.liberer();
 }
 
 std::size_t operations_posix_impl::lire(poignee fichier, char* tampon, std::size_t taille) {
     for (;;) {
         ssize_t lu = ::read(fichier, tampon, taille);
         if (lu >= 0) return static_cast<std::size_t>(lu);
-        if (errno != EINTR) echec(errno);
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            attendre(fichier, POLLIN);
+        else if (errno != EINTR)
+            echec(errno);
     }
+}
+
+void operations_posix_impl::verifier_entree(poignee entree) {
+    auto ouverte = entrees_.find(entree);
+    if (ouverte == entrees_.end() || !S_ISREG(ouverte->second.st_mode)) return;
+    const struct stat& avant = ouverte->second;
+    const struct stat apres = infos_de(entree);
+    if (apres.st_size != avant.st_size || !memes_instants(apres.st_mtim, avant.st_mtim) ||
+        !memes_instants(apres.st_ctim, avant.st_ctim))
+        throw erreur_es(erreur_fichier_partage);
 }
 
 void operations_posix_impl::ecrire(poignee fichier, const char* donnees, std::size_t taille) {
     while (taille > 0) {
         ssize_t ecrit = ::write(fichier, donnees, taille);
         if (ecrit < 0) {
-            if (errno == EINTR) continue;
-            echec(errno);
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                attendre(fichier, POLLOUT);
+            else if (errno != EINTR)
+                echec(errno);
+            continue;
         }
         if (ecrit == 0) echec(ENOSPC);
         donnees += ecrit;
@@ -115,9 +168,29 @@ void operations_posix_impl::ecrire(poignee fichier, const char* donnees, std::si
     }
 }
 
+void operations_posix_impl::valider(poignee sortie) {
+    auto remplacement = remplacements_.find(sortie);
+    if (remplacement != remplacements_.end()) remplacement->second->valider();
+}
+
 void operations_posix_impl::fermer(poignee fichier) {
+    entrees_.erase(fichier);
+    auto remplacement = remplacements_.find(fichier);
+    if (remplacement != remplacements_.end()) {
+        std::unique_ptr<remplacement_sortie> ferme = std::move(remplacement->second);
+        remplacements_.erase(remplacement);
+        ferme->fermer();
+        return;
+    }
     // On Linux the descriptor is released even when close reports EINTR: never retry.
     if (::close(fichier) != 0 && errno != EINTR) echec(errno);
+}
+
+std::optional<identite_fichier> operations_posix_impl::identifier(const std::string& chemin) {
+    struct stat infos {};
+    if (::stat(chemin.c_str(), &infos) != 0) return std::nullopt;
+    return identite_fichier{static_cast<std::uint64_t>(infos.st_dev),
+                            static_cast<std::uint64_t>(infos.st_ino)};
 }
 
 operations_fichiers& operations_posix() {

@@ -1,17 +1,43 @@
 #pragma once
 
+#include <sys/stat.h>
+#include <map>
+#include <memory>
+
 #include "operations_fichiers.h"
+#include "remplacement_sortie.h"
 
 namespace trelvix {
 
-// The file operations over POSIX open/read/write/close/fstat.
+// The file operations over POSIX. A regular output is replaced whole (remplacement_sortie);
+// any other output (a FIFO, a character device) is written directly.
 class operations_posix_impl : public operations_fichiers {
   public:
+    using reglages = remplacement_sortie::reglages;
+
+    operations_posix_impl() = default;
+    // Other settings: for tests and the benchmark only; the program uses the defaults.
+    explicit operations_posix_impl(reglages reglages) : reglages_(reglages) {}
+
     poignee ouvrir_lecture(const std::string& chemin) override;
     poignee creer_ecriture(const std::string& chemin, poignee entree) override;
     std::size_t lire(poignee fichier, char* tampon, std::size_t taille) override;
+    void verifier_entree(poignee entree) override;
     void ecrire(poignee fichier, const char* donnees, std::size_t taille) override;
+    void valider(poignee sortie) override;
     void fermer(poignee fichier) override;
+    std::optional<identite_fichier> identifier(const std::string& chemin) override;
+
+  protected:
+    // Keeps what an input is like when opened, for verifier_entree().
+    poignee retenir_entree(poignee entree);
+
+  private:
+    poignee remplacer(const std::string& chemin, const struct stat* existant);
+
+    reglages reglages_;
+    std::map<poignee, struct stat> entrees_;
+    std::map<poignee, std::unique_ptr<remplacement_sortie>> remplacements_;
 };
 
 }  // namespace trelvix

@@ -44,6 +44,7 @@ std::string convertir_en_memoire(std::string_view piste, std::size_t taille_lect
         echec("une conversion en mémoire a échoué");
     }
     verifier(statut == trelvix::statut_termine, "statut final");
+    verifier(operations.validee(), "sortie mise en place");
     verifier(operations.fermetures(operations_memoire::poignee_entree) == 1,
              "entrée fermée une fois");
     verifier(operations.fermetures(operations_memoire::poignee_sortie) == 1,

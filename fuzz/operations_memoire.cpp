@@ -27,9 +27,22 @@ std::size_t operations_memoire::lire(poignee fichier, char* tampon, std::size_t 
     return taille;
 }
 
+void operations_memoire::verifier_entree(poignee entree) {
+    if (entree != poignee_entree || fermetures_[entree] != 0) std::abort();
+}
+
 void operations_memoire::ecrire(poignee fichier, const char* donnees, std::size_t taille) {
-    if (fichier != poignee_sortie || fermetures_[fichier] != 0) std::abort();
+    if (fichier != poignee_sortie || fermetures_[fichier] != 0 || validee_) std::abort();
     sortie_.append(donnees, taille);
+}
+
+void operations_memoire::valider(poignee sortie) {
+    if (sortie != poignee_sortie || fermetures_[sortie] != 0 || validee_) std::abort();
+    validee_ = true;
+}
+
+std::optional<identite_fichier> operations_memoire::identifier(const std::string&) {
+    return std::nullopt;
 }
 
 void operations_memoire::fermer(poignee fichier) {

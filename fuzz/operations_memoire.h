@@ -23,10 +23,15 @@ class operations_memoire : public operations_fichiers {
     poignee ouvrir_lecture(const std::string& chemin) override;
     poignee creer_ecriture(const std::string& chemin, poignee entree) override;
     std::size_t lire(poignee fichier, char* tampon, std::size_t taille) override;
+    void verifier_entree(poignee entree) override;
     void ecrire(poignee fichier, const char* donnees, std::size_t taille) override;
+    void valider(poignee sortie) override;
     void fermer(poignee fichier) override;
+    std::optional<identite_fichier> identifier(const std::string& chemin) override;
 
     const std::string& sortie() const { return sortie_; }
+    // Whether the output was put in place, every byte written before.
+    bool validee() const { return validee_; }
     // How often `fichier` was closed; -1 when it was never opened.
     int fermetures(poignee fichier) const;
 
@@ -35,6 +40,7 @@ class operations_memoire : public operations_fichiers {
     std::size_t taille_lecture_max_;
     std::size_t lu_ = 0;
     std::string sortie_;
+    bool validee_ = false;
     std::map<poignee, int> fermetures_;
 };
 

@@ -213,7 +213,7 @@ class tests_aide : public QObject {
         QVERIFY(page.contains("<meta charset=\"utf-8\"/>"));
         QStringList textes{QString::fromUtf8(statut_termine),
                            QString::fromUtf8(statut_choix_manquant), "Erreur E/S n."};
-        for (int numero : {2, 3, 4, 5, 8, 32, 112, 206, 223, 1117, 31})
+        for (int numero : {2, 3, 4, 5, 6, 8, 32, 112, 206, 223, 1117, 31})
             textes << QString::fromStdString(message_erreur(numero));
         for (const QString& texte : textes)
             QVERIFY2(page.contains(texte), qPrintable("absent de la page : " + texte));

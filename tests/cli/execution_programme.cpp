@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -28,6 +29,7 @@ class actions_fichiers {
     void dupliquer(int source, int descripteur) {
         ::posix_spawn_file_actions_adddup2(&actions_, source, descripteur);
     }
+    void fermer(int descripteur) { ::posix_spawn_file_actions_addclose(&actions_, descripteur); }
     const posix_spawn_file_actions_t* get() const { return &actions_; }
 
   private:
@@ -50,8 +52,13 @@ resultat_execution executer(const std::string& programme, const lancement& comme
     constexpr int creation = O_WRONLY | O_CREAT | O_TRUNC;
 
     actions_fichiers actions;
-    actions.ouvrir(0, comment.entree_standard, O_RDONLY);
-    if (comment.sortie_standard.empty())
+    if (comment.descripteur_entree >= 0)
+        actions.dupliquer(comment.descripteur_entree, 0);
+    else
+        actions.ouvrir(0, comment.entree_standard, O_RDONLY);
+    if (comment.descripteur_sortie >= 0)
+        actions.dupliquer(comment.descripteur_sortie, 1);
+    else if (comment.sortie_standard.empty())
         actions.ouvrir(1, sortie, creation);
     else
         actions.ouvrir(1, comment.sortie_standard, O_WRONLY | O_APPEND);
@@ -59,6 +66,7 @@ resultat_execution executer(const std::string& programme, const lancement& comme
         actions.dupliquer(comment.descripteur_erreurs, 2);
     else
         actions.ouvrir(2, erreurs, creation);
+    for (int flux : comment.flux_fermes) actions.fermer(flux);
 
     std::vector<char*> arguments{const_cast<char*>(programme.c_str())};
     for (const std::string& argument : comment.arguments)
@@ -69,10 +77,13 @@ resultat_execution executer(const std::string& programme, const lancement& comme
     if (::posix_spawnp(&processus, programme.c_str(), actions.get(), nullptr, arguments.data(),
                        environ) != 0)
         throw std::runtime_error("lancement de " + programme);
+    for (int donne : {comment.descripteur_entree, comment.descripteur_sortie})
+        if (donne >= 0) ::close(donne);
 
     resultat_execution resultat;
     resultat.code = attendre(processus);
-    if (comment.sortie_standard.empty()) resultat.sortie = lire_fichier(sortie);
+    if (comment.sortie_standard.empty() && comment.descripteur_sortie < 0)
+        resultat.sortie = lire_fichier(sortie);
     if (comment.descripteur_erreurs < 0) resultat.erreurs = lire_fichier(erreurs);
     return resultat;
 }

@@ -13,6 +13,12 @@ struct lancement {
     std::string sortie_standard;
     // A descriptor given as standard error (a terminal); -1: captured.
     int descripteur_erreurs = -1;
+    // Descriptors given as standard input or output in place of the above (pipes), -1:
+    // none; executer() closes its own copy once the program is started.
+    int descripteur_entree = -1;
+    int descripteur_sortie = -1;
+    // Standard streams (0 to 2) the program starts with closed.
+    std::vector<int> flux_fermes;
 };
 
 struct resultat_execution {

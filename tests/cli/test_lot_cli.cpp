@@ -124,6 +124,10 @@ void trace_dans_les_routes(const dossier_temporaire& dossier) {
     ecrire_fichier(dossier / "routes/trois.rdn", trace_de(3).trace);
 }
 
+void route_deux_liee_a_route_un(const dossier_temporaire& dossier) {
+    std::filesystem::create_symlink("un.rdn", dossier / "routes/deux.rdn");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Echecs, LotCliEchec,
     testing::Values(
@@ -155,7 +159,22 @@ INSTANTIATE_TEST_SUITE_P(
                 .fichiers = {"routes/trois.rdn", "traces/deux.txt"},
                 .erreurs = {"@/routes/trois.rdn : Erreur E/S 32.", "Fichiers convertis : 1 sur 2."},
                 .routes = {{"trois.rdn", trace_de(3).trace}, {"deux.rdn", trace_de(2).route}},
-                .preparer = trace_dans_les_routes}),
+                .preparer = trace_dans_les_routes},
+        // Two names, one file: the second track would replace the first one's route.
+        cas_lot{.nom = "deux_noms_d_une_meme_route",
+                .fichiers = {"traces/un.txt", "traces/deux.txt"},
+                .erreurs = {"@/traces/deux.txt : non converti, sa sortie @/routes/deux.rdn est "
+                            "déjà celle de @/traces/un.txt.",
+                            "Fichiers convertis : 1 sur 2."},
+                .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(1).route}},
+                .preparer = route_deux_liee_a_route_un},
+        // A name cannot add a line of its own to the messages.
+        cas_lot{.nom = "nom_avec_des_octets_de_controle",
+                .fichiers = {"traces/un.txt", "traces/x\nFichiers convertis : 2 sur 2.\x1b[2K"},
+                .erreurs = {"@/traces/x\\x0AFichiers convertis : 2 sur 2.\\x1B[2K : Fichier "
+                            "introuvable.",
+                            "Fichiers convertis : 1 sur 2."},
+                .routes = {{"un.rdn", trace_de(1).route}}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(LotCli, DossierDeSortieAbsentFaitEchouerChaqueFichier) {

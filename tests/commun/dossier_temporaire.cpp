@@ -27,6 +27,13 @@ std::string dossier_temporaire::operator/(std::string_view nom) const {
     return (chemin_ / nom).string();
 }
 
+std::set<std::string> dossier_temporaire::noms() const {
+    std::set<std::string> noms;
+    for (const auto& entree : std::filesystem::directory_iterator(chemin_))
+        noms.insert(entree.path().filename().string());
+    return noms;
+}
+
 void ecrire_fichier(const std::string& chemin, std::string_view contenu) {
     std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
     sortie.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class dossier_temporaire {
     const std::filesystem::path& chemin() const { return chemin_; }
     // The full path of `nom` inside the folder, as a string.
     std::string operator/(std::string_view nom) const;
+    // The names of the entries right inside the folder, hidden ones included.
+    std::set<std::string> noms() const;
 
   private:
     std::filesystem::path chemin_;

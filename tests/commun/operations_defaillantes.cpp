@@ -10,6 +10,11 @@ void operations_defaillantes::faire_echouer(operation quoi, int rang, int numero
     numero_ = numero;
 }
 
+void operations_defaillantes::apres_lecture(int rang, std::function<void()> action) {
+    rang_action_ = rang;
+    action_ = std::move(action);
+}
+
 void operations_defaillantes::compter(operation quoi) {
     int rang = ++appels_[quoi];
     if (quoi == echec_ && rang == rang_) throw erreur_es(numero_);
@@ -34,12 +39,28 @@ operations_fichiers::poignee operations_defaillantes::creer_ecriture(const std::
 std::size_t operations_defaillantes::lire(poignee fichier, char* tampon, std::size_t taille) {
     compter(operation::lecture);
     if (taille_lecture_max_ && taille > taille_lecture_max_) taille = taille_lecture_max_;
-    return reelles_.lire(fichier, tampon, taille);
+    std::size_t lu = reelles_.lire(fichier, tampon, taille);
+    if (action_ && appels(operation::lecture) == rang_action_) action_();
+    return lu;
+}
+
+void operations_defaillantes::verifier_entree(poignee entree) {
+    compter(operation::verification);
+    reelles_.verifier_entree(entree);
 }
 
 void operations_defaillantes::ecrire(poignee fichier, const char* donnees, std::size_t taille) {
     compter(operation::ecriture);
     reelles_.ecrire(fichier, donnees, taille);
+}
+
+void operations_defaillantes::valider(poignee sortie) {
+    compter(operation::validation);
+    reelles_.valider(sortie);
+}
+
+std::optional<identite_fichier> operations_defaillantes::identifier(const std::string& chemin) {
+    return reelles_.identifier(chemin);
 }
 
 void operations_defaillantes::fermer(poignee fichier) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -9,21 +10,39 @@
 namespace trelvix::essais {
 
 // The real file operations, except that the n-th call of one kind fails with a chosen
-// number. Also caps the size of each read, so tests decide where blocks end, and counts
-// how often each handle is closed.
+// number. Also caps the size of each read, so tests decide where blocks end, runs a chosen
+// action after a chosen read, and counts how often each handle is closed.
 class operations_defaillantes : public operations_fichiers {
   public:
-    enum class operation { aucune, ouverture, creation, lecture, ecriture, fermeture };
+    enum class operation {
+        aucune,
+        ouverture,
+        creation,
+        lecture,
+        verification,
+        ecriture,
+        validation,
+        fermeture
+    };
+
+    operations_defaillantes() = default;
+    explicit operations_defaillantes(operations_posix_impl::reglages reglages)
+        : reelles_(reglages) {}
 
     // Makes the `rang`-th call (from 1) of `quoi` fail with erreur_es(numero).
     void faire_echouer(operation quoi, int rang, int numero);
     void limiter_lectures(std::size_t taille) { taille_lecture_max_ = taille; }
+    // Runs `action` right after the `rang`-th read (from 1).
+    void apres_lecture(int rang, std::function<void()> action);
 
     poignee ouvrir_lecture(const std::string& chemin) override;
     poignee creer_ecriture(const std::string& chemin, poignee entree) override;
     std::size_t lire(poignee fichier, char* tampon, std::size_t taille) override;
+    void verifier_entree(poignee entree) override;
     void ecrire(poignee fichier, const char* donnees, std::size_t taille) override;
+    void valider(poignee sortie) override;
     void fermer(poignee fichier) override;
+    std::optional<identite_fichier> identifier(const std::string& chemin) override;
 
     int appels(operation quoi) const;
     // Handles opened and not closed yet; handles closed more than once.
@@ -39,6 +58,8 @@ class operations_defaillantes : public operations_fichiers {
     int rang_ = 0;
     int numero_ = 0;
     std::size_t taille_lecture_max_ = 0;
+    int rang_action_ = 0;
+    std::function<void()> action_;
     std::map<operation, int> appels_;
     std::map<poignee, int> fermetures_;
 };

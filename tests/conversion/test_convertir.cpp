@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,10 +145,10 @@ TEST_F(convertir_fichiers, echecs_d_ouverture_et_de_creation) {
 }
 
 TEST_F(convertir_fichiers, disque_plein) {
-    // A small route stays in the buffer until the output is closed: the failure comes after
-    // the status text has been shown, and the text stays.
+    // Every byte is written before the status text is shown: a small route, held in the
+    // buffer to the end, fails before it too, and the status line is left alone.
     EXPECT_EQ(lancer(entree, "/dev/full"), 112);
-    EXPECT_EQ(statut, statut_termine);
+    EXPECT_EQ(statut, statut_precedent);
     EXPECT_EQ(message_erreur(112), "Erreur E/S 112.");
     // A large one fills the buffer while it is written: the status line is left alone.
     std::string longue;
@@ -167,11 +170,114 @@ TEST_F(convertir_fichiers, echec_de_lecture_au_milieu) {
     EXPECT_EQ(lancer(entree, sortie, operations), 1117);
     EXPECT_EQ(message_erreur(1117), "Erreur E/S 1117.");
     EXPECT_EQ(statut, statut_precedent);
-    EXPECT_EQ(lire_fichier(sortie), "");
+    EXPECT_EQ(lire_fichier(sortie), "ancienne route");
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
     EXPECT_EQ(lire_fichier(entree), longue);
     EXPECT_EQ(operations.poignees_ouvertes(), 0);
     EXPECT_EQ(operations.fermetures_en_trop(), 0);
     EXPECT_EQ(operations.appels(essais::operations_defaillantes::operation::ecriture), 0);
+}
+
+TEST_F(convertir_fichiers, garde_les_droits_et_le_proprietaire_de_la_route) {
+    essais::ecrire_fichier(sortie, "ancienne route");
+    ASSERT_EQ(::chmod(sortie.c_str(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(sortie.c_str(), 1234, 5678), 0);
+    }
+    ASSERT_EQ(lancer(entree, sortie), std::nullopt);
+    struct stat infos {};
+    ASSERT_EQ(::stat(sortie.c_str(), &infos), 0);
+    EXPECT_EQ(infos.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(infos.st_uid, 1234u);
+        EXPECT_EQ(infos.st_gid, 5678u);
+    }
+    // A new route gets the usual permissions: 0666 less the umask.
+    const std::string nouvelle = dossier / "nouvelle.rdn";
+    mode_t masque = ::umask(022);
+    ::umask(masque);
+    ASSERT_EQ(lancer(entree, nouvelle), std::nullopt);
+    ASSERT_EQ(::stat(nouvelle.c_str(), &infos), 0);
+    EXPECT_EQ(infos.st_mode & 07777, 0666u & ~masque);
+    EXPECT_EQ(infos.st_uid, ::geteuid());
+}
+
+// A link as the output: the file it leads to gets the route, the link stays a link, and
+// nothing is left in either folder. A link to a file not there yet creates that file.
+TEST_F(convertir_fichiers, lien_symbolique_en_sortie) {
+    fs::create_directory(dossier / "cibles");
+    essais::ecrire_fichier(dossier / "cibles/route.rdn", "ancienne route");
+    fs::create_symlink("cibles/route.rdn", dossier / "lien.rdn");
+    fs::create_symlink("lien.rdn", dossier / "lien_de_lien.rdn");
+    fs::create_symlink(dossier / "cibles/future.rdn", dossier / "pendant.rdn");
+    ASSERT_EQ(lancer(entree, dossier / "lien_de_lien.rdn"), std::nullopt);
+    ASSERT_EQ(lancer(entree, dossier / "pendant.rdn"), std::nullopt);
+
+    const std::string route = lire_fichier(dossier / "cibles/route.rdn");
+    EXPECT_TRUE(route.ends_with("</RANDONNEE>\r\n"));
+    EXPECT_EQ(lire_fichier(dossier / "cibles/future.rdn"), route);
+    for (const char* lien : {"lien.rdn", "lien_de_lien.rdn", "pendant.rdn"})
+        EXPECT_TRUE(fs::is_symlink(dossier / lien)) << lien;
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"cibles", "lien.rdn", "lien_de_lien.rdn",
+                                                     "pendant.rdn", "piste.txt"}));
+    std::set<std::string> cibles;
+    for (const auto& entree_dossier : fs::directory_iterator(dossier / "cibles"))
+        cibles.insert(entree_dossier.path().filename().string());
+    EXPECT_EQ(cibles, (std::set<std::string>{"future.rdn", "route.rdn"}));
+}
+
+// The track changed by another program while it is read: 32, the route left as it was.
+TEST_F(convertir_fichiers, piste_changee_pendant_la_lecture) {
+    std::string longue;
+    for (int i = 0; i < 1000; ++i) longue += "T  N45.1234567 E006.1234567 29-JUN-04\r\n";
+    struct changement {
+        const char* nom;
+        std::function<void(const std::string&)> changer;
+    };
+    const std::vector<changement> changements = {
+        {"tronquee", [](const std::string& p) { ::truncate(p.c_str(), 1000); }},
+        {"allongee",
+         [](const std::string& p) {
+             std::ofstream(p, std::ios::app) << "T  N45.0000000 E006.0000000\r\n";
+         }},
+        {"recrite_a_l_identique",
+         [&](const std::string& p) {
+             std::fstream fichier(p, std::ios::in | std::ios::out | std::ios::binary);
+             fichier.write(longue.data(), 10);
+         }},
+        {"droits_changes", [](const std::string& p) { ::chmod(p.c_str(), 0600); }},
+    };
+    for (const auto& c : changements) {
+        SCOPED_TRACE(c.nom);
+        essais::ecrire_fichier(entree, longue);
+        essais::ecrire_fichier(sortie, "ancienne route");
+        essais::operations_defaillantes operations;
+        operations.limiter_lectures(4096);
+        operations.apres_lecture(2, [&] { c.changer(entree); });
+        EXPECT_EQ(lancer(entree, sortie, operations), 32);
+        EXPECT_EQ(statut, statut_precedent);
+        EXPECT_EQ(lire_fichier(sortie), "ancienne route");
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+        EXPECT_EQ(operations.poignees_ouvertes(), 0);
+        EXPECT_EQ(operations.appels(essais::operations_defaillantes::operation::ecriture), 0);
+    }
+}
+
+// The last step fails for real (the output's path became a folder meanwhile): the new file
+// goes, whichever way it was made.
+TEST_F(convertir_fichiers, mise_en_place_impossible) {
+    for (bool sans_nom : {true, false}) {
+        SCOPED_TRACE(sans_nom ? "fichier sans nom" : "nom caché");
+        fs::remove_all(sortie);
+        essais::operations_defaillantes operations({.fichier_sans_nom = sans_nom});
+        operations.apres_lecture(1, [&] { fs::create_directory(sortie); });
+        EXPECT_EQ(lancer(entree, sortie, operations), 5);
+        EXPECT_EQ(statut, statut_precedent);
+        EXPECT_TRUE(fs::is_directory(sortie));
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+        EXPECT_EQ(operations.poignees_ouvertes(), 0);
+    }
 }
 
 TEST(message_erreur, table_des_messages) {
@@ -179,6 +285,7 @@ TEST(message_erreur, table_des_messages) {
     EXPECT_EQ(message_erreur(3), "Nom de fichier incorrect.");
     EXPECT_EQ(message_erreur(4), "Trop de fichiers ouverts.");
     EXPECT_EQ(message_erreur(5), "Accès au fichier refusé.");
+    EXPECT_EQ(message_erreur(6), "Erreur E/S 6.");
     EXPECT_EQ(message_erreur(8), "Erreur E/S 8.");
     EXPECT_EQ(message_erreur(31), "Erreur E/S 31.");
 }

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <set>
 #include <string>
 
 #include "convertir.h"
@@ -43,6 +44,7 @@ TEST(table_etapes, memoire_epuisee) {
     std::string piste;
     for (int i = 0; i < 600000; ++i) piste += "TN1E2\n";  // about 15 MB of cells
     essais::ecrire_fichier(dossier / "piste.txt", piste);
+    essais::ecrire_fichier(dossier / "route.rdn", "route d'avant");
     etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
 
     pid_t enfant = ::fork();
@@ -63,7 +65,9 @@ TEST(table_etapes, memoire_epuisee) {
     ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
     ASSERT_TRUE(WIFEXITED(etat));
     EXPECT_EQ(WEXITSTATUS(etat), 8);
-    EXPECT_EQ(essais::lire_fichier(dossier / "route.rdn"), "");
+    // The route that was there is left as it was, and nothing is left beside it.
+    EXPECT_EQ(essais::lire_fichier(dossier / "route.rdn"), "route d'avant");
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
 }
 
 }  // namespace

@@ -117,5 +117,28 @@ TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut)
     EXPECT_TRUE(existe(dossier / "route.rdn"));
 }
 
+// The disk fills at the last write, held in the buffer to the end: the box shows it, and
+// "Conversion terminée" never appears, not even for a moment.
+TEST(exporter, disque_plein_a_la_derniere_ecriture_sans_conversion_terminee) {
+    dossier_temporaire dossier;
+    fenetre_essai fenetre;
+    auto& Exporter = fenetre.controle<QPushButton>("Exporter");
+    auto& termine = fenetre.controle<QLabel>("termine");
+    ecrire_fichier(dossier / "trace.txt", "T  N45.0 E006.0\r\n");
+    fenetre.selection = {dossier / "trace.txt", false, "/dev/full", true};
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    ASSERT_EQ(termine.text(), qt(statut_choix_manquant));
+    fenetre.selection.choisi_PCX5 = true;
+    std::optional<boite_vue> vue;
+    fermer_boite_quand_elle_vient(vue, termine);
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+
+    EXPECT_EQ(vue->texte, "Erreur E/S 112.");
+    EXPECT_EQ(vue->statut_pendant, qt(statut_choix_manquant));
+    EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
+}
+
 }  // namespace
 }  // namespace trelvix::essais

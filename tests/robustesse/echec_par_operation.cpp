@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,7 @@ constexpr std::size_t nombre_points = 6 * fichier_entree::taille_bloc / longueur
 // line end. 786,432 bytes: eight reads of data (the last one short), then the end test.
 constexpr std::size_t taille_lecture = 100'000;
 constexpr int lectures_de_donnees = 8;
-constexpr int ecritures = 4;  // three full buffers while writing, the rest when closing
-
-enum class etat_sortie { absente, vide, debut, complete };
+constexpr int ecritures = 4;  // three full buffers while writing, the rest before validation
 
 struct cas_echec {
     const char* nom;
@@ -36,31 +35,26 @@ struct cas_echec {
     int rang;
     int numero;
     const char* message;
-    bool statut_montre;  // the failure comes after "Conversion terminée" was shown
-    etat_sortie sortie;
+    // The failure comes once the route is in place, after "Conversion terminée" was shown.
+    bool route_en_place;
 };
 
 const std::vector<cas_echec> cas = {
-    {"ouverture de l'entrée", operation::ouverture, 1, 2, "Fichier introuvable.", false,
-     etat_sortie::absente},
-    {"création de la sortie", operation::creation, 1, 5, "Accès au fichier refusé.", false,
-     etat_sortie::absente},
-    {"première lecture", operation::lecture, 1, 1117, "Erreur E/S 1117.", false, etat_sortie::vide},
+    {"ouverture de l'entrée", operation::ouverture, 1, 2, "Fichier introuvable.", false},
+    {"création de la sortie", operation::creation, 1, 5, "Accès au fichier refusé.", false},
+    {"première lecture", operation::lecture, 1, 1117, "Erreur E/S 1117.", false},
     {"lecture du milieu", operation::lecture, lectures_de_donnees / 2, 4,
-     "Trop de fichiers ouverts.", false, etat_sortie::vide},
-    {"dernière lecture", operation::lecture, lectures_de_donnees, 31, "Erreur E/S 31.", false,
-     etat_sortie::vide},
+     "Trop de fichiers ouverts.", false},
+    {"dernière lecture", operation::lecture, lectures_de_donnees, 31, "Erreur E/S 31.", false},
     {"test de fin de fichier", operation::lecture, lectures_de_donnees + 1, 3,
-     "Nom de fichier incorrect.", false, etat_sortie::vide},
-    {"première écriture", operation::ecriture, 1, 112, "Erreur E/S 112.", false, etat_sortie::vide},
-    {"écriture suivante", operation::ecriture, 2, 223, "Erreur E/S 223.", false,
-     etat_sortie::debut},
-    {"écriture à la fermeture", operation::ecriture, ecritures, 112, "Erreur E/S 112.", true,
-     etat_sortie::debut},
-    {"fermeture de l'entrée", operation::fermeture, 1, 1117, "Erreur E/S 1117.", true,
-     etat_sortie::complete},
-    {"fermeture de la sortie", operation::fermeture, 2, 32, "Erreur E/S 32.", true,
-     etat_sortie::complete},
+     "Nom de fichier incorrect.", false},
+    {"vérification de l'entrée", operation::verification, 1, 32, "Erreur E/S 32.", false},
+    {"première écriture", operation::ecriture, 1, 112, "Erreur E/S 112.", false},
+    {"écriture suivante", operation::ecriture, 2, 223, "Erreur E/S 223.", false},
+    {"dernière écriture", operation::ecriture, ecritures, 112, "Erreur E/S 112.", false},
+    {"mise en place de la sortie", operation::validation, 1, 1117, "Erreur E/S 1117.", false},
+    {"fermeture de l'entrée", operation::fermeture, 1, 1117, "Erreur E/S 1117.", true},
+    {"fermeture de la sortie", operation::fermeture, 2, 32, "Erreur E/S 32.", true},
 };
 
 struct resultat_conversion {
@@ -70,6 +64,7 @@ struct resultat_conversion {
 };
 
 constexpr std::string_view statut_precedent = "statut d'avant";
+constexpr std::string_view route_precedente = "route d'avant\r\n";
 
 resultat_conversion convertir_avec(operations_defaillantes& operations,
                                    const dossier_temporaire& dossier) {
@@ -101,6 +96,7 @@ class echec_par_operation : public ::testing::Test {
         ASSERT_FALSE(resultat.numero);
         ASSERT_EQ(operations.appels(operation::lecture), lectures_de_donnees + 1);
         ASSERT_EQ(operations.appels(operation::ecriture), ecritures);
+        ASSERT_EQ(operations.appels(operation::validation), 1);
         route_ = lire_fichier(dossier / "route.rdn");
     }
 
@@ -108,53 +104,48 @@ class echec_par_operation : public ::testing::Test {
     static inline std::string route_;  // the route a run without failure writes
 };
 
+// Every row runs with and without an earlier route at the output's path, and with the new
+// file unnamed or under a hidden name until it takes the route's place. A failure before
+// the route is in place leaves the folder exactly as it was.
 TEST_F(echec_par_operation, chaque_operation_echoue_a_son_tour) {
     ASSERT_EQ(piste_.size(), 6 * fichier_entree::taille_bloc);
     ASSERT_GT(route_.size(), 3 * fichier_sortie::taille_tampon);
-    for (const cas_echec& c : cas) {
-        SCOPED_TRACE(c.nom);
-        dossier_temporaire dossier;
-        ecrire_fichier(dossier / "piste.txt", piste_);
-        operations_defaillantes operations;
-        operations.limiter_lectures(taille_lecture);
-        operations.faire_echouer(c.quoi, c.rang, c.numero);
+    for (bool sans_nom : {true, false})
+        for (bool route_avant : {true, false})
+            for (const cas_echec& c : cas) {
+                SCOPED_TRACE(std::string(c.nom) +
+                             (sans_nom ? ", fichier sans nom" : ", nom caché") +
+                             (route_avant ? ", route d'avant" : ", sans route d'avant"));
+                dossier_temporaire dossier;
+                ecrire_fichier(dossier / "piste.txt", piste_);
+                if (route_avant) ecrire_fichier(dossier / "route.rdn", route_precedente);
+                const std::set<std::string> noms_avant = dossier.noms();
+                operations_defaillantes operations({.fichier_sans_nom = sans_nom});
+                operations.limiter_lectures(taille_lecture);
+                operations.faire_echouer(c.quoi, c.rang, c.numero);
 
-        resultat_conversion resultat = convertir_avec(operations, dossier);
+                resultat_conversion resultat = convertir_avec(operations, dossier);
 
-        ASSERT_TRUE(resultat.numero);
-        EXPECT_EQ(*resultat.numero, c.numero);
-        EXPECT_EQ(message_erreur(*resultat.numero), c.message);
-        if (c.statut_montre) {
-            EXPECT_EQ(resultat.statut, statut_termine);
-            EXPECT_EQ(resultat.statuts_montres, 1);
-        } else {
-            EXPECT_EQ(resultat.statut, statut_precedent);
-            EXPECT_EQ(resultat.statuts_montres, 0);
-        }
-        EXPECT_EQ(operations.poignees_ouvertes(), 0);
-        EXPECT_EQ(operations.fermetures_en_trop(), 0);
-        EXPECT_EQ(lire_fichier(dossier / "piste.txt"), piste_);
-
-        std::string chemin_sortie = dossier / "route.rdn";
-        switch (c.sortie) {
-            case etat_sortie::absente:
-                EXPECT_FALSE(existe(chemin_sortie));
-                break;
-            case etat_sortie::vide:
-                EXPECT_EQ(lire_fichier(chemin_sortie), "");
-                break;
-            case etat_sortie::debut: {
-                std::string ecrit = lire_fichier(chemin_sortie);
-                EXPECT_GT(ecrit.size(), 0u);
-                EXPECT_LT(ecrit.size(), route_.size());
-                EXPECT_EQ(ecrit, route_.substr(0, ecrit.size()));
-                break;
+                ASSERT_TRUE(resultat.numero);
+                EXPECT_EQ(*resultat.numero, c.numero);
+                EXPECT_EQ(message_erreur(*resultat.numero), c.message);
+                EXPECT_EQ(operations.poignees_ouvertes(), 0);
+                EXPECT_EQ(operations.fermetures_en_trop(), 0);
+                EXPECT_EQ(lire_fichier(dossier / "piste.txt"), piste_);
+                if (c.route_en_place) {
+                    EXPECT_EQ(resultat.statut, statut_termine);
+                    EXPECT_EQ(resultat.statuts_montres, 1);
+                    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_);
+                    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+                    continue;
+                }
+                EXPECT_EQ(resultat.statut, statut_precedent);
+                EXPECT_EQ(resultat.statuts_montres, 0);
+                EXPECT_EQ(dossier.noms(), noms_avant);
+                if (route_avant) {
+                    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+                }
             }
-            case etat_sortie::complete:
-                EXPECT_EQ(lire_fichier(chemin_sortie), route_);
-                break;
-        }
-    }
 }
 
 }  // namespace

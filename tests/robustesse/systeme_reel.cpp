@@ -1,17 +1,24 @@
-// Failures of the real system: a file that may not grow any more, and many runs in a row.
+// Failures of the real system: a file that may not grow any more, a full disk, signals, two
+// runs at once, another mount of the same file, and many runs in a row.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <set>
+#include <stdexcept>
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
 #include "erreur_es.h"
 #include "messages.h"
+#include "operations_posix.h"
 #include "piste_generee.h"
 
 namespace trelvix::essais {
@@ -36,41 +43,242 @@ int numero_de(const etat_selection& selection) {
     return 0;
 }
 
+// Runs a conversion in a child process; returns its pid. The child ends with 0 on success,
+// with the failure's number (at most 253), or with 254 when a failure followed the status.
+pid_t convertir_dans_un_enfant(const etat_selection& selection,
+                               operations_posix_impl::reglages reglages = {},
+                               rlim_t taille_maximale = RLIM_INFINITY) {
+    pid_t enfant = ::fork();
+    if (enfant != 0) return enfant;
+    // Without SIGXFSZ the write that passes the limit fails with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit taille{taille_maximale, taille_maximale};
+    ::setrlimit(RLIMIT_FSIZE, &taille);
+    operations_posix_impl operations(reglages);
+    bool statut_montre = false;
+    int numero = 0;
+    try {
+        convertir(
+            selection, [&](std::string_view) { statut_montre = true; }, operations);
+    } catch (const erreur_es& erreur) {
+        numero = erreur.numero();
+    }
+    ::_exit(numero == 0 ? 0 : statut_montre ? 254 : numero > 253 ? 253 : numero);
+}
+
+int fin_de(pid_t enfant) {
+    int etat = 0;
+    if (::waitpid(enfant, &etat, 0) != enfant) return -1;
+    return WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+}
+
+constexpr std::string_view route_precedente = "route d'avant\r\n";
+
 TEST(systeme_reel, ecriture_arretee_par_la_taille_maximale_de_fichier) {
     constexpr rlim_t limite = 100'000;
     dossier_temporaire dossier;
     std::string piste = piste_de_points(12'000);
     ecrire_fichier(dossier / "piste.txt", piste);
     ASSERT_EQ(numero_de({dossier / "piste.txt", true, dossier / "reference.rdn", true}), 0);
-    std::string reference = lire_fichier(dossier / "reference.rdn");
-    ASSERT_GT(reference.size(), 2 * limite);
+    ASSERT_GT(lire_fichier(dossier / "reference.rdn").size(), 2 * limite);
+    ::unlink((dossier / "reference.rdn").c_str());
 
-    etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
-    pid_t enfant = ::fork();
-    ASSERT_GE(enfant, 0);
-    if (enfant == 0) {
-        // Without SIGXFSZ the write that passes the limit fails with EFBIG.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit taille{limite, limite};
-        ::setrlimit(RLIMIT_FSIZE, &taille);
-        bool statut_montre = false;
-        int numero = 0;
-        try {
-            convertir(selection, [&](std::string_view) { statut_montre = true; });
-        } catch (const erreur_es& erreur) {
-            numero = erreur.numero();
-        }
-        ::_exit(statut_montre ? 254 : numero > 253 ? 253 : numero);
+    for (bool sans_nom : {true, false}) {
+        SCOPED_TRACE(sans_nom ? "fichier sans nom" : "nom caché");
+        ecrire_fichier(dossier / "route.rdn", route_precedente);
+        etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+        pid_t enfant = convertir_dans_un_enfant(selection, {.fichier_sans_nom = sans_nom}, limite);
+        ASSERT_GT(enfant, 0);
+        EXPECT_EQ(fin_de(enfant), 223);
+        EXPECT_EQ(message_erreur(223), "Erreur E/S 223.");
+        EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+        EXPECT_EQ(lire_fichier(dossier / "piste.txt"), piste);
     }
-    int etat = 0;
-    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 223);
-    EXPECT_EQ(message_erreur(223), "Erreur E/S 223.");
-    std::string ecrit = lire_fichier(dossier / "route.rdn");
-    EXPECT_EQ(ecrit.size(), limite);
-    EXPECT_EQ(ecrit, reference.substr(0, limite));
-    EXPECT_EQ(lire_fichier(dossier / "piste.txt"), piste);
+}
+
+// A small file system of its own, mounted for the test's lifetime: only where the test may
+// mount one (as root, outside a container that forbids it).
+class petit_systeme {
+  public:
+    petit_systeme(const std::string& point, const char* taille) : point_(point) {
+        std::filesystem::create_directory(point_);
+        std::string options = std::string("size=") + taille;
+        monte_ = ::mount("tmpfs", point_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~petit_systeme() {
+        if (monte_) ::umount2(point_.c_str(), MNT_DETACH);
+    }
+    petit_systeme(const petit_systeme&) = delete;
+    petit_systeme& operator=(const petit_systeme&) = delete;
+    bool monte() const { return monte_; }
+
+  private:
+    std::string point_;
+    bool monte_;
+};
+
+TEST(systeme_reel, disque_plein) {
+    dossier_temporaire dossier;
+    petit_systeme petit(dossier / "petit", "256k");
+    if (!petit.monte()) GTEST_SKIP() << "pas de montage possible ici";
+    std::string piste = piste_de_points(12'000);  // a route of about 800 KB
+    ecrire_fichier(dossier / "piste.txt", piste);
+    ecrire_fichier(dossier / "petit/route.rdn", route_precedente);
+    for (bool sans_nom : {true, false}) {
+        SCOPED_TRACE(sans_nom ? "fichier sans nom" : "nom caché");
+        pid_t enfant = convertir_dans_un_enfant(
+            {dossier / "piste.txt", true, dossier / "petit/route.rdn", true},
+            {.fichier_sans_nom = sans_nom});
+        ASSERT_GT(enfant, 0);
+        EXPECT_EQ(fin_de(enfant), 112);
+        EXPECT_EQ(lire_fichier(dossier / "petit/route.rdn"), route_precedente);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier / "petit"),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+}
+
+// A FIFO for a child's input, fed by the test as it chooses: the child is then known to be
+// in the middle of its reading, with its output prepared.
+class entree_par_fifo {
+  public:
+    entree_par_fifo(const std::string& chemin, std::string contenu)
+        : chemin_(chemin), contenu_(std::move(contenu)) {
+        if (::mkfifo(chemin_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
+    }
+    ~entree_par_fifo() { fermer(); }
+    entree_par_fifo(const entree_par_fifo&) = delete;
+    entree_par_fifo& operator=(const entree_par_fifo&) = delete;
+
+    // Writes up to `jusqu_a` bytes of the content in all; returns once the reader took
+    // them, but for what the pipe holds. Opens the FIFO first, waiting for the reader.
+    void donner(std::size_t jusqu_a) {
+        if (fd_ < 0) fd_ = ::open(chemin_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0) throw std::runtime_error("ouverture de la FIFO");
+        jusqu_a = std::min(jusqu_a, contenu_.size());
+        while (donne_ < jusqu_a) {
+            ssize_t ecrit = ::write(fd_, contenu_.data() + donne_, jusqu_a - donne_);
+            if (ecrit <= 0) throw std::runtime_error("écriture dans la FIFO");
+            donne_ += static_cast<std::size_t>(ecrit);
+        }
+    }
+    void fermer() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    std::size_t taille() const { return contenu_.size(); }
+
+  private:
+    std::string chemin_;
+    std::string contenu_;
+    int fd_ = -1;
+    std::size_t donne_ = 0;
+};
+
+TEST(systeme_reel, signal_au_milieu_de_la_conversion) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string piste = piste_de_points(200'000);  // 12.8 MB
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        for (bool sans_nom : {true, false}) {
+            SCOPED_TRACE(std::string(strsignal(signal)) +
+                         (sans_nom ? ", fichier sans nom" : ", nom caché"));
+            dossier_temporaire dossier;
+            ecrire_fichier(dossier / "route.rdn", route_precedente);
+            entree_par_fifo entree(dossier / "piste.fifo", piste);
+            const std::set<std::string> noms_avant = dossier.noms();
+            pid_t enfant = convertir_dans_un_enfant(
+                {dossier / "piste.fifo", true, dossier / "route.rdn", true},
+                {.fichier_sans_nom = sans_nom});
+            ASSERT_GT(enfant, 0);
+            entree.donner(entree.taille() / 2);
+            if (!sans_nom) {
+                // The hidden file is there while the track is read.
+                std::set<std::string> pendant = dossier.noms();
+                EXPECT_EQ(pendant.size(), noms_avant.size() + 1);
+            }
+            ::kill(enfant, signal);
+            entree.fermer();
+            EXPECT_EQ(fin_de(enfant), 128 + signal);
+            EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+            EXPECT_EQ(dossier.noms(), noms_avant);
+        }
+}
+
+// Two processes write one route at once: each replaces it whole, the later one stays.
+TEST(systeme_reel, deux_conversions_sur_une_meme_route) {
+    std::signal(SIGPIPE, SIG_IGN);
+    dossier_temporaire dossier;
+    const std::string piste_a = piste_de_points(100'000);
+    const std::string piste_b = piste_de_points(120'000);
+    ecrire_fichier(dossier / "a.txt", piste_a);
+    ecrire_fichier(dossier / "b.txt", piste_b);
+    ASSERT_EQ(numero_de({dossier / "a.txt", true, dossier / "a.rdn", true}), 0);
+    ASSERT_EQ(numero_de({dossier / "b.txt", true, dossier / "b.rdn", true}), 0);
+    const std::string route_a = lire_fichier(dossier / "a.rdn");
+    const std::string route_b = lire_fichier(dossier / "b.rdn");
+    ecrire_fichier(dossier / "route.rdn", route_precedente);
+    const std::set<std::string> noms_avant = dossier.noms();
+
+    entree_par_fifo entree_a(dossier / "a.fifo", piste_a);
+    entree_par_fifo entree_b(dossier / "b.fifo", piste_b);
+    pid_t enfant_a =
+        convertir_dans_un_enfant({dossier / "a.fifo", true, dossier / "route.rdn", true});
+    pid_t enfant_b =
+        convertir_dans_un_enfant({dossier / "b.fifo", true, dossier / "route.rdn", true});
+    ASSERT_GT(enfant_a, 0);
+    ASSERT_GT(enfant_b, 0);
+    // Both are halfway through their tracks, both outputs prepared; then each finishes.
+    entree_a.donner(piste_a.size() / 2);
+    entree_b.donner(piste_b.size() / 2);
+    entree_a.donner(piste_a.size());
+    entree_a.fermer();
+    EXPECT_EQ(fin_de(enfant_a), 0);
+    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_a);
+    entree_b.donner(piste_b.size());
+    entree_b.fermer();
+    EXPECT_EQ(fin_de(enfant_b), 0);
+    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_b);
+    std::set<std::string> noms_attendus = noms_avant;
+    noms_attendus.insert({"a.fifo", "b.fifo"});
+    EXPECT_EQ(dossier.noms(), noms_attendus);
+}
+
+// The track reached through another mount of its folder: an overlay shows it with another
+// device number, a bind mount with the same. Either is the input, refused with 32.
+TEST(systeme_reel, meme_piste_par_un_autre_montage) {
+    dossier_temporaire dossier;
+    for (const char* sous_dossier : {"dessous", "dessus", "travail", "vue", "liee"})
+        std::filesystem::create_directory(dossier / sous_dossier);
+    const std::string piste = piste_de_points(50);
+    ecrire_fichier(dossier / "dessus/piste.txt", piste);
+    std::string options = "lowerdir=" + dossier / "dessous" + ",upperdir=" + dossier / "dessus" +
+                          ",workdir=" + dossier / "travail";
+    if (::mount("overlay", (dossier / "vue").c_str(), "overlay", 0, options.c_str()) != 0)
+        GTEST_SKIP() << "pas de montage possible ici";
+    bool lie = ::mount((dossier / "dessus").c_str(), (dossier / "liee").c_str(), nullptr, MS_BIND,
+                       nullptr) == 0;
+    struct stat reelle {
+    }, vue{};
+    ::stat((dossier / "dessus/piste.txt").c_str(), &reelle);
+    ::stat((dossier / "vue/piste.txt").c_str(), &vue);
+    EXPECT_NE(reelle.st_dev, vue.st_dev);
+
+    EXPECT_EQ(numero_de({dossier / "dessus/piste.txt", true, dossier / "vue/piste.txt", true}), 32);
+    EXPECT_EQ(numero_de({dossier / "vue/piste.txt", true, dossier / "dessus/piste.txt", true}), 32);
+    if (lie) {
+        EXPECT_EQ(numero_de({dossier / "dessus/piste.txt", true, dossier / "liee/piste.txt", true}),
+                  32);
+    }
+    // Another file of the same size and time, seen the same way, is converted.
+    ecrire_fichier(dossier / "dessus/copie.txt", piste_de_points(49) + std::string(64, 'x'));
+    timespec temps[2] = {reelle.st_atim, reelle.st_mtim};
+    ::utimensat(AT_FDCWD, (dossier / "dessus/copie.txt").c_str(), temps, 0);
+    EXPECT_EQ(numero_de({dossier / "dessus/piste.txt", true, dossier / "vue/copie.txt", true}), 0);
+
+    if (lie) ::umount2((dossier / "liee").c_str(), MNT_DETACH);
+    ::umount2((dossier / "vue").c_str(), MNT_DETACH);
+    EXPECT_EQ(lire_fichier(dossier / "dessus/piste.txt"), piste);
 }
 
 TEST(systeme_reel, mille_conversions_ne_laissent_aucun_fichier_ouvert) {

@@ -1,0 +1,22 @@
+#include "nom_affichable.h"
+
+namespace trelvix::cli {
+
+std::string nom_affichable(std::string_view nom) {
+    static constexpr char chiffres[] = "0123456789ABCDEF";
+    std::string affichable;
+    affichable.reserve(nom.size());
+    for (char c : nom) {
+        auto octet = static_cast<unsigned char>(c);
+        if (octet >= 0x20 && octet != 0x7F) {
+            affichable += c;
+            continue;
+        }
+        affichable += "\\x";
+        affichable += chiffres[octet >> 4];
+        affichable += chiffres[octet & 0xF];
+    }
+    return affichable;
+}
+
+}  // namespace trelvix::cli

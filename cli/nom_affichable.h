@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trelvix::cli {
+
+// `nom` as it may be printed in a message line: each control byte (0x00 to 0x1F, 0x7F)
+// shown as "\xHH", so that no name can end a line or drive the terminal.
+std::string nom_affichable(std::string_view nom);
+
+}  // namespace trelvix::cli

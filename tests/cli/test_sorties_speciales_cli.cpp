@@ -1,0 +1,190 @@
+// Outputs that are not regular files, and standard streams closed or non-blocking.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include "dossier_temporaire.h"
+#include "lancer_cli.h"
+#include "traces_exemple.h"
+
+namespace trelvix::essais {
+namespace {
+
+constexpr std::string_view statut_termine = "Conversion terminée\n";
+
+// Both ends of a pipe, each closed when done unless handed on.
+struct tube {
+    int lecture = -1;
+    int ecriture = -1;
+    tube() {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        lecture = fds[0];
+        ecriture = fds[1];
+    }
+    ~tube() {
+        for (int fd : {lecture, ecriture})
+            if (fd >= 0) ::close(fd);
+    }
+    tube(const tube&) = delete;
+    tube& operator=(const tube&) = delete;
+};
+
+std::string lire_jusqu_a_la_fin(int fd) {
+    std::string lu;
+    char bloc[4096];
+    for (ssize_t n; (n = ::read(fd, bloc, sizeof bloc)) != 0;) {
+        if (n > 0) lu.append(bloc, static_cast<std::size_t>(n));
+    }
+    return lu;
+}
+
+struct descripteur_essai {
+    int fd;
+    explicit descripteur_essai(int ouvert) : fd(ouvert) {}
+    ~descripteur_essai() {
+        if (fd >= 0) ::close(fd);
+    }
+    descripteur_essai(const descripteur_essai&) = delete;
+    descripteur_essai& operator=(const descripteur_essai&) = delete;
+};
+
+void mettre_non_bloquant(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// A FIFO as the output: written directly, still a FIFO afterwards, nothing beside it.
+TEST(SortiesSpecialesCli, FifoEcriteDirectement) {
+    const trace_exemple exemple = trace_de(3000);  // more than a pipe holds
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", exemple.trace);
+    ASSERT_EQ(::mkfifo((dossier / "route.rdn").c_str(), 0644), 0);
+    // The reader is there before the program: it opens the FIFO without waiting.
+    descripteur_essai lecteur(
+        ::open((dossier / "route.rdn").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_GE(lecteur.fd, 0);
+    std::atomic<bool> fini = false;
+    resultat_execution resultat;
+    std::thread programme([&] {
+        resultat = lancer_cli({dossier / "trace.txt", dossier / "route.rdn"});
+        fini = true;
+    });
+    std::string recu;
+    for (;;) {
+        bool etait_fini = fini;
+        char bloc[4096];
+        for (ssize_t n; (n = ::read(lecteur.fd, bloc, sizeof bloc)) > 0;)
+            recu.append(bloc, static_cast<std::size_t>(n));
+        if (etait_fini) break;
+        pollfd attente{lecteur.fd, POLLIN, 0};
+        ::poll(&attente, 1, 100);
+    }
+    programme.join();
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs, statut_termine);
+    EXPECT_EQ(recu, exemple.route);
+    struct stat infos {};
+    ASSERT_EQ(::lstat((dossier / "route.rdn").c_str(), &infos), 0);
+    EXPECT_TRUE(S_ISFIFO(infos.st_mode));
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"route.rdn", "trace.txt"}));
+}
+
+// /dev/stdout as the output's name: a pipe gets the route as it is written; a regular file
+// gets it whole.
+TEST(SortiesSpecialesCli, DevStdout) {
+    const trace_exemple exemple = trace_deux_points();
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", exemple.trace);
+
+    resultat_execution par_tube = lancer_cli({dossier / "trace.txt", "/dev/stdout"});
+    EXPECT_EQ(par_tube.code, 0);
+    EXPECT_EQ(par_tube.erreurs, statut_termine);
+    EXPECT_EQ(par_tube.sortie, exemple.route);
+
+    ecrire_fichier(dossier / "capture.rdn", "ancien contenu, plus long que la route ? non");
+    lancement vers_fichier;
+    vers_fichier.arguments = {dossier / "trace.txt", "/dev/stdout"};
+    vers_fichier.sortie_standard = dossier / "capture.rdn";
+    resultat_execution par_fichier = lancer_cli(vers_fichier);
+    EXPECT_EQ(par_fichier.code, 0);
+    EXPECT_EQ(par_fichier.erreurs, statut_termine);
+    EXPECT_EQ(lire_fichier(dossier / "capture.rdn"), exemple.route);
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"capture.rdn", "trace.txt"}));
+}
+
+// A standard stream closed at start is reported as such, and no file takes its place:
+// the input, opened first, would otherwise pass for standard output (and give 32).
+TEST(SortiesSpecialesCli, FluxFermesAuDepart) {
+    const trace_exemple exemple = trace_deux_points();
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", exemple.trace);
+
+    lancement sortie_fermee;
+    sortie_fermee.arguments = {dossier / "trace.txt", "-"};
+    sortie_fermee.flux_fermes = {1};
+    resultat_execution resultat = lancer_cli(sortie_fermee);
+    EXPECT_EQ(resultat.code, 1);
+    EXPECT_EQ(resultat.erreurs, "Erreur E/S 6.\n");
+
+    lancement entree_fermee;
+    entree_fermee.arguments = {"-", dossier / "route.rdn"};
+    entree_fermee.flux_fermes = {0};
+    resultat = lancer_cli(entree_fermee);
+    EXPECT_EQ(resultat.code, 1);
+    EXPECT_EQ(resultat.erreurs, "Erreur E/S 6.\n");
+    EXPECT_FALSE(existe(dossier / "route.rdn"));
+
+    // With standard input closed, a file is still converted to a file.
+    lancement fichiers_seuls;
+    fichiers_seuls.arguments = {dossier / "trace.txt", dossier / "route.rdn"};
+    fichiers_seuls.flux_fermes = {0, 1};
+    resultat = lancer_cli(fichiers_seuls);
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), exemple.route);
+    EXPECT_EQ(lire_fichier(dossier / "trace.txt"), exemple.trace);
+}
+
+// Non-blocking standard input and output (pipes another program set so) are waited for.
+TEST(SortiesSpecialesCli, FluxNonBloquants) {
+    const trace_exemple exemple = trace_de(5000);  // trace and route larger than a pipe
+    tube entree, sortie;
+    mettre_non_bloquant(entree.lecture);
+    mettre_non_bloquant(sortie.ecriture);
+    std::thread ecrivain([&] {
+        // In small pieces, so the program finds the pipe empty now and then.
+        std::string_view reste = exemple.trace;
+        while (!reste.empty()) {
+            std::size_t morceau = std::min<std::size_t>(reste.size(), 1000);
+            ssize_t ecrit = ::write(entree.ecriture, reste.data(), morceau);
+            if (ecrit <= 0) break;
+            reste.remove_prefix(static_cast<std::size_t>(ecrit));
+            std::this_thread::yield();
+        }
+        ::close(std::exchange(entree.ecriture, -1));
+    });
+    std::string recu;
+    std::thread lecteur([&] { recu = lire_jusqu_a_la_fin(sortie.lecture); });
+    lancement comment;
+    comment.arguments = {"-", "-"};
+    comment.descripteur_entree = std::exchange(entree.lecture, -1);
+    comment.descripteur_sortie = std::exchange(sortie.ecriture, -1);
+
+    resultat_execution resultat = lancer_cli(comment);
+    ecrivain.join();
+    lecteur.join();
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs, statut_termine);
+    EXPECT_EQ(recu, exemple.route);
+}
+
+}  // namespace
+}  // namespace trelvix::essais

@@ -1,0 +1,76 @@
+// Telling whether two open files are one file, however each was reached.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "dossier_temporaire.h"
+#include "meme_fichier.h"
+
+namespace trelvix {
+namespace {
+
+struct stat fichier(dev_t appareil, ino_t numero, off_t taille, time_t secondes, long nano,
+                    mode_t type = S_IFREG) {
+    struct stat infos {};
+    infos.st_dev = appareil;
+    infos.st_ino = numero;
+    infos.st_size = taille;
+    infos.st_mtim = {secondes, nano};
+    infos.st_mode = type | 0644;
+    return infos;
+}
+
+TEST(meme_fichier, parente_d_apres_ce_que_dit_le_systeme) {
+    struct cas {
+        const char* nom;
+        struct stat a, b;
+        parente_fichiers attendue;
+    };
+    const std::vector<cas> tous = {
+        {"meme_appareil_et_inode", fichier(1, 7, 10, 100, 5), fichier(1, 7, 99, 50, 0),
+         parente_fichiers::memes},
+        {"autre_montage_memes_taille_et_temps", fichier(1, 7, 10, 100, 5),
+         fichier(2, 9, 10, 100, 5), parente_fichiers::a_comparer},
+        {"temps_arrondi_par_un_partage", fichier(1, 7, 10, 100, 123456789),
+         fichier(2, 9, 10, 100, 123456700), parente_fichiers::a_comparer},
+        {"autre_taille", fichier(1, 7, 10, 100, 5), fichier(2, 9, 11, 100, 5),
+         parente_fichiers::differents},
+        {"autre_temps", fichier(1, 7, 10, 100, 5), fichier(2, 9, 10, 102, 5),
+         parente_fichiers::differents},
+        {"meme_inode_autre_appareil", fichier(1, 7, 10, 100, 5), fichier(2, 7, 10, 300, 5),
+         parente_fichiers::differents},
+        {"pas_un_fichier_ordinaire", fichier(1, 7, 0, 100, 5, S_IFIFO),
+         fichier(2, 9, 0, 100, 5, S_IFIFO), parente_fichiers::differents},
+    };
+    for (const auto& c : tous) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(parente(c.a, c.b), c.attendue);
+        EXPECT_EQ(parente(c.b, c.a), c.attendue);
+    }
+}
+
+TEST(meme_fichier, premiers_octets) {
+    essais::dossier_temporaire dossier;
+    std::string grand(100'000, 'a');
+    essais::ecrire_fichier(dossier / "un", grand);
+    essais::ecrire_fichier(dossier / "pareil", grand);
+    grand[70'000] = 'b';  // beyond what is compared
+    essais::ecrire_fichier(dossier / "differe_loin", grand);
+    grand[10] = 'b';
+    essais::ecrire_fichier(dossier / "differe", grand);
+    int un = ::open((dossier / "un").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(::lseek(un, 5, SEEK_SET), 0);
+    for (auto [nom, attendu] : {std::pair{"pareil", true}, std::pair{"differe_loin", true},
+                                std::pair{"differe", false}}) {
+        int autre = ::open((dossier / nom).c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(memes_premiers_octets(un, autre), attendu) << nom;
+        ::close(autre);
+    }
+    // Read without moving the input's position.
+    EXPECT_EQ(::lseek(un, 0, SEEK_CUR), 5);
+    ::close(un);
+}
+
+}  // namespace
+}  // namespace trelvix
