@@ -12,14 +12,18 @@ extern char** environ;
 
 namespace trelvix::banc {
 
-mesure mesurer(const std::vector<std::string>& commande) {
+mesure mesurer(const std::vector<std::string>& commande, const std::string& sortie_standard) {
     std::vector<char*> arguments;
     for (const std::string& argument : commande)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (sortie_standard.empty())
+        ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    else
+        ::posix_spawn_file_actions_addopen(&actions, 1, sortie_standard.c_str(),
+                                           O_WRONLY | O_CREAT | O_TRUNC, 0666);
     ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
 
     auto debut = std::chrono::steady_clock::now();

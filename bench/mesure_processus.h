@@ -13,7 +13,8 @@ struct mesure {
 };
 
 // Runs the program with its arguments (the first is the program itself, looked up in PATH)
-// and measures it; its standard output and error are thrown away.
-mesure mesurer(const std::vector<std::string>& commande);
+// and measures it. Its standard output goes to `sortie_standard` (created or emptied) when
+// given, else it is thrown away like its standard error.
+mesure mesurer(const std::vector<std::string>& commande, const std::string& sortie_standard = {});
 
 }  // namespace trelvix::banc
