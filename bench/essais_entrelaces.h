@@ -8,8 +8,8 @@ namespace trelvix::banc {
 // One command of a series measured side by side with others.
 struct essai {
     std::vector<std::string> commande;
-    std::string sortie;            // the file it writes, removed before each run
-    std::string sortie_standard;   // where its standard output goes; thrown away when empty
+    std::string sortie;           // the file it writes, removed before each run
+    std::string sortie_standard;  // where its standard output goes; thrown away when empty
 };
 
 // What a series gave one command.

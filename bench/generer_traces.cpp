@@ -30,7 +30,8 @@ class fichier_genere {
     static constexpr std::size_t taille_tampon = 1 << 20;
 
     explicit fichier_genere(const std::string& chemin)
-        : fichier_(std::fopen(chemin.c_str(), "wb")), tampon_(std::make_unique_for_overwrite<char[]>(taille_tampon)) {
+        : fichier_(std::fopen(chemin.c_str(), "wb")),
+          tampon_(std::make_unique_for_overwrite<char[]>(taille_tampon)) {
         if (!fichier_) throw std::runtime_error("création de " + chemin);
         std::setvbuf(fichier_.get(), tampon_.get(), _IOFBF, taille_tampon);
     }
@@ -39,8 +40,7 @@ class fichier_genere {
             throw std::runtime_error("écriture d'une trace");
     }
     void fermer() {
-        if (std::fclose(fichier_.release()) != 0)
-            throw std::runtime_error("écriture d'une trace");
+        if (std::fclose(fichier_.release()) != 0) throw std::runtime_error("écriture d'une trace");
     }
 
   private:
@@ -61,14 +61,14 @@ std::size_t ligne_point(std::size_t k, disposition forme, char (&ligne)[96]) {
     int longueur = 0;
     switch (forme) {
         case disposition::lettres:
-            longueur = std::snprintf(
-                ligne, sizeof ligne, "T  N45.%07zu E006.%07zu 29-JUN-04 %02u:%02u:%02u %05zu\r\n",
-                a, b, heures, minutes, reste, altitude);
+            longueur = std::snprintf(ligne, sizeof ligne,
+                                     "T  N45.%07zu E006.%07zu 29-JUN-04 %02u:%02u:%02u %05zu\r\n",
+                                     a, b, heures, minutes, reste, altitude);
             break;
         case disposition::degres_signes:
-            longueur = std::snprintf(
-                ligne, sizeof ligne, "T  +47.%07zu +008.%07zu 07-SEP-05 %02u:%02u:%02u %zu\r\n", a,
-                b, heures, minutes, reste, altitude);
+            longueur = std::snprintf(ligne, sizeof ligne,
+                                     "T  +47.%07zu +008.%07zu 07-SEP-05 %02u:%02u:%02u %zu\r\n", a,
+                                     b, heures, minutes, reste, altitude);
             break;
         case disposition::degres_minutes:
             longueur = std::snprintf(
@@ -98,8 +98,7 @@ const char* nom_disposition(disposition forme) {
     return "?";
 }
 
-void generer_trace_points(const std::string& chemin, std::size_t nombre_points,
-                          disposition forme) {
+void generer_trace_points(const std::string& chemin, std::size_t nombre_points, disposition forme) {
     fichier_genere fichier(chemin);
     fichier.ecrire(entete_avant_unites);
     fichier.ecrire(ligne_unites(forme));

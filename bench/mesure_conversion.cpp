@@ -85,23 +85,24 @@ long mesurer_million(const programmes& p, const std::filesystem::path& parent, c
         tailles.push_back(taille_mo(trace));
         tailles.push_back(static_cast<double>(octets_route) / 1e6);
         essais.push_back({{"cp", trace, copie}, copie, {}});
-        essais.push_back({{p.plancher, trace, plancher, std::to_string(octets_route)}, plancher, {}});
+        essais.push_back(
+            {{p.plancher, trace, plancher, std::to_string(octets_route)}, plancher, {}});
         essais.push_back({{p.cli, trace, route}, route, {}});
     }
     std::vector<resultat_essai> r = mesurer_entrelaces(essais, repetitions_grandes);
 
     std::printf("%s (%s), 1 000 000 points, médianes de %d tours entrelacés :\n", lieu,
                 dossier.chemin().parent_path().c_str(), repetitions_grandes);
-    std::printf("  %-15s %7s %7s %7s %9s %10s %8s %8s\n", "disposition", "trace", "route",
-                "cp", "plancher", "trelvix", "/cp", "/plancher");
+    std::printf("  %-15s %7s %7s %7s %9s %10s %8s %8s\n", "disposition", "trace", "route", "cp",
+                "plancher", "trelvix", "/cp", "/plancher");
     long pic_ko = 0;
     for (std::size_t k = 0; k < std::size(dispositions); ++k) {
         double cp = r[3 * k].mediane_secondes, plancher = r[3 * k + 1].mediane_secondes;
         double cli = r[3 * k + 2].mediane_secondes;
         pic_ko = std::max(pic_ko, r[3 * k + 2].pic_memoire_ko);
         std::printf("  %-15s %5.0fMo %5.0fMo %5.1fms %7.1fms %8.1fms %8.2f %8.2f",
-                    nom_disposition(dispositions[k]), tailles[2 * k], tailles[2 * k + 1],
-                    cp * 1000, plancher * 1000, cli * 1000, cli / cp, cli / plancher);
+                    nom_disposition(dispositions[k]), tailles[2 * k], tailles[2 * k + 1], cp * 1000,
+                    plancher * 1000, cli * 1000, cli / cp, cli / plancher);
         if (avec_objectifs) {
             double vise = k == 0 ? rapport_vise_lettres : rapport_vise_autres;
             std::printf("  (visé /cp : au plus %.1f) %s", vise, verdict(cli / cp <= vise));
@@ -116,8 +117,7 @@ void afficher_pic(const char* quoi, long pic_ko, double secondes) {
                 secondes, pic_vise_mo, verdict(en_mo(pic_ko) <= pic_vise_mo));
 }
 
-mesure convertir_une_fois(const programmes& p, const std::string& trace,
-                          const std::string& route) {
+mesure convertir_une_fois(const programmes& p, const std::string& trace, const std::string& route) {
     mesure une = mesurer({p.cli, trace, route});
     if (une.code != 0) throw std::runtime_error(p.cli + " a échoué");
     return une;
@@ -165,8 +165,8 @@ void mesurer_petite_trace(const programmes& p, const std::filesystem::path& disq
                 taille_mo(trace) * 1000, repetitions_petites);
     std::printf("  trelvix-cli %6.2f ms, cat %6.2f ms, true %6.2f ms\n", cli * 1000, cat * 1000,
                 vrai * 1000);
-    std::printf("  rapport à cat  %5.2f (visé : au plus %.1f) %s\n", cli / cat,
-                rapport_vise_petite, verdict(cli / cat <= rapport_vise_petite));
+    std::printf("  rapport à cat  %5.2f (visé : au plus %.1f) %s\n", cli / cat, rapport_vise_petite,
+                verdict(cli / cat <= rapport_vise_petite));
     std::printf("  rapport à true %5.2f\n", cli / vrai);
 }
 

@@ -98,10 +98,10 @@ int main(int argc, char** argv) {
         if (n == 0) break;
         lu += static_cast<unsigned long long>(n);
         // What the route has reached once this much of the track is read.
-        unsigned long long du =
-            taille_entree ? static_cast<unsigned long long>(static_cast<long double>(a_ecrire) *
-                                                            lu / taille_entree)
-                          : 0;
+        unsigned long long du = taille_entree
+                                    ? static_cast<unsigned long long>(
+                                          static_cast<long double>(a_ecrire) * lu / taille_entree)
+                                    : 0;
         du = std::min(du, a_ecrire);
         tampon.ajouter(bloc.get(), static_cast<std::size_t>(n), du - ecrit);
         ecrit = du;
