@@ -53,6 +53,15 @@ const char* verdict(bool atteint) {
     return atteint ? "atteint" : "MANQUÉ";
 }
 
+// `texte` followed by blanks up to `largeur` characters (UTF-8: one per leading byte).
+std::string cadre(const char* texte, std::size_t largeur) {
+    std::string resultat = texte;
+    std::size_t caracteres = 0;
+    for (unsigned char octet : resultat) caracteres += (octet & 0xC0) != 0x80;
+    if (caracteres < largeur) resultat.append(largeur - caracteres, ' ');
+    return resultat;
+}
+
 double en_mo(long kilo_octets) {
     return static_cast<double>(kilo_octets) / 1024.0;
 }
@@ -100,9 +109,10 @@ long mesurer_million(const programmes& p, const std::filesystem::path& parent, c
         double cp = r[3 * k].mediane_secondes, plancher = r[3 * k + 1].mediane_secondes;
         double cli = r[3 * k + 2].mediane_secondes;
         pic_ko = std::max(pic_ko, r[3 * k + 2].pic_memoire_ko);
-        std::printf("  %-15s %5.0fMo %5.0fMo %5.1fms %7.1fms %8.1fms %8.2f %8.2f",
-                    nom_disposition(dispositions[k]), tailles[2 * k], tailles[2 * k + 1], cp * 1000,
-                    plancher * 1000, cli * 1000, cli / cp, cli / plancher);
+        std::printf("  %s %5.0fMo %5.0fMo %5.1fms %7.1fms %8.1fms %8.2f %8.2f",
+                    cadre(nom_disposition(dispositions[k]), 15).c_str(), tailles[2 * k],
+                    tailles[2 * k + 1], cp * 1000, plancher * 1000, cli * 1000, cli / cp,
+                    cli / plancher);
         if (avec_objectifs) {
             double vise = k == 0 ? rapport_vise_lettres : rapport_vise_autres;
             std::printf("  (visé /cp : au plus %.1f) %s", vise, verdict(cli / cp <= vise));
