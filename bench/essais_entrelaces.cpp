@@ -27,17 +27,20 @@ double mediane(std::vector<double> valeurs) {
 
 std::vector<resultat_essai> mesurer_entrelaces(const std::vector<essai>& essais, int repetitions) {
     for (const essai& a_lancer : essais) lancer(a_lancer);
-    std::vector<std::vector<double>> temps(essais.size());
+    std::vector<std::vector<double>> temps(essais.size()), processeur(essais.size());
     std::vector<resultat_essai> resultats(essais.size());
     for (int tour = 0; tour < repetitions; ++tour) {
         for (std::size_t k = 0; k < essais.size(); ++k) {
             mesure une = lancer(essais[k]);
             temps[k].push_back(une.secondes);
+            processeur[k].push_back(une.processeur);
             resultats[k].pic_memoire_ko = std::max(resultats[k].pic_memoire_ko, une.pic_memoire_ko);
         }
     }
-    for (std::size_t k = 0; k < essais.size(); ++k)
+    for (std::size_t k = 0; k < essais.size(); ++k) {
         resultats[k].mediane_secondes = mediane(temps[k]);
+        resultats[k].mediane_processeur = mediane(processeur[k]);
+    }
     return resultats;
 }
 

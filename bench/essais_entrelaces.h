@@ -15,7 +15,8 @@ struct essai {
 // What a series gave one command.
 struct resultat_essai {
     double mediane_secondes = 0;
-    long pic_memoire_ko = 0;  // the highest of its runs
+    double mediane_processeur = 0;  // processor time: less swayed by other programs' load
+    long pic_memoire_ko = 0;        // the highest of its runs
 };
 
 // Runs every command once to warm the caches, then `repetitions` rounds of each command in

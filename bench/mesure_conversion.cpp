@@ -108,11 +108,12 @@ long mesurer_million(const programmes& p, const std::filesystem::path& parent, c
     for (std::size_t k = 0; k < std::size(dispositions); ++k) {
         double cp = r[3 * k].mediane_secondes, plancher = r[3 * k + 1].mediane_secondes;
         double cli = r[3 * k + 2].mediane_secondes;
+        double processeur = r[3 * k + 2].mediane_processeur / r[3 * k].mediane_processeur;
         pic_ko = std::max(pic_ko, r[3 * k + 2].pic_memoire_ko);
-        std::printf("  %s %5.0fMo %5.0fMo %5.1fms %7.1fms %8.1fms %8.2f %8.2f",
+        std::printf("  %s %5.0fMo %5.0fMo %5.1fms %7.1fms %8.1fms %8.2f %8.2f %9.2f",
                     cadre(nom_disposition(dispositions[k]), 15).c_str(), tailles[2 * k],
                     tailles[2 * k + 1], cp * 1000, plancher * 1000, cli * 1000, cli / cp,
-                    cli / plancher);
+                    cli / plancher, processeur);
         if (avec_objectifs) {
             double vise = k == 0 ? rapport_vise_lettres : rapport_vise_autres;
             std::printf("  (visé /cp : au plus %.1f) %s", vise, verdict(cli / cp <= vise));
@@ -178,6 +179,9 @@ void mesurer_petite_trace(const programmes& p, const std::filesystem::path& disq
     std::printf("  rapport à cat  %5.2f (visé : au plus %.1f) %s\n", cli / cat, rapport_vise_petite,
                 verdict(cli / cat <= rapport_vise_petite));
     std::printf("  rapport à true %5.2f\n", cli / vrai);
+    std::printf("  temps processeur : rapport à cat %5.2f, à true %5.2f\n",
+                r[0].mediane_processeur / r[1].mediane_processeur,
+                r[0].mediane_processeur / r[2].mediane_processeur);
 }
 
 }  // namespace

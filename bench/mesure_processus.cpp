@@ -40,6 +40,9 @@ mesure mesurer(const std::vector<std::string>& commande, const std::string& sort
 
     mesure resultat;
     resultat.secondes = std::chrono::duration<double>(fin - debut).count();
+    resultat.processeur =
+        static_cast<double>(ressources.ru_utime.tv_sec + ressources.ru_stime.tv_sec) +
+        static_cast<double>(ressources.ru_utime.tv_usec + ressources.ru_stime.tv_usec) / 1e6;
     resultat.pic_memoire_ko = ressources.ru_maxrss;
     resultat.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
     return resultat;

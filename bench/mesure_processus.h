@@ -8,6 +8,7 @@ namespace trelvix::banc {
 // What one run of a program cost.
 struct mesure {
     double secondes = 0;      // wall-clock time
+    double processeur = 0;    // processor time, user and system (ru_utime + ru_stime)
     long pic_memoire_ko = 0;  // peak resident memory (ru_maxrss)
     int code = -1;
 };
