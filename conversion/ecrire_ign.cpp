@@ -70,11 +70,13 @@ char* copier_texte_xml(char* curseur, std::string_view texte) {
 // down goes through the byte table, which writes the same bytes for every text.
 template <std::size_t N>
 bool sans_remplacement(const texte_court<N>& texte) {
-    static_assert(N <= 16);
+    static_assert(N >= 8 && N <= 16);
 #if defined(__SSE2__)
-    alignas(16) char octets[16] = {};
-    std::memcpy(octets, texte.octets, N);
-    __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(octets));
+    // Two 8-byte loads that overlap cover the N bytes: bytes 0 to 7, then N - 8 to N - 1.
+    // Straight from the cell, written long before: no wait on a store just made.
+    __m128i v = _mm_unpacklo_epi64(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texte.octets)),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texte.octets + (N - 8))));
     // Signed comparisons: the bytes from 0x80 up are negative, so also below 0x20.
     __m128i imprimable = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)),
                                        _mm_cmplt_epi8(v, _mm_set1_epi8(0x7F)));
@@ -82,7 +84,9 @@ bool sans_remplacement(const texte_court<N>& texte) {
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
         _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
     auto bons = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(balisage, imprimable)));
-    unsigned utiles = (1u << texte.longueur) - 1;
+    // Only the bytes of the text count, in each half.
+    unsigned texte_entier = (1u << texte.longueur) - 1;
+    unsigned utiles = (texte_entier & 0xFFu) | ((texte_entier >> (N - 8)) & 0xFFu) << 8;
     return (bons & utiles) == utiles;
 #else
     return false;
