@@ -1,14 +1,15 @@
 #include "generer_traces.h"
 
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace trelvix::banc {
 
 namespace {
 
-constexpr std::string_view entete =
+constexpr std::string_view entete_avant_unites =
     "H  SOFTWARE NAME & VERSION\r\n"
     "I  PCX5 2.09\r\n"
     "\r\n"
@@ -16,45 +17,95 @@ constexpr std::string_view entete =
     "M  G WGS 84               121 +0.000000e+00 +0.000000e+00 +0.000000e+00 +0.000000e+00 "
     "+0.000000e+00\r\n"
     "\r\n"
-    "H  COORDINATE SYSTEM\r\n"
-    "U  LAT LON DEG\r\n"
+    "H  COORDINATE SYSTEM\r\n";
+
+constexpr std::string_view entete_apres_unites =
     "\r\n"
     "H  LATITUDE    LONGITUDE    DATE      TIME     ALT\r\n";
 
+// A track file written through a large buffer of its own: generating 50 million lines
+// must not cost more than converting them.
 class fichier_genere {
   public:
-    explicit fichier_genere(const std::string& chemin) : flux_(chemin, std::ios::binary) {
-        if (!flux_) throw std::runtime_error("création de " + chemin);
+    static constexpr std::size_t taille_tampon = 1 << 20;
+
+    explicit fichier_genere(const std::string& chemin)
+        : fichier_(std::fopen(chemin.c_str(), "wb")),
+          tampon_(std::make_unique_for_overwrite<char[]>(taille_tampon)) {
+        if (!fichier_) throw std::runtime_error("création de " + chemin);
+        std::setvbuf(fichier_.get(), tampon_.get(), _IOFBF, taille_tampon);
     }
     void ecrire(std::string_view texte) {
-        flux_.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+        if (std::fwrite(texte.data(), 1, texte.size(), fichier_.get()) != texte.size())
+            throw std::runtime_error("écriture d'une trace");
     }
     void fermer() {
-        flux_.close();
-        if (!flux_) throw std::runtime_error("écriture d'une trace");
+        if (std::fclose(fichier_.release()) != 0) throw std::runtime_error("écriture d'une trace");
     }
 
   private:
-    std::ofstream flux_;
+    struct fermer_fichier {
+        void operator()(std::FILE* fichier) const { std::fclose(fichier); }
+    };
+    std::unique_ptr<std::FILE, fermer_fichier> fichier_;
+    std::unique_ptr<char[]> tampon_;  // outlives the file, which flushes from it on closing
 };
 
-// The k-th point of a walk that climbs slowly, one point every two seconds.
-std::string ligne_point(std::size_t k) {
-    char ligne[80];
+// The k-th point of a walk that climbs slowly, one point every two seconds, written in
+// `ligne`; returns its length.
+std::size_t ligne_point(std::size_t k, disposition forme, char (&ligne)[96]) {
     unsigned secondes = static_cast<unsigned>((k * 2) % 86400);
-    int longueur = std::snprintf(
-        ligne, sizeof ligne, "T  N45.%07zu E006.%07zu 29-JUN-04 %02u:%02u:%02u %05zu\r\n",
-        (1234567 + k * 7) % 10000000, (1234567 + k * 13) % 10000000, secondes / 3600,
-        secondes / 60 % 60, secondes % 60, 416 + k / 1000 % 2000);
-    return std::string(ligne, static_cast<std::size_t>(longueur));
+    unsigned heures = secondes / 3600, minutes = secondes / 60 % 60, reste = secondes % 60;
+    std::size_t a = (1234567 + k * 7) % 10000000, b = (1234567 + k * 13) % 10000000;
+    std::size_t altitude = 416 + k / 1000 % 2000;
+    int longueur = 0;
+    switch (forme) {
+        case disposition::lettres:
+            longueur = std::snprintf(ligne, sizeof ligne,
+                                     "T  N45.%07zu E006.%07zu 29-JUN-04 %02u:%02u:%02u %05zu\r\n",
+                                     a, b, heures, minutes, reste, altitude);
+            break;
+        case disposition::degres_signes:
+            longueur = std::snprintf(ligne, sizeof ligne,
+                                     "T  +47.%07zu +008.%07zu 07-SEP-05 %02u:%02u:%02u %zu\r\n", a,
+                                     b, heures, minutes, reste, altitude);
+            break;
+        case disposition::degres_minutes:
+            longueur = std::snprintf(
+                ligne, sizeof ligne,
+                "T  N30%02zu.%05zu W091%02zu.%05zu 25-MAY-02 %02u:%02u:%02u %zu\r\n", a % 60,
+                a % 100000, b % 60, b % 100000, heures, minutes, reste, altitude % 100);
+            break;
+    }
+    return static_cast<std::size_t>(longueur);
+}
+
+std::string_view ligne_unites(disposition forme) {
+    return forme == disposition::degres_minutes ? "U  LAT LON DM\r\n" : "U  LAT LON DEG\r\n";
 }
 
 }  // namespace
 
-void generer_trace_points(const std::string& chemin, std::size_t nombre_points) {
+const char* nom_disposition(disposition forme) {
+    switch (forme) {
+        case disposition::lettres:
+            return "lettres";
+        case disposition::degres_signes:
+            return "degrés signés";
+        case disposition::degres_minutes:
+            return "degrés minutes";
+    }
+    return "?";
+}
+
+void generer_trace_points(const std::string& chemin, std::size_t nombre_points, disposition forme) {
     fichier_genere fichier(chemin);
-    fichier.ecrire(entete);
-    for (std::size_t k = 0; k < nombre_points; ++k) fichier.ecrire(ligne_point(k));
+    fichier.ecrire(entete_avant_unites);
+    fichier.ecrire(ligne_unites(forme));
+    fichier.ecrire(entete_apres_unites);
+    char ligne[96];
+    for (std::size_t k = 0; k < nombre_points; ++k)
+        fichier.ecrire({ligne, ligne_point(k, forme, ligne)});
     fichier.fermer();
 }
 

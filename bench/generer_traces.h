@@ -5,9 +5,20 @@
 
 namespace trelvix::banc {
 
-// Writes a track as a receiver saves it: a few header lines, then `nombre_points` lines
-// such as "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416" (CR LF), all different.
-void generer_trace_points(const std::string& chemin, std::size_t nombre_points);
+// How a receiver writes a point's position.
+enum class disposition {
+    lettres,         // "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416"
+    degres_signes,   // "T  +47.8563380 +008.0283022 07-SEP-05 10:12:06 1235"
+    degres_minutes,  // "T  N3003.73100 W09136.62100 25-MAY-02 17:06:21 1" (after "U  LAT LON DM")
+};
+
+// The layout's name as the figures print it.
+const char* nom_disposition(disposition forme);
+
+// Writes a track as a receiver saves it: a few header lines, then `nombre_points` point
+// lines in the given layout (CR LF), all different.
+void generer_trace_points(const std::string& chemin, std::size_t nombre_points,
+                          disposition forme = disposition::lettres);
 
 // Writes a track of one point line `longueur` bytes long (without its line end).
 void generer_trace_ligne_longue(const std::string& chemin, std::size_t longueur);

@@ -1,16 +1,21 @@
-// Measures trelvix-cli on large tracks and prints the figures: the time of converting a
-// million points against the time of copying the same file with cp, and the converter's
-// peak memory for that track and for a track whose one line is 100 MB long.
-#include <unistd.h>
+// Measures trelvix-cli and prints the figures:
+// - a million points in each layout, on the disk and on /dev/shm, against cp of the same
+//   track and against a plain read-and-write floor (medians of interleaved runs);
+// - the peak memory for a single 100 MB line, a million and fifty million points;
+// - a small track (2,000 points, a real hike) as a whole process, against cat and true.
+//   mesure_conversion TRELVIX_CLI PLANCHER DOSSIER_DISQUE [DOSSIER_MEMOIRE]
+#include <sys/statvfs.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "dossier_banc.h"
+#include "essais_entrelaces.h"
 #include "generer_traces.h"
 #include "mesure_processus.h"
 
@@ -18,122 +23,190 @@ using namespace trelvix::banc;
 
 namespace {
 
-constexpr std::size_t nombre_points = 1'000'000;
+constexpr std::size_t million = 1'000'000;
+constexpr std::size_t cinquante_millions = 50'000'000;
+constexpr std::size_t petite_trace = 2'000;
 constexpr std::size_t longueur_ligne_longue = 100'000'000;
-constexpr int nombre_essais = 5;
-constexpr double rapport_vise = 3.0;
-constexpr double pic_vise_points_mo = 48;
-constexpr double pic_vise_ligne_longue_mo = 16;
+constexpr int repetitions_grandes = 7;
+constexpr int repetitions_petites = 301;
+// What the fifty-million-point run needs on the disk: its track (about 2.7 GB), its route
+// (about 3.3 GB) and some room to spare.
+constexpr double octets_pour_cinquante_millions = 7.5e9;
 
-// A fresh temporary folder, removed with its files at the end.
-class dossier_de_travail {
-  public:
-    dossier_de_travail() {
-        std::string modele =
-            (std::filesystem::temp_directory_path() / "trelvix-banc-XXXXXX").string();
-        if (!::mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
-        chemin_ = modele;
-    }
-    ~dossier_de_travail() {
-        std::error_code ignore;
-        std::filesystem::remove_all(chemin_, ignore);
-    }
-    std::string operator/(const std::string& nom) const { return (chemin_ / nom).string(); }
+constexpr double rapport_vise_lettres = 1.8;
+constexpr double rapport_vise_autres = 2.5;
+constexpr double pic_vise_mo = 8;
+constexpr double rapport_vise_petite = 1.5;
 
-  private:
-    std::filesystem::path chemin_;
+constexpr disposition dispositions[] = {disposition::lettres, disposition::degres_signes,
+                                        disposition::degres_minutes};
+
+struct programmes {
+    std::string cli;
+    std::string plancher;
 };
 
-double mediane(std::vector<double> valeurs) {
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
+bool tous_atteints = true;
+
+const char* verdict(bool atteint) {
+    tous_atteints = tous_atteints && atteint;
+    return atteint ? "atteint" : "MANQUÉ";
+}
+
+// `texte` followed by blanks up to `largeur` characters (UTF-8: one per leading byte).
+std::string cadre(const char* texte, std::size_t largeur) {
+    std::string resultat = texte;
+    std::size_t caracteres = 0;
+    for (unsigned char octet : resultat) caracteres += (octet & 0xC0) != 0x80;
+    if (caracteres < largeur) resultat.append(largeur - caracteres, ' ');
+    return resultat;
 }
 
 double en_mo(long kilo_octets) {
     return static_cast<double>(kilo_octets) / 1024.0;
 }
 
-const char* verdict(bool atteint) {
-    return atteint ? "atteint" : "MANQUÉ";
+double taille_mo(const std::string& chemin) {
+    return static_cast<double>(std::filesystem::file_size(chemin)) / 1e6;
 }
 
-mesure mesurer_avec_succes(const std::vector<std::string>& commande) {
-    mesure resultat = mesurer(commande);
-    if (resultat.code != 0) throw std::runtime_error(commande[0] + " a échoué");
-    return resultat;
+// Converts once and returns the route's size, which the floor then writes.
+std::uintmax_t taille_route(const programmes& p, const std::string& trace,
+                            const std::string& route) {
+    if (mesurer({p.cli, trace, route}).code != 0) throw std::runtime_error(p.cli + " a échoué");
+    return std::filesystem::file_size(route);
 }
 
-// Returns true when both targets are met.
-bool mesurer_million_points(const std::string& cli, const dossier_de_travail& dossier) {
-    const std::string trace = dossier / "million.txt";
-    const std::string copie = dossier / "copie.txt";
-    const std::string route = dossier / "million.rdn";
-    generer_trace_points(trace, nombre_points);
-    std::printf("Trace de %zu points : %.1f Mo\n", nombre_points,
-                static_cast<double>(std::filesystem::file_size(trace)) / 1e6);
-
-    // One run of each first, so both start with the track in the page cache.
-    mesurer_avec_succes({"cp", trace, copie});
-    mesurer_avec_succes({cli, trace, route});
-    std::vector<double> temps_cp, temps_dd, temps_conversion;
-    long pic_ko = 0;
-    for (int essai = 0; essai < nombre_essais; ++essai) {
-        std::filesystem::remove(copie);
-        temps_cp.push_back(mesurer_avec_succes({"cp", trace, copie}).secondes);
-        std::filesystem::remove(copie);
-        temps_dd.push_back(
-            mesurer_avec_succes({"dd", "if=" + trace, "of=" + copie, "bs=128K"}).secondes);
-        std::filesystem::remove(route);
-        mesure conversion = mesurer_avec_succes({cli, trace, route});
-        temps_conversion.push_back(conversion.secondes);
-        pic_ko = std::max(pic_ko, conversion.pic_memoire_ko);
+// A million points in each layout, in one folder; returns the peak memory seen.
+long mesurer_million(const programmes& p, const std::filesystem::path& parent, const char* lieu,
+                     bool avec_objectifs) {
+    dossier_banc dossier(parent);
+    std::vector<essai> essais;
+    std::vector<double> tailles;
+    for (disposition forme : dispositions) {
+        std::string nom = std::to_string(static_cast<int>(forme));
+        std::string trace = dossier / ("trace" + nom + ".txt");
+        std::string route = dossier / ("route" + nom + ".rdn");
+        std::string copie = dossier / ("copie" + nom + ".txt");
+        std::string plancher = dossier / ("plancher" + nom + ".rdn");
+        generer_trace_points(trace, million, forme);
+        std::uintmax_t octets_route = taille_route(p, trace, route);
+        tailles.push_back(taille_mo(trace));
+        tailles.push_back(static_cast<double>(octets_route) / 1e6);
+        essais.push_back({{"cp", trace, copie}, copie, {}});
+        essais.push_back(
+            {{p.plancher, trace, plancher, std::to_string(octets_route)}, plancher, {}});
+        essais.push_back({{p.cli, trace, route}, route, {}});
     }
-    std::printf("Route écrite : %.1f Mo\n",
-                static_cast<double>(std::filesystem::file_size(route)) / 1e6);
+    std::vector<resultat_essai> r = mesurer_entrelaces(essais, repetitions_grandes);
 
-    double cp = mediane(temps_cp), conversion = mediane(temps_conversion);
-    double rapport = conversion / cp;
-    std::printf("Médianes sur %d essais :\n", nombre_essais);
-    std::printf("  cp                     %8.1f ms\n", cp * 1000);
-    // cp copies inside the kernel (copy_file_range); dd shows a copy through read and write.
-    std::printf("  dd bs=128K             %8.1f ms (pour comparer)\n", mediane(temps_dd) * 1000);
-    std::printf("  trelvix-cli            %8.1f ms\n", conversion * 1000);
-    std::printf("  rapport                %8.2f   (visé : au plus %.0f) %s\n", rapport,
-                rapport_vise, verdict(rapport <= rapport_vise));
-    std::printf("  pic mémoire            %8.1f Mo (visé : au plus %.0f Mo) %s\n", en_mo(pic_ko),
-                pic_vise_points_mo, verdict(en_mo(pic_ko) <= pic_vise_points_mo));
-    std::filesystem::remove(trace);
-    std::filesystem::remove(copie);
-    std::filesystem::remove(route);
-    return rapport <= rapport_vise && en_mo(pic_ko) <= pic_vise_points_mo;
+    std::printf("%s (%s), 1 000 000 points, médianes de %d tours entrelacés :\n", lieu,
+                dossier.chemin().parent_path().c_str(), repetitions_grandes);
+    std::printf("  %-15s %7s %7s %7s %9s %10s %8s %8s\n", "disposition", "trace", "route", "cp",
+                "plancher", "trelvix", "/cp", "/plancher");
+    long pic_ko = 0;
+    for (std::size_t k = 0; k < std::size(dispositions); ++k) {
+        double cp = r[3 * k].mediane_secondes, plancher = r[3 * k + 1].mediane_secondes;
+        double cli = r[3 * k + 2].mediane_secondes;
+        double processeur = r[3 * k + 2].mediane_processeur / r[3 * k].mediane_processeur;
+        pic_ko = std::max(pic_ko, r[3 * k + 2].pic_memoire_ko);
+        std::printf("  %s %5.0fMo %5.0fMo %5.1fms %7.1fms %8.1fms %8.2f %8.2f %9.2f",
+                    cadre(nom_disposition(dispositions[k]), 15).c_str(), tailles[2 * k],
+                    tailles[2 * k + 1], cp * 1000, plancher * 1000, cli * 1000, cli / cp,
+                    cli / plancher, processeur);
+        if (avec_objectifs) {
+            double vise = k == 0 ? rapport_vise_lettres : rapport_vise_autres;
+            std::printf("  (visé /cp : au plus %.1f) %s", vise, verdict(cli / cp <= vise));
+        }
+        std::printf("\n");
+    }
+    return pic_ko;
 }
 
-bool mesurer_ligne_longue(const std::string& cli, const dossier_de_travail& dossier) {
-    const std::string trace = dossier / "ligne_longue.txt";
-    const std::string route = dossier / "ligne_longue.rdn";
-    generer_trace_ligne_longue(trace, longueur_ligne_longue);
-    mesure conversion = mesurer_avec_succes({cli, trace, route});
-    std::printf("Trace d'une ligne de %.0f Mo :\n",
-                static_cast<double>(longueur_ligne_longue) / 1e6);
-    std::printf("  trelvix-cli            %8.1f ms\n", conversion.secondes * 1000);
-    std::printf("  pic mémoire            %8.1f Mo (visé : au plus %.0f Mo) %s\n",
-                en_mo(conversion.pic_memoire_ko), pic_vise_ligne_longue_mo,
-                verdict(en_mo(conversion.pic_memoire_ko) <= pic_vise_ligne_longue_mo));
-    return en_mo(conversion.pic_memoire_ko) <= pic_vise_ligne_longue_mo;
+void afficher_pic(const char* quoi, long pic_ko, double secondes) {
+    std::printf("  %-28s %8.1f Mo (en %.2f s) (visé : au plus %.0f Mo) %s\n", quoi, en_mo(pic_ko),
+                secondes, pic_vise_mo, verdict(en_mo(pic_ko) <= pic_vise_mo));
+}
+
+mesure convertir_une_fois(const programmes& p, const std::string& trace, const std::string& route) {
+    mesure une = mesurer({p.cli, trace, route});
+    if (une.code != 0) throw std::runtime_error(p.cli + " a échoué");
+    return une;
+}
+
+void mesurer_pics(const programmes& p, const std::filesystem::path& disque, long pic_million) {
+    std::printf("Pic mémoire (ru_maxrss de trelvix-cli) :\n");
+    std::printf("  %-28s %8.1f Mo (visé : au plus %.0f Mo) %s\n", "1 000 000 points",
+                en_mo(pic_million), pic_vise_mo, verdict(en_mo(pic_million) <= pic_vise_mo));
+    {
+        dossier_banc dossier(disque);
+        generer_trace_ligne_longue(dossier / "ligne.txt", longueur_ligne_longue);
+        mesure une = convertir_une_fois(p, dossier / "ligne.txt", dossier / "ligne.rdn");
+        afficher_pic("une ligne de 100 Mo", une.pic_memoire_ko, une.secondes);
+    }
+    struct statvfs infos {};
+    if (::statvfs(disque.c_str(), &infos) != 0) throw std::runtime_error("statvfs");
+    double libre = static_cast<double>(infos.f_bavail) * static_cast<double>(infos.f_frsize);
+    if (libre < octets_pour_cinquante_millions) {
+        std::printf("  %-28s non mesuré : %.1f Go libres sur %s, il en faut %.1f\n",
+                    "50 000 000 points", libre / 1e9, disque.c_str(),
+                    octets_pour_cinquante_millions / 1e9);
+        return;
+    }
+    dossier_banc dossier(disque);
+    generer_trace_points(dossier / "grande.txt", cinquante_millions);
+    std::string trace = dossier / "grande.txt";
+    double mo_trace = taille_mo(trace);
+    mesure une = convertir_une_fois(p, trace, dossier / "grande.rdn");
+    char quoi[64];
+    std::snprintf(quoi, sizeof quoi, "50 000 000 points (%.0f Mo)", mo_trace);
+    afficher_pic(quoi, une.pic_memoire_ko, une.secondes);
+}
+
+void mesurer_petite_trace(const programmes& p, const std::filesystem::path& disque) {
+    dossier_banc dossier(disque);
+    std::string trace = dossier / "randonnee.txt";
+    generer_trace_points(trace, petite_trace);
+    std::string route = dossier / "randonnee.rdn", copie = dossier / "copie.txt";
+    std::vector<resultat_essai> r = mesurer_entrelaces(
+        {{{p.cli, trace, route}, route, {}}, {{"cat", trace}, copie, copie}, {{"true"}, {}, {}}},
+        repetitions_petites);
+    double cli = r[0].mediane_secondes, cat = r[1].mediane_secondes, vrai = r[2].mediane_secondes;
+    std::printf("Petite trace, 2 000 points (%.0f ko), processus entier, médianes de %d tours :\n",
+                taille_mo(trace) * 1000, repetitions_petites);
+    std::printf("  trelvix-cli %6.2f ms, cat %6.2f ms, true %6.2f ms\n", cli * 1000, cat * 1000,
+                vrai * 1000);
+    std::printf("  rapport à cat  %5.2f (visé : au plus %.1f) %s\n", cli / cat, rapport_vise_petite,
+                verdict(cli / cat <= rapport_vise_petite));
+    std::printf("  rapport à true %5.2f\n", cli / vrai);
+    std::printf("  temps processeur : rapport à cat %5.2f, à true %5.2f\n",
+                r[0].mediane_processeur / r[1].mediane_processeur,
+                r[0].mediane_processeur / r[2].mediane_processeur);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string cli = argc > 1 ? argv[1] : TRELVIX_CLI;
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage : mesure_conversion TRELVIX_CLI PLANCHER DOSSIER_DISQUE "
+                     "[DOSSIER_MEMOIRE]\n");
+        return 2;
+    }
+    programmes p{argv[1], argv[2]};
+    std::filesystem::path disque = argv[3];
+    std::filesystem::path memoire = argc > 4 ? argv[4] : "/dev/shm";
     try {
-        dossier_de_travail dossier;
-        bool atteints = mesurer_million_points(cli, dossier);
+        long pic = mesurer_million(p, disque, "Disque", false);
         std::printf("\n");
-        atteints = mesurer_ligne_longue(cli, dossier) && atteints;
-        std::printf("\n%s\n", atteints ? "Tous les objectifs sont atteints."
-                                       : "Au moins un objectif est manqué.");
-        return atteints ? 0 : 1;
+        pic = std::max(pic, mesurer_million(p, memoire, "Mémoire", true));
+        std::printf("\n");
+        mesurer_pics(p, disque, pic);
+        std::printf("\n");
+        mesurer_petite_trace(p, disque);
+        std::printf("\n%s\n", tous_atteints ? "Tous les objectifs sont atteints."
+                                            : "Au moins un objectif est manqué.");
+        return tous_atteints ? 0 : 1;
     } catch (const std::exception& erreur) {
         std::fprintf(stderr, "mesure_conversion : %s\n", erreur.what());
         return 2;

@@ -12,14 +12,18 @@ extern char** environ;
 
 namespace trelvix::banc {
 
-mesure mesurer(const std::vector<std::string>& commande) {
+mesure mesurer(const std::vector<std::string>& commande, const std::string& sortie_standard) {
     std::vector<char*> arguments;
     for (const std::string& argument : commande)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (sortie_standard.empty())
+        ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    else
+        ::posix_spawn_file_actions_addopen(&actions, 1, sortie_standard.c_str(),
+                                           O_WRONLY | O_CREAT | O_TRUNC, 0666);
     ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
 
     auto debut = std::chrono::steady_clock::now();
@@ -36,6 +40,9 @@ mesure mesurer(const std::vector<std::string>& commande) {
 
     mesure resultat;
     resultat.secondes = std::chrono::duration<double>(fin - debut).count();
+    resultat.processeur =
+        static_cast<double>(ressources.ru_utime.tv_sec + ressources.ru_stime.tv_sec) +
+        static_cast<double>(ressources.ru_utime.tv_usec + ressources.ru_stime.tv_usec) / 1e6;
     resultat.pic_memoire_ko = ressources.ru_maxrss;
     resultat.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
     return resultat;

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds trelvix-cli in Release with the benchmark, then measures it on large tracks
-# (made in a temporary folder, removed afterwards) and prints the figures.
+# Builds trelvix-cli in Release with the benchmark, then measures it (tracks made in
+# temporary folders under build/ and /dev/shm, removed afterwards) and prints the figures.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 options=(-DCMAKE_BUILD_TYPE=Release -DTRELVIX_BENCH=ON)
 # The window is not needed here; without its folder it cannot be configured at all.
 [ -d "$racine/window" ] || options+=(-DTRELVIX_FENETRE=OFF)
 cmake -S "$racine" -B "$racine/build" "${options[@]}" >/dev/null
-cmake --build "$racine/build" --target trelvix-cli mesure_conversion -j 2
-exec "$racine/build/mesure_conversion" "$racine/build/trelvix-cli"
+cmake --build "$racine/build" --target trelvix-cli mesure_conversion plancher_lecture_ecriture -j 2
+memoire=/dev/shm
+[ -d "$memoire" ] && [ -w "$memoire" ] || memoire=${TMPDIR:-/tmp}
+exec "$racine/build/mesure_conversion" "$racine/build/trelvix-cli" \
+  "$racine/build/plancher_lecture_ecriture" "$racine/build" "$memoire"

@@ -1,7 +1,12 @@
 #include "ecrire_ign.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace trelvix {
 
@@ -60,17 +65,102 @@ char* copier_texte_xml(char* curseur, std::string_view texte) {
     return curseur;
 }
 
-void ecrire_etape(fichier_sortie& sortie, const Etape& cellule) {
-    char bloc[taille_etape_max];
-    char* curseur = copier(bloc, debut_etape);
-    curseur = copier(curseur, cellule.vue_signe_latitude());
-    curseur = copier_texte_xml(curseur, cellule.latitude.vue());
-    *curseur++ = ',';
-    curseur = copier(curseur, cellule.vue_signe());
-    curseur = copier_texte_xml(curseur, cellule.longitude.vue());
-    curseur = copier(curseur, fin_etape);
-    sortie.ecrire({bloc, static_cast<std::size_t>(curseur - bloc)});
+// True when none of the text's bytes needs replacing: printable ASCII other than markup,
+// tested 16 bytes at once where the processor allows. A conservative test: a text it turns
+// down goes through the byte table, which writes the same bytes for every text.
+template <std::size_t N>
+bool sans_remplacement(const texte_court<N>& texte) {
+    static_assert(N >= 8 && N <= 16);
+#if defined(__SSE2__)
+    // Two 8-byte loads that overlap cover the N bytes: bytes 0 to 7, then N - 8 to N - 1.
+    // Straight from the cell, written long before: no wait on a store just made.
+    __m128i v = _mm_unpacklo_epi64(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texte.octets)),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texte.octets + (N - 8))));
+    // Signed comparisons: the bytes from 0x80 up are negative, so also below 0x20.
+    __m128i imprimable = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)),
+                                       _mm_cmplt_epi8(v, _mm_set1_epi8(0x7F)));
+    __m128i balisage = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
+        _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
+    auto bons = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(balisage, imprimable)));
+    // Only the bytes of the text count, in each half.
+    unsigned texte_entier = (1u << texte.longueur) - 1;
+    unsigned utiles = (texte_entier & 0xFFu) | ((texte_entier >> (N - 8)) & 0xFFu) << 8;
+    return (bons & utiles) == utiles;
+#else
+    return false;
+#endif
 }
+
+// Writes a cell's text at `curseur` as XML character data; returns the end. The whole
+// array is copied at once when it can be (its bytes past the text are zeros, and the next
+// part of the step writes over them).
+template <std::size_t N>
+char* copier_texte_court(char* curseur, const texte_court<N>& texte) {
+    if (!sans_remplacement(texte)) return copier_texte_xml(curseur, texte.vue());
+    std::memcpy(curseur, texte.octets, N);
+    return curseur + texte.longueur;
+}
+
+// Writes a sign, or nothing when there is none; returns the end.
+char* copier_signe(char* curseur, char signe) {
+    *curseur = signe;
+    return curseur + (signe != 0);
+}
+
+// Writes one step at `curseur`, which has room for taille_etape_max bytes; returns the end.
+char* ecrire_etape(char* curseur, const Etape& cellule) {
+    curseur = copier(curseur, debut_etape);
+    curseur = copier_signe(curseur, cellule.signe_latitude);
+    curseur = copier_texte_court(curseur, cellule.latitude);
+    *curseur++ = ',';
+    curseur = copier_signe(curseur, cellule.signe);
+    curseur = copier_texte_court(curseur, cellule.longitude);
+    return copier(curseur, fin_etape);
+}
+
+// The document is assembled in lots of a fixed size, handed whole to the output: the steps
+// are written straight into the lot, and the output receives one large piece instead of a
+// million small ones. The size divides the output's buffer, which then fills exactly.
+constexpr std::size_t taille_lot = 16 * 1024;
+static_assert(fichier_sortie::taille_tampon % taille_lot == 0);
+
+class lots_sortie {
+  public:
+    explicit lots_sortie(fichier_sortie& sortie) : sortie_(sortie) {}
+
+    void ecrire(std::string_view texte) {
+        while (!texte.empty()) {
+            std::size_t n = std::min(texte.size(), taille_lot - rempli_);
+            std::memcpy(lot_ + rempli_, texte.data(), n);
+            rempli_ += n;
+            texte.remove_prefix(n);
+            if (rempli_ >= taille_lot) passer_au_lot_suivant();
+        }
+    }
+    void ecrire(const Etape& cellule) {
+        rempli_ = static_cast<std::size_t>(ecrire_etape(lot_ + rempli_, cellule) - lot_);
+        if (rempli_ >= taille_lot) passer_au_lot_suivant();
+    }
+    // Hands over what is left.
+    void terminer() {
+        sortie_.ecrire({lot_, rempli_});
+        rempli_ = 0;
+    }
+
+  private:
+    void passer_au_lot_suivant() {
+        sortie_.ecrire({lot_, taille_lot});
+        rempli_ -= taille_lot;
+        std::memcpy(lot_, lot_ + taille_lot, rempli_);  // the end of the step that overflowed
+    }
+
+    fichier_sortie& sortie_;
+    std::size_t rempli_ = 0;
+    // A lot, and room past it for the one step that crosses its end.
+    char lot_[taille_lot + taille_etape_max];
+};
 
 }  // namespace
 
@@ -82,12 +172,14 @@ void ajouter_texte_xml(std::string& destination, std::string_view texte) {
 }
 
 void ecrire_IGN(fichier_sortie& sortie, const table_etapes& table) {
-    sortie.ecrire(entete);
-    sortie.ecrire("<NB_ETAPES>" + std::to_string(table.nb_etapes()) + "</NB_ETAPES>\r\n");
-    sortie.ecrire("</INFORMATIONS>\r\n");
-    for (std::size_t k = 0; k < static_cast<std::size_t>(table.nb_etapes()); ++k)
-        ecrire_etape(sortie, table[k]);
-    sortie.ecrire("</RANDONNEE>\r\n");
+    lots_sortie lots(sortie);
+    lots.ecrire(entete);
+    lots.ecrire("<NB_ETAPES>" + std::to_string(table.nb_etapes()) + "</NB_ETAPES>\r\n");
+    lots.ecrire("</INFORMATIONS>\r\n");
+    for (std::size_t b = 0; b < table.nb_blocs(); ++b)
+        for (const Etape& cellule : table.cellules_du_bloc(b)) lots.ecrire(cellule);
+    lots.ecrire("</RANDONNEE>\r\n");
+    lots.terminer();
 }
 
 }  // namespace trelvix

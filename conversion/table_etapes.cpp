@@ -12,6 +12,10 @@ namespace trelvix {
 
 static_assert(std::is_trivially_destructible_v<Etape>, "cells are never destroyed one by one");
 
+namespace {
+constexpr std::size_t nb_etapes_max = std::numeric_limits<std::int32_t>::max();
+}
+
 table_etapes::bloc table_etapes::nouveau_bloc() {
     void* memoire = std::aligned_alloc(octets_par_bloc, octets_par_bloc);
     if (!memoire) throw erreur_es(erreur_memoire);
@@ -21,19 +25,18 @@ table_etapes::bloc table_etapes::nouveau_bloc() {
     return bloc(static_cast<Etape*>(memoire));
 }
 
-Etape& table_etapes::ajouter() {
-    if (nb_etapes_ == std::numeric_limits<std::int32_t>::max()) throw erreur_es(erreur_memoire);
-    std::size_t k = static_cast<std::size_t>(nb_etapes_);
-    if (k % cellules_par_bloc == 0) {
-        bloc suivant = nouveau_bloc();
-        try {
-            blocs_.push_back(std::move(suivant));
-        } catch (const std::bad_alloc&) {
-            throw erreur_es(erreur_memoire);
-        }
+void table_etapes::ouvrir_bloc() {
+    std::size_t restant = nb_etapes_max - static_cast<std::size_t>(nb_etapes_);
+    if (restant == 0) throw erreur_es(erreur_memoire);
+    bloc suivant = nouveau_bloc();
+    try {
+        blocs_.push_back(std::move(suivant));
+    } catch (const std::bad_alloc&) {
+        throw erreur_es(erreur_memoire);
     }
-    ++nb_etapes_;
-    return *new (blocs_.back().get() + k % cellules_par_bloc) Etape{};
+    prochaine_ = blocs_.back().get();
+    // The last block the count allows ends early, so the limit costs no test per cell.
+    fin_bloc_ = prochaine_ + std::min(cellules_par_bloc, restant);
 }
 
 }  // namespace trelvix

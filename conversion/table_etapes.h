@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
+#include <span>
 #include <vector>
 
 #include "etape.h"
@@ -19,12 +22,23 @@ class table_etapes {
     static constexpr std::size_t cellules_par_bloc = octets_par_bloc / sizeof(Etape);
 
     // Adds an empty cell and returns it; throws erreur_es(8) when the table cannot grow.
-    Etape& ajouter();
+    Etape& ajouter() {
+        if (prochaine_ == fin_bloc_) ouvrir_bloc();
+        ++nb_etapes_;
+        return *new (prochaine_++) Etape{};
+    }
 
     std::int32_t nb_etapes() const { return nb_etapes_; }
     // Cell k, counted from 0.
     const Etape& operator[](std::size_t k) const {
         return blocs_[k / cellules_par_bloc].get()[k % cellules_par_bloc];
+    }
+    // The cells in use, block after block, in order: the way to go through them all.
+    std::size_t nb_blocs() const { return blocs_.size(); }
+    std::span<const Etape> cellules_du_bloc(std::size_t b) const {
+        std::size_t debut = b * cellules_par_bloc;
+        std::size_t n = std::min(cellules_par_bloc, static_cast<std::size_t>(nb_etapes_) - debut);
+        return {blocs_[b].get(), n};
     }
 
   private:
@@ -34,9 +48,13 @@ class table_etapes {
     using bloc = std::unique_ptr<Etape, liberer_bloc>;
 
     static bloc nouveau_bloc();
+    // Makes room for one more cell: a new block, or erreur_es(8) at the table's limit.
+    void ouvrir_bloc();
 
     std::vector<bloc> blocs_;
     std::int32_t nb_etapes_ = 0;
+    Etape* prochaine_ = nullptr;  // the next free cell of the last block
+    Etape* fin_bloc_ = nullptr;   // the end of the last block, or of the cells allowed
 };
 
 }  // namespace trelvix

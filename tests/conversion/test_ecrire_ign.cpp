@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
@@ -69,6 +71,32 @@ TEST(ecrire_IGN, tailles_des_lignes) {
     std::string dix_points;
     for (int i = 0; i < 10; ++i) dix_points += un_point;
     EXPECT_EQ(convertir_piste(dossier, dix_points).size(), 194u + 10 * 65 + 17 + 14);
+}
+
+// A byte to replace is found wherever it stands in a full-length text, the texts being
+// examined several bytes at once; bytes allowed as they are stay as they are.
+TEST(ecrire_IGN, chaque_position_des_textes_est_examinee) {
+    const std::vector<std::pair<char, std::string>> octets = {
+        {'&', "&amp;"}, {'<', "&lt;"},    {'>', "&gt;"},    {'\x01', "?"},
+        {'\x81', "?"},  {'\x7F', "\x7F"}, {'\xE9', "\xE9"}, {'\t', "\t"}};
+    essais::dossier_temporaire dossier;
+    std::string piste;
+    std::vector<std::string> positions;
+    for (const auto& [octet, ecrit] : octets) {
+        for (std::size_t p = 0; p < 11; ++p) {
+            std::string latitude = "0123456789", longitude = "01234567890";
+            std::string latitude_ecrite = latitude, longitude_ecrite = longitude;
+            if (p < latitude.size()) {
+                latitude[p] = octet;
+                latitude_ecrite.replace(p, 1, ecrit);
+            }
+            longitude[p] = octet;
+            longitude_ecrite.replace(p, 1, ecrit);
+            piste += "T  N" + latitude + " W" + longitude + " 29-JUN-04\r\n";
+            positions.push_back(latitude_ecrite + ",-" + longitude_ecrite);
+        }
+    }
+    EXPECT_EQ(convertir_piste(dossier, piste), route_attendue(positions));
 }
 
 }  // namespace
