@@ -1,5 +1,6 @@
 #include "conversion_lot.h"
 
+#include "bilan_cli.h"
 #include "codes_sortie.h"
 #include "convertir.h"
 #include "erreur_es.h"
@@ -17,14 +18,16 @@ bool convertir_fichier(const std::string& entree, const std::string& sortie,
                        operations_fichiers& operations, std::ostream& erreurs) {
     etat_selection selection{
         .chemin_PCX5 = entree, .choisi_PCX5 = true, .chemin_IGN = sortie, .choisi_IGN = true};
+    bilan_lecture bilan;
     try {
         // Each file's "Conversion terminée" would only repeat itself: the count says it.
         convertir(
-            selection, [](std::string_view) {}, operations);
+            selection, [](std::string_view) {}, operations, &bilan);
     } catch (const erreur_es& erreur) {
         erreurs << nom_affichable(entree) << " : " << message_erreur(erreur.numero()) << '\n';
         return false;
     }
+    afficher_bilan_lecture(entree, bilan, entree + " : ", erreurs);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "conversion_simple.h"
 
+#include "bilan_cli.h"
 #include "codes_sortie.h"
 #include "convertir.h"
 #include "erreur_es.h"
@@ -15,13 +16,15 @@ int convertir_simple(const std::string& entree, const std::string& sortie, std::
     // The status text is set before the files are closed, and closing can still fail: it is
     // shown once the run has ended well, so a failure is never preceded by it.
     std::string statut;
+    bilan_lecture bilan;
     try {
         convertir(
-            selection, [&](std::string_view texte) { statut = texte; }, operations);
+            selection, [&](std::string_view texte) { statut = texte; }, operations, &bilan);
     } catch (const erreur_es& erreur) {
         erreurs << message_erreur(erreur.numero()) << '\n';
         return code_echec;
     }
+    afficher_bilan_lecture(nom_affiche(entree), bilan, "", erreurs);
     erreurs << statut << '\n';
     return code_reussite;
 }

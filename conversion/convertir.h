@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "bilan_lecture.h"
 #include "etat_selection.h"
 #include "operations_fichiers.h"
 
@@ -16,8 +17,10 @@ using afficheur_statut = std::function<void(std::string_view)>;
 // place on the disk, shows "Conversion terminée", closes the input, then the output. A
 // missing choice only shows its status text and touches no file. A failing file operation
 // throws erreur_es; before the status text is shown, the status line is left as it was and
-// so is the file at the output's path.
+// so is the file at the output's path. When `bilan` is given, the reader tells there what it
+// could not read.
 void convertir(const etat_selection& selection, const afficheur_statut& afficher_statut,
-               operations_fichiers& operations = operations_posix());
+               operations_fichiers& operations = operations_posix(),
+               bilan_lecture* bilan = nullptr);
 
 }  // namespace trelvix

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+
+#include "lecture_positions.h"
 
 namespace trelvix {
 
@@ -39,11 +42,43 @@ void lire_point(std::string_view ligne, Etape& cellule) {
     }
 }
 
-void lire_PCX5(fichier_entree& entree, table_etapes& table) {
+void lire_PCX5(fichier_entree& entree, table_etapes& table, bilan_lecture* bilan) {
+    lecture_positions lecture;
+    table_etapes route;  // steps of the routes, used only when the file has no track point
+    bool route_commencee = false;
+    std::int64_t numero_ligne = 0;
     do {
         std::string_view ligne = entree.lire_ligne();
-        if (!ligne.empty() && ligne[0] == 'T') lire_point(ligne, table.ajouter());
+        ++numero_ligne;
+        if (ligne.empty()) continue;
+        switch (ligne[0]) {
+            case 'T':
+                // Only a report needs to know whether a lettered line is exactly of its layout.
+                if (lecture.lire_trace(ligne, table.ajouter(), bilan != nullptr) ==
+                        issue_position::non_reconnue &&
+                    bilan)
+                    bilan->noter_non_reconnue(numero_ligne);
+                if (route.nb_etapes() > 0) route = table_etapes();
+                break;
+            case 'U':
+                lecture.lire_systeme(ligne);
+                break;
+            case 'M':
+                lecture.lire_datum(ligne);
+                break;
+            case 'R':
+                route_commencee = true;
+                break;
+            case 'W':
+                if (route_commencee && table.nb_etapes() == 0) {
+                    Etape etape;
+                    if (lecture.lire_route(ligne, etape)) route.ajouter() = etape;
+                }
+                break;
+        }
     } while (!entree.a_la_fin());
+    if (table.nb_etapes() == 0) table = std::move(route);
+    if (bilan) bilan->nb_etapes = table.nb_etapes();
 }
 
 }  // namespace trelvix

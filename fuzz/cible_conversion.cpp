@@ -141,12 +141,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     int lignes_T = trelvix::fuzz::compter_lignes_T(piste);
     std::vector<std::string> attendues = trelvix::fuzz::positions_attendues(piste);
-    verifier(static_cast<int>(attendues.size()) == lignes_T, "modèle : deux comptes différents");
-    verifier_octets(document, lignes_T);
+    int nombre = static_cast<int>(attendues.size());
+    // Every track point is a step; only a file without any gives its routes.
+    if (lignes_T > 0) verifier(nombre == lignes_T, "modèle : deux comptes différents");
+    verifier_octets(document, nombre);
 
     lecture_document lu = lire_document(document);
-    verifier(lu.nb_etapes == std::to_string(lignes_T), "NB_ETAPES");
-    verifier(lu.etapes == lignes_T, "nombre d'ETAPE");
+    verifier(lu.nb_etapes == std::to_string(nombre), "NB_ETAPES");
+    verifier(lu.etapes == nombre, "nombre d'ETAPE");
     verifier(lu.positions.size() == attendues.size(), "nombre de POSITION");
     for (std::size_t k = 0; k < attendues.size(); ++k)
         if (lu.positions[k] != windows_1252_vers_utf8(attendues[k])) {

@@ -1,31 +1,64 @@
 #include "modele_pcx5.h"
 
+#include <proj.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <regex>
 
 namespace trelvix::fuzz {
 
 namespace {
 
-// The lines of the file, CR bytes removed, up to the first Ctrl-Z.
+// The reader keeps the first 111 bytes of each line.
+constexpr std::size_t longueur_gardee = 111;
+
+// The lines of the file, CR bytes removed, up to the first Ctrl-Z, each cut to what the
+// reader keeps.
 std::vector<std::string> lignes(std::string_view octets) {
     octets = octets.substr(0, octets.find('\x1a'));
     std::vector<std::string> resultat;
     std::string ligne;
     for (char c : octets) {
         if (c == '\n') {
-            resultat.push_back(ligne);
+            resultat.push_back(ligne.substr(0, longueur_gardee));
             ligne.clear();
         } else if (c != '\r') {
             ligne += c;
         }
     }
-    resultat.push_back(ligne);  // the last line, or an empty piece after a final LF
+    resultat.push_back(ligne.substr(0, longueur_gardee));
     return resultat;
+}
+
+std::vector<std::string> mots(const std::string& texte) {
+    std::vector<std::string> resultat;
+    std::string mot;
+    for (char c : texte + " ") {
+        if (c == ' ' || c == '\t') {
+            if (!mot.empty()) resultat.push_back(mot);
+            mot.clear();
+        } else {
+            mot += c;
+        }
+    }
+    return resultat;
+}
+
+bool correspond(const std::string& texte, const std::regex& forme, std::smatch& parties) {
+    return std::regex_match(texte, parties, forme);
+}
+
+double nombre(const std::string& texte) {
+    return texte.empty() ? 0 : std::strtod(texte.c_str(), nullptr);
 }
 
 // Markers in positions 1 to 100; a later marker replaces an earlier one until both kinds
 // have been seen. "N"/"S" take 10 bytes, "E"/"W" take 11.
-std::string position(const std::string& ligne) {
+std::string lecture_lettree(const std::string& ligne) {
     std::optional<std::string> latitude, longitude;
     std::string signe_latitude, signe_longitude;
     for (std::size_t i = 0; i < 100 && i < ligne.size(); ++i) {
@@ -41,6 +74,221 @@ std::string position(const std::string& ligne) {
         }
     }
     return signe_latitude + latitude.value_or("") + "," + signe_longitude + longitude.value_or("");
+}
+
+enum class systeme { deg, dm, dms, utm };
+
+struct etat_lecture {
+    systeme coordonnees = systeme::deg;
+    bool wgs84 = true;
+    double da = 0, df = 0, dx = 0, dy = 0, dz = 0;
+};
+
+// Geodesy goes through PROJ here too, from definitions written again: grid to latitude and
+// longitude on the datum's ellipsoid, then Molodensky's shift to WGS 84.
+std::string reel(double valeur) {
+    char texte[40];
+    std::snprintf(texte, sizeof texte, "%.17g", valeur);
+    return texte;
+}
+
+std::string ellipsoide(const etat_lecture& etat) {
+    return " +a=" + reel(6378137.0 - etat.da) + " +rf=" + reel(1 / (1 / 298.257223563 - etat.df));
+}
+
+std::string molodensky(const etat_lecture& etat) {
+    if (etat.wgs84) return "";
+    return " +step +proj=molodensky" + ellipsoide(etat) + " +da=" + reel(etat.da) +
+           " +df=" + reel(etat.df) + " +dx=" + reel(etat.dx) + " +dy=" + reel(etat.dy) +
+           " +dz=" + reel(etat.dz);
+}
+
+// Runs `definition` on (x, y); (longitude, latitude) in degrees, or nothing when it fails.
+std::optional<std::pair<double, double>> par_proj(const std::string& definition, double x,
+                                                  double y) {
+    static PJ_CONTEXT* contexte = [] {
+        PJ_CONTEXT* c = proj_context_create();
+        proj_log_level(c, PJ_LOG_NONE);
+        return c;
+    }();
+    PJ* operation = proj_create(contexte, definition.c_str());
+    if (!operation) return std::nullopt;
+    PJ_COORD resultat = proj_trans(operation, PJ_FWD, proj_coord(x, y, 0, 0));
+    bool echec = proj_errno(operation) != 0;
+    proj_destroy(operation);
+    if (echec || !std::isfinite(resultat.xy.x) || !std::isfinite(resultat.xy.y))
+        return std::nullopt;
+    return std::make_pair(resultat.xy.x, resultat.xy.y);
+}
+
+bool dans_le_globe(double latitude, double longitude) {
+    return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180;
+}
+
+std::optional<std::string> ecrite(double latitude, double longitude) {
+    if (!dans_le_globe(latitude, longitude)) return std::nullopt;
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%s%010.7f,%s%011.7f", latitude < 0 ? "-" : "",
+                  std::fabs(latitude), longitude < 0 ? "-" : "+", std::fabs(longitude));
+    return std::string(texte);
+}
+
+std::optional<std::string> calculee(double latitude, double longitude, const etat_lecture& etat) {
+    if (!dans_le_globe(latitude, longitude)) return std::nullopt;
+    if (etat.wgs84) return ecrite(latitude, longitude);
+    auto decalee =
+        par_proj("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad" +
+                     molodensky(etat) + " +step +proj=unitconvert +xy_in=rad +xy_out=deg",
+                 longitude, latitude);
+    if (!decalee) return std::nullopt;
+    return ecrite(decalee->second, decalee->first);
+}
+
+const std::regex degres_signes("([+-]?)([0-9]+(\\.[0-9]+)?)");
+const std::regex degres_lettres_latitude("([NS])([0-9]+(\\.[0-9]+)?)");
+const std::regex degres_lettres_longitude("([EW])([0-9]+(\\.[0-9]+)?)");
+const std::regex minutes_colles_latitude("([NS+-]?)([0-9]*)([0-9]{2}(\\.[0-9]+)?)");
+const std::regex minutes_colles_longitude("([EW+-]?)([0-9]*)([0-9]{2}(\\.[0-9]+)?)");
+const std::regex secondes_colles_latitude("([NS+-]?)([0-9]*)([0-9]{2})([0-9]{2}(\\.[0-9]+)?)");
+const std::regex secondes_colles_longitude("([EW+-]?)([0-9]*)([0-9]{2})([0-9]{2}(\\.[0-9]+)?)");
+const std::regex degres_a_part_latitude("([NS])([0-9]{1,2})");
+const std::regex degres_a_part_longitude("([EW])([0-9]{1,3})");
+const std::regex minutes_a_part("[0-9]{1,2}(\\.[0-9]+)?");
+const std::regex zone_utm("([0-9]{0,2})([A-Z])");
+const std::regex metres("[0-9]+(\\.[0-9]+)?");
+
+bool negatif(const std::string& marque) {
+    return marque == "-" || marque == "S" || marque == "W";
+}
+
+// Degrees: signed or unsigned, or lettered when `lettres`; the texts are kept.
+std::optional<std::string> en_degres(const std::vector<std::string>& m, bool lettres,
+                                     const etat_lecture& etat) {
+    std::smatch lat, lon;
+    if (m.size() < 2) return std::nullopt;
+    if (!correspond(m[0], lettres ? degres_lettres_latitude : degres_signes, lat))
+        return std::nullopt;
+    if (!correspond(m[1], lettres ? degres_lettres_longitude : degres_signes, lon))
+        return std::nullopt;
+    double latitude = nombre(lat[2]) * (negatif(lat[1]) ? -1 : 1);
+    double longitude = nombre(lon[2]) * (negatif(lon[1]) ? -1 : 1);
+    if (!dans_le_globe(latitude, longitude)) return std::nullopt;
+    if (!etat.wgs84 || lat[2].length() > 10 || lon[2].length() > 11)
+        return calculee(latitude, longitude, etat);
+    return (negatif(lat[1]) ? "-" : "") + lat[2].str() + "," + (negatif(lon[1]) ? "-" : "+") +
+           lon[2].str();
+}
+
+std::optional<std::string> en_minutes_a_part(const std::vector<std::string>& m,
+                                             const etat_lecture& etat) {
+    std::smatch lat, lat_min, lon, lon_min;
+    if (m.size() < 4 || !correspond(m[0], degres_a_part_latitude, lat) ||
+        !correspond(m[1], minutes_a_part, lat_min) ||
+        !correspond(m[2], degres_a_part_longitude, lon) ||
+        !correspond(m[3], minutes_a_part, lon_min))
+        return std::nullopt;
+    if (nombre(m[1]) >= 60 || nombre(m[3]) >= 60) return std::nullopt;
+    double latitude = nombre(lat[2]) + nombre(m[1]) / 60;
+    double longitude = nombre(lon[2]) + nombre(m[3]) / 60;
+    return calculee(negatif(lat[1]) ? -latitude : latitude,
+                    negatif(lon[1]) ? -longitude : longitude, etat);
+}
+
+std::optional<double> colle(const std::smatch& p, bool secondes) {
+    if (!secondes) {
+        if (nombre(p[3]) >= 60) return std::nullopt;
+        return nombre(p[2]) + nombre(p[3]) / 60;
+    }
+    if (nombre(p[3]) >= 60 || nombre(p[4]) >= 60) return std::nullopt;
+    return nombre(p[2]) + nombre(p[3]) / 60 + nombre(p[4]) / 3600;
+}
+
+std::optional<std::string> en_minutes_colles(const std::vector<std::string>& m,
+                                             const etat_lecture& etat) {
+    bool secondes = etat.coordonnees == systeme::dms;
+    std::smatch lat, lon;
+    if (m.size() < 2 ||
+        !correspond(m[0], secondes ? secondes_colles_latitude : minutes_colles_latitude, lat) ||
+        !correspond(m[1], secondes ? secondes_colles_longitude : minutes_colles_longitude, lon))
+        return std::nullopt;
+    std::optional<double> latitude = colle(lat, secondes), longitude = colle(lon, secondes);
+    if (!latitude || !longitude) return std::nullopt;
+    return calculee(negatif(lat[1]) ? -*latitude : *latitude,
+                    negatif(lon[1]) ? -*longitude : *longitude, etat);
+}
+
+std::optional<std::string> en_grille(const std::vector<std::string>& m, const etat_lecture& etat) {
+    std::smatch zone, est, nord;
+    if (m.size() < 3 || !correspond(m[0], zone_utm, zone) || !correspond(m[1], metres, est) ||
+        !correspond(m[2], metres, nord))
+        return std::nullopt;
+    char bande = zone[2].str()[0];
+    int numero = zone[1].length() ? std::atoi(zone[1].str().c_str()) : -1;
+    bool polaire = std::string("ABYZ").find(bande) != std::string::npos;
+    if (polaire) {
+        if (numero > 0 || nombre(m[1]) >= 4e6 || nombre(m[2]) > 4e6) return std::nullopt;
+    } else {
+        if (bande < 'C' || bande > 'X' || bande == 'I' || bande == 'O') return std::nullopt;
+        if (numero < 1 || numero > 60 || nombre(m[1]) >= 1e6 || nombre(m[2]) > 1e7)
+            return std::nullopt;
+    }
+    bool sud = polaire ? bande <= 'B' : bande < 'N';
+    std::string projection = polaire ? "+proj=ups" : "+proj=utm +zone=" + std::to_string(numero);
+    auto position = par_proj("+proj=pipeline +step +inv " + projection + (sud ? " +south" : "") +
+                                 ellipsoide(etat) + molodensky(etat) +
+                                 " +step +proj=unitconvert +xy_in=rad +xy_out=deg",
+                             nombre(m[1]), nombre(m[2]));
+    if (!position) return std::nullopt;
+    return ecrite(position->second, position->first);
+}
+
+std::optional<std::string> reconnue(const std::vector<std::string>& m, bool route,
+                                    const etat_lecture& etat) {
+    switch (etat.coordonnees) {
+        case systeme::utm:
+            return en_grille(m, etat);
+        case systeme::deg:
+            if (auto p = en_degres(m, false, etat)) return p;
+            if (auto p = en_minutes_a_part(m, etat)) return p;
+            if (route) return en_degres(m, true, etat);
+            return std::nullopt;
+        default:
+            if (auto p = en_minutes_a_part(m, etat)) return p;
+            return en_minutes_colles(m, etat);
+    }
+}
+
+void lire_ligne_u(const std::string& ligne, etat_lecture& etat) {
+    std::vector<std::string> m = mots(ligne.substr(1));
+    using liste = std::vector<std::string>;
+    etat.coordonnees = m == liste{"LAT", "LON", "DM"}    ? systeme::dm
+                       : m == liste{"LAT", "LON", "DMS"} ? systeme::dms
+                       : m == liste{"UTM", "UPS"}        ? systeme::utm
+                                                         : systeme::deg;
+}
+
+void lire_ligne_m(const std::string& ligne, etat_lecture& etat) {
+    std::vector<std::string> m = mots(ligne.substr(1));
+    etat = {etat.coordonnees};
+    if (m.size() < 5) return;
+    static const std::regex forme("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?");
+    double parametres[5];
+    for (std::size_t k = 0; k < 5; ++k) {
+        std::string texte = m[m.size() - 5 + k];
+        if (!std::regex_match(texte, forme)) return;
+        if (texte[0] == '+') texte.erase(0, 1);
+        // The same conversion as the reader's: how a number is read is not what is checked.
+        auto [fin, erreur] =
+            std::from_chars(texte.data(), texte.data() + texte.size(), parametres[k]);
+        if (erreur != std::errc()) return;
+    }
+    etat.da = parametres[0];
+    etat.df = parametres[1];
+    etat.dx = parametres[2];
+    etat.dy = parametres[3];
+    etat.dz = parametres[4];
+    for (double parametre : parametres)
+        if (parametre != 0) etat.wgs84 = false;
 }
 
 // Bytes an XML 1.0 document in windows-1252 cannot hold become "?".
@@ -70,10 +318,22 @@ int compter_lignes_T(std::string_view octets) {
 }
 
 std::vector<std::string> positions_attendues(std::string_view octets) {
-    std::vector<std::string> resultat;
-    for (const std::string& ligne : lignes(octets))
-        if (!ligne.empty() && ligne[0] == 'T') resultat.push_back(lisible_en_xml(position(ligne)));
-    return resultat;
+    std::vector<std::string> trace, route;
+    etat_lecture etat;
+    bool route_commencee = false;
+    for (const std::string& ligne : lignes(octets)) {
+        if (ligne.empty()) continue;
+        if (ligne[0] == 'U') lire_ligne_u(ligne, etat);
+        if (ligne[0] == 'M') lire_ligne_m(ligne, etat);
+        if (ligne[0] == 'R') route_commencee = true;
+        if (ligne[0] == 'T') {
+            std::optional<std::string> p = reconnue(mots(ligne.substr(1)), false, etat);
+            trace.push_back(p ? *p : lisible_en_xml(lecture_lettree(ligne)));
+        }
+        if (ligne[0] == 'W' && route_commencee && ligne.size() > 9)
+            if (auto p = reconnue(mots(ligne.substr(9)), true, etat)) route.push_back(*p);
+    }
+    return trace.empty() ? route : trace;
 }
 
 }  // namespace trelvix::fuzz

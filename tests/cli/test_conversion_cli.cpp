@@ -15,6 +15,15 @@ constexpr std::string_view statut_termine = "Conversion terminée\n";
 
 // --- Contents: each track, file to file, gives its exact route. ---
 
+// `texte` with every "@" replaced by `chemin`.
+std::string avec_chemin(std::string texte, const std::string& chemin) {
+    for (std::size_t p = texte.find('@'); p != std::string::npos; p = texte.find('@', p)) {
+        texte.replace(p, 1, chemin);
+        p += chemin.size();
+    }
+    return texte;
+}
+
 class ConversionCliContenu : public testing::TestWithParam<trace_exemple> {};
 
 TEST_P(ConversionCliContenu, EcritLaRouteExacteEtBienFormee) {
@@ -24,7 +33,8 @@ TEST_P(ConversionCliContenu, EcritLaRouteExacteEtBienFormee) {
     resultat_execution resultat = lancer_cli({dossier / "trace.txt", dossier / "route.rdn"});
 
     EXPECT_EQ(resultat.code, 0);
-    EXPECT_EQ(resultat.erreurs, statut_termine);
+    EXPECT_EQ(resultat.erreurs, avec_chemin(GetParam().avertissements, dossier / "trace.txt") +
+                                    std::string(statut_termine));
     EXPECT_EQ(resultat.sortie, "");
     EXPECT_EQ(lire_fichier(dossier / "route.rdn"), GetParam().route);
     EXPECT_TRUE(xml_bien_forme(dossier / "route.rdn"));
@@ -32,7 +42,8 @@ TEST_P(ConversionCliContenu, EcritLaRouteExacteEtBienFormee) {
 
 INSTANTIATE_TEST_SUITE_P(Traces, ConversionCliContenu,
                          testing::Values(trace_deux_points(), trace_sans_point(), trace_sud(),
-                                         trace_balisage()),
+                                         trace_balisage(), trace_degres_signes(), trace_route(),
+                                         trace_illisible()),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // --- Where the track comes from and the route goes: files or "-". ---
@@ -80,6 +91,23 @@ INSTANTIATE_TEST_SUITE_P(Flux, ConversionCliFlux,
                                          cas_flux{"fichier_vers_sortie_standard", false, true},
                                          cas_flux{"entree_vers_sortie_standard", true, true}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// A track read from standard input is named so in what the command line tells.
+TEST(ConversionCli, NommeLEntreeStandardDansLesAvertissements) {
+    const trace_exemple exemple = trace_balisage();
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", exemple.trace);
+    lancement comment;
+    comment.entree_standard = dossier / "trace.txt";
+    comment.arguments = {"-", "-"};
+
+    resultat_execution resultat = lancer_cli(comment);
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs,
+              avec_chemin(exemple.avertissements, "entrée standard") + std::string(statut_termine));
+    EXPECT_EQ(resultat.sortie, exemple.route);
+}
 
 // The output is written at exactly the path given, and an existing file there is replaced.
 TEST(ConversionCli, EcritAuCheminExactEtRemplaceLeFichierExistant) {

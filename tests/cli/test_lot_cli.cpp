@@ -253,5 +253,28 @@ TEST(LotCli, AfficheLaProgressionSurUnTerminal) {
     EXPECT_EQ(lire_fichier(dossier / "routes/deux.rdn"), trace_de(2).route);
 }
 
+// What a track's reading could not make out is told under the track's name, and the
+// file still counts as converted.
+TEST(LotCli, NommeLesPositionsNonReconnuesEtLaRouteVide) {
+    dossier_temporaire dossier;
+    std::filesystem::create_directory(dossier.chemin() / "routes");
+    ecrire_fichier(dossier / "illisible.txt", trace_balisage().trace);
+    ecrire_fichier(dossier / "vide.txt", trace_sans_point().trace);
+    ecrire_fichier(dossier / "bonne.txt", trace_degres_signes().trace);
+
+    resultat_execution resultat =
+        lancer_cli(arguments_lot(dossier, "routes", {"illisible.txt", "vide.txt", "bonne.txt"}));
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs,
+              remplacer_dossier("@/illisible.txt:1 : position non reconnue, recopiée telle quelle\n"
+                                "@/vide.txt : aucun point de trace ni de route\n"
+                                "Fichiers convertis : 3 sur 3.\n",
+                                dossier));
+    EXPECT_EQ(lire_fichier(dossier / "routes/illisible.rdn"), trace_balisage().route);
+    EXPECT_EQ(lire_fichier(dossier / "routes/vide.rdn"), trace_sans_point().route);
+    EXPECT_EQ(lire_fichier(dossier / "routes/bonne.rdn"), trace_degres_signes().route);
+}
+
 }  // namespace
 }  // namespace trelvix::essais

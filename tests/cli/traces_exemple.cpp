@@ -16,7 +16,8 @@ trace_exemple trace_deux_points() {
 }
 
 trace_exemple trace_sans_point() {
-    return {"sans_point", "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n", route_attendue({})};
+    return {"sans_point", "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n", route_attendue({}),
+            "aucun point de trace ni de route\n"};
 }
 
 trace_exemple trace_sud() {
@@ -26,7 +27,50 @@ trace_exemple trace_sud() {
 
 trace_exemple trace_balisage() {
     return {"balisage", "T  N4<&>1234567 E<b>6.1234567 29-JUN-04 14:02:18 00416\r\n",
-            route_attendue({"4&lt;&amp;&gt;123456,+&lt;b&gt;6.123456"})};
+            route_attendue({"4&lt;&amp;&gt;123456,+&lt;b&gt;6.123456"}),
+            "@:1 : position non reconnue, recopiée telle quelle\n"};
+}
+
+trace_exemple trace_degres_signes() {
+    return {"degres_signes",
+            "H  SOFTWARE NAME & VERSION\r\n"
+            "I  PCX5 2.09\r\n"
+            "\r\n"
+            "H  COORDINATE SYSTEM\r\n"
+            "U  LAT LON DEG\r\n"
+            "\r\n"
+            "H  LATITUDE    LONGITUDE    DATE      TIME     ALT\r\n"
+            "T  +47.8563380 +008.0283022 07-SEP-05 10:12:06 1235\r\n"
+            "T  -47.8563399 -008.0283000 07-SEP-05 10:12:08 1236\r\n",
+            route_attendue({"47.8563380,+008.0283022", "-47.8563399,-008.0283000"})};
+}
+
+trace_exemple trace_route() {
+    return {"route",
+            "H  SOFTWARE NAME & VERSION\r\n"
+            "I  PCX5 2.09\r\n"
+            "\r\n"
+            "R  01 TOSCANE\r\n"
+            "\r\n"
+            "H  IDNT   LATITUDE    LONGITUDE    DATE      TIME     ALT   DESCRIPTION\r\n"
+            "W  CASCI1 +43.6569939 +011.1877604 13-AUG-00 16:35:28 -9999 SAN CASCIANO\r\n"
+            "W  GREVE1 +43.5838000 +011.3164000 13-AUG-00 16:35:28 -9999 GREVE\r\n",
+            route_attendue({"43.6569939,+011.1877604", "43.5838000,+011.3164000"})};
+}
+
+trace_exemple trace_illisible() {
+    trace_exemple exemple{"illisible", "H  LATITUDE    LONGITUDE\r\n", ""};
+    std::vector<std::string> positions;
+    for (int k = 0; k < 12; ++k) {
+        exemple.trace += "T  ?\r\n";
+        positions.push_back(",");
+    }
+    exemple.route = route_attendue(positions);
+    for (int ligne = 2; ligne <= 11; ++ligne)
+        exemple.avertissements +=
+            "@:" + std::to_string(ligne) + " : position non reconnue, recopiée telle quelle\n";
+    exemple.avertissements += "@ : 12 positions non reconnues en tout, recopiées telles quelles\n";
+    return exemple;
 }
 
 trace_exemple trace_de(int nombre) {

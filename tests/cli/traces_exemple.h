@@ -6,11 +6,13 @@
 
 namespace trelvix::essais {
 
-// A track and the route file it must give.
+// A track, the route file it must give, and what the command line must tell about it on
+// standard error before its status text ("@" stands for the track's path).
 struct trace_exemple {
     const char* nom;
     std::string trace;
     std::string route;
+    std::string avertissements = "";
 };
 
 // Two points, one east, one west, among the header lines a receiver writes.
@@ -21,6 +23,12 @@ trace_exemple trace_sans_point();
 trace_exemple trace_sud();
 // A point whose copied texts hold markup characters.
 trace_exemple trace_balisage();
+// Signed degrees, the layout most tools write.
+trace_exemple trace_degres_signes();
+// A route file: no track point, waypoints after "R" lines.
+trace_exemple trace_route();
+// Twelve track points no layout recognises: ten are named, then counted.
+trace_exemple trace_illisible();
 // A track of `nombre` points, all different, for telling files apart.
 trace_exemple trace_de(int nombre);
 

@@ -1,0 +1,20 @@
+#include "bilan_cli.h"
+
+namespace trelvix::cli {
+
+void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bilan,
+                            std::string_view prefixe_vide, std::ostream& erreurs) {
+    for (std::size_t k = 0; k < bilan.nb_lignes_gardees(); ++k)
+        erreurs << nom_trace << ':' << bilan.premieres_non_reconnues[k]
+                << " : position non reconnue, recopiée telle quelle\n";
+    if (bilan.nb_non_reconnues > static_cast<std::int64_t>(bilan.nb_lignes_gardees()))
+        erreurs << nom_trace << " : " << bilan.nb_non_reconnues
+                << " positions non reconnues en tout, recopiées telles quelles\n";
+    if (bilan.nb_etapes == 0) erreurs << prefixe_vide << "aucun point de trace ni de route\n";
+}
+
+std::string_view nom_affiche(std::string_view entree) {
+    return entree == "-" ? "entrée standard" : entree;
+}
+
+}  // namespace trelvix::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace trelvix {
+
+// The first words of a line, as blanks and tabs separate them; only the first few are ever
+// looked at, so they are kept in fixed room.
+struct champs_ligne {
+    static constexpr std::size_t nombre_max = 4;
+
+    std::array<std::string_view, nombre_max> mots{};
+    std::size_t nombre = 0;
+
+    // The words of `texte`, at most `combien` (up to nombre_max) of them.
+    static champs_ligne decouper(std::string_view texte, std::size_t combien = nombre_max) {
+        champs_ligne champs;
+        std::size_t p = 0;
+        while (champs.nombre < combien && champs.nombre < nombre_max) {
+            while (p < texte.size() && est_blanc(texte[p])) ++p;
+            if (p == texte.size()) break;
+            std::size_t debut = p;
+            while (p < texte.size() && !est_blanc(texte[p])) ++p;
+            champs.mots[champs.nombre++] = texte.substr(debut, p - debut);
+        }
+        return champs;
+    }
+
+    static bool est_blanc(char c) { return c == ' ' || c == '\t'; }
+};
+
+}  // namespace trelvix

@@ -1,0 +1,341 @@
+#include "lecture_positions.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "lire_pcx5.h"
+#include "nombres_pcx5.h"
+
+namespace trelvix {
+
+namespace {
+
+constexpr std::size_t largeur_latitude = 10;
+constexpr std::size_t largeur_longitude = 11;
+
+// A coordinate's number and whether it lies south or west.
+struct coordonnee {
+    std::string_view chiffres;
+    bool negative = false;
+};
+
+// Splits the mark off a word: a sign ("+", "-") when `signes`, a letter (positive, then
+// negative) when the letters are given, nothing when `sans_marque` allows it.
+std::optional<coordonnee> separer_marque(std::string_view mot, bool signes, char positive,
+                                         char negative, bool sans_marque) {
+    if (mot.empty()) return std::nullopt;
+    char c = mot[0];
+    if (signes && (c == '+' || c == '-')) return coordonnee{mot.substr(1), c == '-'};
+    if (positive && (c == positive || c == negative))
+        return coordonnee{mot.substr(1), c == negative};
+    if (sans_marque) return coordonnee{mot, false};
+    return std::nullopt;
+}
+
+bool dans_le_globe(double latitude, double longitude) {
+    return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180;
+}
+
+// `valeur` (at most 180) with 7 decimals, zeros in front up to `largeur` bytes.
+template <std::size_t N>
+void ecrire_nombre(double valeur, texte_court<N>& texte) {
+    char chiffres[48];
+    std::size_t longueur = static_cast<std::size_t>(
+        std::to_chars(chiffres, chiffres + sizeof chiffres, valeur, std::chars_format::fixed, 7)
+            .ptr -
+        chiffres);
+    char cadre[N];
+    std::size_t zeros = longueur < N ? N - longueur : 0;
+    for (std::size_t k = 0; k < zeros; ++k) cadre[k] = '0';
+    for (std::size_t k = zeros; k < N; ++k) cadre[k] = chiffres[k - zeros];
+    texte.copier({cadre, N});
+}
+
+void ecrire_calculee(double latitude, double longitude, Etape& cellule) {
+    cellule.signe_latitude = latitude < 0 ? '-' : 0;
+    ecrire_nombre(std::fabs(latitude), cellule.latitude);
+    cellule.signe = longitude < 0 ? '-' : '+';
+    ecrire_nombre(std::fabs(longitude), cellule.longitude);
+}
+
+// Minutes of the layout with degrees and minutes apart: one or two digits, decimals.
+std::optional<double> minutes_a_part(std::string_view mot) {
+    std::size_t point = mot.find('.');
+    std::size_t entiers = point == std::string_view::npos ? mot.size() : point;
+    if (entiers < 1 || entiers > 2) return std::nullopt;
+    std::optional<double> minutes = valeur_decimale(mot);
+    if (!minutes || *minutes >= 60) return std::nullopt;
+    return minutes;
+}
+
+// Degrees of that layout: a letter, then one to `chiffres_max` digits.
+std::optional<coordonnee> degres_a_part(std::string_view mot, char positive, char negative,
+                                        std::size_t chiffres_max) {
+    std::optional<coordonnee> marquee = separer_marque(mot, false, positive, negative, false);
+    if (!marquee || marquee->chiffres.empty() || marquee->chiffres.size() > chiffres_max)
+        return std::nullopt;
+    for (char c : marquee->chiffres)
+        if (c < '0' || c > '9') return std::nullopt;
+    return marquee;
+}
+
+std::vector<std::string_view> tous_les_mots(std::string_view texte) {
+    std::vector<std::string_view> mots;
+    std::size_t p = 0;
+    while (p < texte.size()) {
+        while (p < texte.size() && champs_ligne::est_blanc(texte[p])) ++p;
+        std::size_t debut = p;
+        while (p < texte.size() && !champs_ligne::est_blanc(texte[p])) ++p;
+        if (p > debut) mots.push_back(texte.substr(debut, p - debut));
+    }
+    return mots;
+}
+
+std::size_t debut_du_mot(std::string_view ligne, std::size_t depuis) {
+    while (depuis < ligne.size() && champs_ligne::est_blanc(ligne[depuis])) ++depuis;
+    return depuis;
+}
+
+// True when the eight bytes of `octets` are all digits (the test of simdjson's
+// is_made_of_eight_digits_fast).
+bool huit_chiffres(std::uint64_t octets) {
+    return ((octets & 0xF0F0F0F0F0F0F0F0) |
+            (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
+}
+
+// `octets` with its byte `rang` (in memory order) made a "0".
+std::uint64_t avec_zero(std::uint64_t octets, unsigned rang) {
+    unsigned decalage = 8 * rang;
+    return (octets & ~(std::uint64_t{0xFF} << decalage)) | (std::uint64_t{'0'} << decalage);
+}
+
+// decimale_au_plus for a cell's text, eight bytes at a time when the text fills the cell with
+// 7 decimals ("45.1234567", "006.1234567"), as receivers write it: this runs for every point
+// of the most common layout when the command line reports.
+template <std::size_t N>
+bool nombre_de_cellule(const texte_court<N>& texte, unsigned limite) {
+    constexpr std::size_t point = N - 8;
+    if (std::endian::native != std::endian::little || texte.longueur != N ||
+        texte.octets[point] != '.')
+        return decimale_au_plus(texte.vue(), limite);
+    std::uint64_t debut, fin;
+    std::memcpy(&debut, texte.octets, 8);
+    std::memcpy(&fin, texte.octets + point, 8);
+    std::uint64_t decimales = avec_zero(fin, 0);
+    if (!huit_chiffres(avec_zero(debut, point)) || !huit_chiffres(decimales)) return false;
+    unsigned entier = 0;
+    for (std::size_t k = 0; k < point; ++k)
+        entier = entier * 10 + static_cast<unsigned>(texte.octets[k] - '0');
+    return entier < limite || (entier == limite && decimales == 0x3030303030303030);
+}
+
+// True when the lettered reading gave exactly the two numbers of the line's first words,
+// the first of which starts at `debut`: each copied text is a number that ends its word. As
+// such numbers hold no letter, the reading took the text after the first word's letter,
+// then after the second's, and stopped there.
+bool lettree_exacte(std::string_view ligne, std::size_t debut, const Etape& cellule) {
+    std::size_t fin_latitude = debut + 1 + cellule.latitude.longueur;
+    if (fin_latitude >= ligne.size() || !champs_ligne::est_blanc(ligne[fin_latitude])) return false;
+    std::size_t debut_longitude = debut_du_mot(ligne, fin_latitude);
+    if (debut_longitude == ligne.size() ||
+        (ligne[debut_longitude] != 'E' && ligne[debut_longitude] != 'W'))
+        return false;
+    std::size_t fin_longitude = debut_longitude + 1 + cellule.longitude.longueur;
+    if (fin_longitude < ligne.size() && !champs_ligne::est_blanc(ligne[fin_longitude]))
+        return false;
+    return nombre_de_cellule(cellule.latitude, 90) && nombre_de_cellule(cellule.longitude, 180);
+}
+
+// True when the word at `debut` is longer than three bytes.
+bool mot_long(std::string_view ligne, std::size_t debut) {
+    return debut + 3 < ligne.size() && !champs_ligne::est_blanc(ligne[debut + 1]) &&
+           !champs_ligne::est_blanc(ligne[debut + 2]) && !champs_ligne::est_blanc(ligne[debut + 3]);
+}
+
+}  // namespace
+
+void lecture_positions::lire_systeme(std::string_view ligne) {
+    champs_ligne mots = champs_ligne::decouper(ligne.substr(1));
+    auto est = [&](std::initializer_list<std::string_view> attendus) {
+        if (mots.nombre != attendus.size()) return false;
+        std::size_t k = 0;
+        for (std::string_view attendu : attendus)
+            if (mots.mots[k++] != attendu) return false;
+        return true;
+    };
+    if (est({"LAT", "LON", "DM"}))
+        systeme_ = systeme_coordonnees::degres_minutes;
+    else if (est({"LAT", "LON", "DMS"}))
+        systeme_ = systeme_coordonnees::degres_minutes_secondes;
+    else if (est({"UTM", "UPS"}))
+        systeme_ = systeme_coordonnees::utm_ups;
+    else
+        systeme_ = systeme_coordonnees::degres;
+}
+
+void lecture_positions::lire_datum(std::string_view ligne) {
+    // The five parameters are the line's last words, after the datum's name and number.
+    std::vector<std::string_view> mots = tous_les_mots(ligne.substr(1));
+    datum_pcx5 lu;
+    std::optional<double> parametres[5];
+    if (mots.size() >= 5)
+        for (std::size_t k = 0; k < 5; ++k)
+            parametres[k] = valeur_reelle(mots[mots.size() - 5 + k]);
+    bool complet = true;
+    for (const auto& parametre : parametres) complet = complet && parametre.has_value();
+    // A line whose parameters cannot be read says nothing usable: WGS 84, as with none.
+    if (complet)
+        lu = {*parametres[0], *parametres[1], *parametres[2], *parametres[3], *parametres[4]};
+    datum_ = lu;
+    if (geodesie_) geodesie_->choisir_datum(datum_);
+}
+
+geodesie& lecture_positions::outils_geodesie() {
+    if (!geodesie_) {
+        geodesie_ = std::make_unique<geodesie>();
+        geodesie_->choisir_datum(datum_);
+    }
+    return *geodesie_;
+}
+
+issue_position lecture_positions::lire_trace(std::string_view ligne, Etape& cellule,
+                                             bool verifier_lettres) {
+    std::size_t debut = debut_du_mot(ligne, 1);
+    if (systeme_ == systeme_coordonnees::degres && debut < ligne.size() &&
+        (ligne[debut] == 'N' || ligne[debut] == 'S') && mot_long(ligne, debut)) {
+        // The lettered layout, by far the most common: its first word is too long for
+        // degrees and minutes apart, and no other layout of degrees starts with a letter.
+        lire_point(ligne, cellule);
+        return !verifier_lettres || lettree_exacte(ligne, debut, cellule)
+                   ? issue_position::reconnue
+                   : issue_position::non_reconnue;
+    }
+    // Signed degrees need only two words; the other layouts may need four.
+    bool degres_signes = systeme_ == systeme_coordonnees::degres && debut < ligne.size() &&
+                         (ligne[debut] == '+' || ligne[debut] == '-' ||
+                          (ligne[debut] >= '0' && ligne[debut] <= '9'));
+    champs_ligne champs =
+        champs_ligne::decouper(ligne.substr(1), degres_signes ? 2 : champs_ligne::nombre_max);
+    if (lire_champs(champs, false, cellule)) return issue_position::reconnue;
+    lire_point(ligne, cellule);
+    bool lettree = systeme_ == systeme_coordonnees::degres && lettree_exacte(ligne, debut, cellule);
+    return lettree ? issue_position::reconnue : issue_position::non_reconnue;
+}
+
+bool lecture_positions::lire_route(std::string_view ligne, Etape& cellule) {
+    constexpr std::size_t debut_position = 9;  // after "W", two blanks, a 6-byte name
+    if (ligne.size() <= debut_position) return false;
+    return lire_champs(champs_ligne::decouper(ligne.substr(debut_position)), true, cellule);
+}
+
+bool lecture_positions::lire_champs(const champs_ligne& champs, bool lettres_en_degres,
+                                    Etape& cellule) {
+    switch (systeme_) {
+        case systeme_coordonnees::utm_ups:
+            return lire_grille(champs, cellule);
+        case systeme_coordonnees::degres:
+            return lire_degres(champs, false, cellule) || lire_minutes_a_part(champs, cellule) ||
+                   (lettres_en_degres && lire_degres(champs, true, cellule));
+        case systeme_coordonnees::degres_minutes:
+        case systeme_coordonnees::degres_minutes_secondes:
+            return lire_minutes_a_part(champs, cellule) || lire_colles(champs, cellule);
+    }
+    return false;
+}
+
+bool lecture_positions::lire_degres(const champs_ligne& champs, bool avec_lettres, Etape& cellule) {
+    if (champs.nombre < 2) return false;
+    std::optional<coordonnee> latitude =
+        avec_lettres ? separer_marque(champs.mots[0], false, 'N', 'S', false)
+                     : separer_marque(champs.mots[0], true, 0, 0, true);
+    if (!latitude) return false;
+    std::optional<coordonnee> longitude =
+        avec_lettres ? separer_marque(champs.mots[1], false, 'E', 'W', false)
+                     : separer_marque(champs.mots[1], true, 0, 0, true);
+    if (!longitude) return false;
+    // Texts that fit the cell are copied: their range is checked without working out their
+    // values. Longer ones are written anew rather than cut into another number.
+    if (!datum_.est_wgs84() || latitude->chiffres.size() > largeur_latitude ||
+        longitude->chiffres.size() > largeur_longitude) {
+        std::optional<double> lat = valeur_decimale(latitude->chiffres);
+        std::optional<double> lon = valeur_decimale(longitude->chiffres);
+        if (!lat || !lon) return false;
+        return placer(latitude->negative ? -*lat : *lat, longitude->negative ? -*lon : *lon,
+                      cellule);
+    }
+    if (!decimale_au_plus(latitude->chiffres, 90) || !decimale_au_plus(longitude->chiffres, 180))
+        return false;
+    cellule.signe_latitude = latitude->negative ? '-' : 0;
+    cellule.latitude.copier(latitude->chiffres);
+    cellule.signe = longitude->negative ? '-' : '+';
+    cellule.longitude.copier(longitude->chiffres);
+    return true;
+}
+
+bool lecture_positions::lire_minutes_a_part(const champs_ligne& champs, Etape& cellule) {
+    if (champs.nombre < 4) return false;
+    std::optional<coordonnee> degres_lat = degres_a_part(champs.mots[0], 'N', 'S', 2);
+    if (!degres_lat) return false;
+    std::optional<coordonnee> degres_lon = degres_a_part(champs.mots[2], 'E', 'W', 3);
+    std::optional<double> minutes_lat = minutes_a_part(champs.mots[1]);
+    std::optional<double> minutes_lon = minutes_a_part(champs.mots[3]);
+    if (!degres_lon || !minutes_lat || !minutes_lon) return false;
+    double lat = *valeur_decimale(degres_lat->chiffres) + *minutes_lat / 60;
+    double lon = *valeur_decimale(degres_lon->chiffres) + *minutes_lon / 60;
+    return placer(degres_lat->negative ? -lat : lat, degres_lon->negative ? -lon : lon, cellule);
+}
+
+bool lecture_positions::lire_colles(const champs_ligne& champs, Etape& cellule) {
+    if (champs.nombre < 2) return false;
+    std::optional<coordonnee> latitude = separer_marque(champs.mots[0], true, 'N', 'S', true);
+    std::optional<coordonnee> longitude = separer_marque(champs.mots[1], true, 'E', 'W', true);
+    if (!latitude || !longitude) return false;
+    auto lire = systeme_ == systeme_coordonnees::degres_minutes ? degres_minutes_colles
+                                                                : degres_minutes_secondes_colles;
+    std::optional<double> lat = lire(latitude->chiffres);
+    std::optional<double> lon = lire(longitude->chiffres);
+    if (!lat || !lon) return false;
+    return placer(latitude->negative ? -*lat : *lat, longitude->negative ? -*lon : *lon, cellule);
+}
+
+bool lecture_positions::lire_grille(const champs_ligne& champs, Etape& cellule) {
+    if (champs.nombre < 3) return false;
+    std::string_view zone_bande = champs.mots[0];
+    if (zone_bande.empty() || zone_bande.size() > 3) return false;
+    char bande = zone_bande.back();
+    std::string_view chiffres_zone = zone_bande.substr(0, zone_bande.size() - 1);
+    int zone = 0;
+    for (char c : chiffres_zone) {
+        if (c < '0' || c > '9') return false;
+        zone = zone * 10 + (c - '0');
+    }
+    bool polaire = bande == 'A' || bande == 'B' || bande == 'Y' || bande == 'Z';
+    bool bande_utm = bande >= 'C' && bande <= 'X' && bande != 'I' && bande != 'O';
+    if (polaire ? zone != 0 : !bande_utm || chiffres_zone.empty() || zone < 1 || zone > 60)
+        return false;
+    std::optional<double> est = valeur_decimale(champs.mots[1]);
+    std::optional<double> nord = valeur_decimale(champs.mots[2]);
+    double limite_est = polaire ? 4e6 : 1e6, limite_nord = polaire ? 4e6 : 1e7;
+    if (!est || !nord || *est >= limite_est || *nord > limite_nord) return false;
+    bool sud = polaire ? bande <= 'B' : bande < 'N';
+    double latitude = 0, longitude = 0;
+    if (!outils_geodesie().depuis_grille(zone, sud, *est, *nord, latitude, longitude)) return false;
+    if (!dans_le_globe(latitude, longitude)) return false;
+    ecrire_calculee(latitude, longitude, cellule);
+    return true;
+}
+
+bool lecture_positions::placer(double latitude, double longitude, Etape& cellule) {
+    if (!dans_le_globe(latitude, longitude)) return false;
+    if (!datum_.est_wgs84() && !outils_geodesie().vers_wgs84(latitude, longitude)) return false;
+    if (!dans_le_globe(latitude, longitude)) return false;
+    ecrire_calculee(latitude, longitude, cellule);
+    return true;
+}
+
+}  // namespace trelvix

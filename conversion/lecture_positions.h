@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "champs_ligne.h"
+#include "etape.h"
+#include "geodesie.h"
+
+namespace trelvix {
+
+// How a track writes its numbers, as its "U" line says.
+enum class systeme_coordonnees { degres, degres_minutes, degres_minutes_secondes, utm_ups };
+
+// What became of a line's position.
+enum class issue_position {
+    reconnue,      // read by one of the layouts below
+    non_reconnue,  // copied as the lettered reading gives it, which may not be a position
+};
+
+// The reading of positions through one run: the coordinate system and the datum that the
+// "U" and "M" lines set for the lines after them, and the layouts a position may take:
+// - degrees with an optional sign ("+47.8563380 +008.0283022"), in degrees: the texts are
+//   kept as written;
+// - degrees and minutes packed ("N3003.73100 W09136.62100"), or degrees, minutes and
+//   seconds packed ("N300343.86 W0913637.26"), after "U  LAT LON DM" or "U  LAT LON DMS";
+// - degrees and minutes apart ("N53 34.3182 E010 14.6460"), in any system but UTM;
+// - UTM or UPS ("15S 0345695 4312736"), after "U  UTM UPS".
+// A position worked out from numbers, or moved from another datum to WGS 84, is written
+// with the lettered layout's widths and 7 decimals ("-30.0621833", "+091.6103500").
+class lecture_positions {
+  public:
+    // A line starting with "U" or "M": sets the system or the datum.
+    void lire_systeme(std::string_view ligne);
+    void lire_datum(std::string_view ligne);
+
+    // A line starting with "T": `cellule` gets its position. A position no layout
+    // recognises is read as the lettered layout "N45.1234567 E006.1234567" always was
+    // (lire_point); in degrees a line of that very layout counts as recognised. Whether a
+    // lettered line is exactly of that layout is only looked at when `verifier_lettres`:
+    // otherwise such a line is said to be recognised.
+    issue_position lire_trace(std::string_view ligne, Etape& cellule, bool verifier_lettres);
+
+    // A line starting with "W": true when its position, from its 10th byte on, is
+    // recognised, lettered degrees included ("N53.5694885 E010.0320044"); `cellule` is then
+    // filled.
+    bool lire_route(std::string_view ligne, Etape& cellule);
+
+    systeme_coordonnees systeme() const { return systeme_; }
+
+  private:
+    bool lire_champs(const champs_ligne& champs, bool lettres_en_degres, Etape& cellule);
+    bool lire_degres(const champs_ligne& champs, bool avec_lettres, Etape& cellule);
+    bool lire_minutes_a_part(const champs_ligne& champs, Etape& cellule);
+    bool lire_colles(const champs_ligne& champs, Etape& cellule);
+    bool lire_grille(const champs_ligne& champs, Etape& cellule);
+    // Shifts to WGS 84 when needed, checks the range and writes the position worked out.
+    bool placer(double latitude, double longitude, Etape& cellule);
+    geodesie& outils_geodesie();
+
+    systeme_coordonnees systeme_ = systeme_coordonnees::degres;
+    datum_pcx5 datum_;
+    std::unique_ptr<geodesie> geodesie_;  // made when a position first needs it
+};
+
+}  // namespace trelvix
