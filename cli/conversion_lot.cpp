@@ -2,6 +2,7 @@
 
 #include "codes_sortie.h"
 #include "convertir.h"
+#include "dossier_existant.h"
 #include "erreur_es.h"
 #include "messages.h"
 #include "nom_sortie.h"
@@ -36,6 +37,11 @@ void afficher_bilan(std::size_t reussis, std::size_t total, std::ostream& erreur
 
 int convertir_lot(std::string_view dossier, std::span<const std::string> fichiers,
                   std::ostream& erreurs, bool progression) {
+    // Said once, before any track is read, rather than once per track.
+    if (!dossier_existant(std::string(dossier))) {
+        erreurs << "Dossier introuvable : " << dossier << ".\n";
+        return code_echec;
+    }
     operations_fichiers& operations = operations_posix();
     reservation_noms reservations;
     std::size_t reussis = 0;

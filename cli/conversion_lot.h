@@ -7,7 +7,8 @@
 
 namespace trelvix::cli {
 
-// Converts each of `fichiers` into `dossier`, under the name nom_sortie() gives. A failing
+// Converts each of `fichiers` into `dossier`, under the name nom_sortie() gives. Without such
+// a folder, says "Dossier introuvable : DOSSIER." and reads no file. A failing
 // file is reported on `erreurs` with its name and the others go on; an input whose output
 // name an earlier input of the batch already has is not converted and is reported.
 // With `progression`, a line "[k/n] name" comes before each file. Ends with a count of

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "reglages_qt.h"
+#include "traduction_qt.h"
+
 // The window's tests need one QApplication for the whole run; listing the tests needs none.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -11,6 +14,10 @@ int main(int argc, char** argv) {
     // gets one of its own, so runs side by side never share it, and the user's stays untouched.
     QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
+    // As the program sets itself up at start.
+    trelvix::ecarter_reglages_qt();
+    trelvix::charger_traduction_qt(application);
     return RUN_ALL_TESTS();
 }
