@@ -5,7 +5,8 @@
 #
 #   essai_x11.sh PROGRAMME [CAPTURE.png]
 #
-# Checks: the window appears with its caption, its frame at its place; its status line is empty;
+# Checks: the window appears with its caption, its frame at its place, its icon in three sizes;
+# its status line is empty;
 # Alt+E shows the missing-choice status; the two files chosen through the file dialogs (full
 # paths typed, Enter), Alt+E writes the route file byte for byte as expected; the input removed,
 # Alt+E shows the error box, closed with Enter; Alt+Q ends the program with exit status 0, its
@@ -174,6 +175,14 @@ IFS=, read -r gauche _ haut _ <<<"${bords:-0,0,0,0}"
 [ $((x - gauche)),$((y - haut)) = 208,140 ] ||
     echouer "cadre à $((x - gauche)),$((y - haut)) au lieu de 208,140"
 [ "${largeur}x${hauteur}" = 769x126 ] || echouer "intérieur de ${largeur}x${hauteur} au lieu de 769x126"
+
+# The icon, set once the window is drawn, reaches the frame in its three sizes.
+icone_posee() {
+    local tailles
+    tailles=$(xprop -id "$fenetre" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    [ "$tailles" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ]
+}
+attendre icone_posee || echouer "la fenêtre n'a pas son icône en 16, 32 et 48 pixels"
 
 zone_statut=376x13+176+104
 [ "$(zone_encre "$fenetre" "$zone_statut")" = vide ] || echouer "la ligne d'état n'est pas vide au départ"
