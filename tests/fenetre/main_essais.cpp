@@ -10,8 +10,8 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-    // Qt's file dialog keeps its history in the configuration folder: each run of the tests
-    // gets one of its own, so runs side by side never share it, and the user's stays untouched.
+    // The program gives Qt's file dialog no settings file; a configuration folder of the run's
+    // own still keeps anything else Qt might write there out of the user's.
     QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
