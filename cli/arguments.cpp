@@ -39,7 +39,7 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
             lu.operandes.emplace_back(argument);
         } else if (argument == "--") {
             options_finies = true;
-        } else if (argument == "--help") {
+        } else if (argument == "--help" || argument == "-h") {
             lu.aide = true;
         } else if (argument == "--version") {
             lu.version = true;

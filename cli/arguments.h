@@ -9,7 +9,7 @@ namespace trelvix::cli {
 
 // What the command line asks for.
 enum class mode_cli {
-    aide,     // --help
+    aide,     // -h or --help
     version,  // --version
     simple,   // ENTREE SORTIE
     lot,      // -d DOSSIER FICHIER...
@@ -25,7 +25,7 @@ struct commande_cli {
     std::string probleme;               // invalide
 };
 
-// Reads the arguments that follow the program name. "--help" or "--version" anywhere
+// Reads the arguments that follow the program name. "-h", "--help" or "--version" anywhere
 // before "--" wins; "--" ends the options; "-" alone is a path (standard input or output).
 commande_cli analyser_arguments(std::span<const std::string_view> arguments);
 

@@ -3,6 +3,7 @@
 #include "bilan_cli.h"
 #include "codes_sortie.h"
 #include "convertir.h"
+#include "dossier_existant.h"
 #include "erreur_es.h"
 #include "messages.h"
 #include "nom_affichable.h"
@@ -39,6 +40,11 @@ void afficher_bilan(std::size_t reussis, std::size_t total, std::ostream& erreur
 
 int convertir_lot(std::string_view dossier, std::span<const std::string> fichiers,
                   std::ostream& erreurs, bool progression, operations_fichiers& operations) {
+    // Said once, before any track is read, rather than once per track.
+    if (!dossier_existant(std::string(dossier))) {
+        erreurs << "Dossier introuvable : " << nom_affichable(dossier) << ".\n";
+        return code_echec;
+    }
     routes_ecrites routes;
     std::size_t reussis = 0;
     for (std::size_t k = 0; k < fichiers.size(); ++k) {

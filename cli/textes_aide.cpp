@@ -9,15 +9,16 @@ constexpr std::string_view lignes_usage =
     "              trelvix-cli -d DOSSIER FICHIER...\n";
 
 constexpr std::string_view details_aide =
-    "Convertit une trace GPS au format PCX5 (.txt, .trk) en fichier de route\n"
+    "Convertit une trace GPS au format PCX5 (.txt, .trk) en fichier d'itinéraire\n"
     "IGN Rando (.rdn).\n"
     "\n"
     "  ENTREE SORTIE       convertit ENTREE en SORTIE, écrite exactement à ce chemin ;\n"
     "                      « - » lit l'entrée standard ou écrit la sortie standard\n"
     "  -d DOSSIER FICHIER...\n"
     "                      convertit chaque FICHIER dans DOSSIER, sous son nom avec\n"
-    "                      l'extension .rdn à la place de la sienne\n"
-    "  --help              affiche cette aide\n"
+    "                      l'extension .rdn à la place de la sienne ; DOSSIER doit\n"
+    "                      exister\n"
+    "  -h, --help          affiche cette aide\n"
     "  --version           affiche la version\n"
     "  --                  tout ce qui suit est un nom de fichier\n"
     "\n"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <algorithm>
 
 #include "ajuster_etiquette.h"
 #include "chercher_aide.h"
@@ -38,6 +39,24 @@ constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk";
 constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
 constexpr std::string_view suffixe_IGN = ".rdn";
 
+// An ASCII letter in lower case; any other byte as it is.
+char minuscule(char octet) {
+    return octet >= 'A' && octet <= 'Z' ? static_cast<char>(octet - 'A' + 'a') : octet;
+}
+
+// The route file's path for the name the save dialog keeps: the name as it stands when it
+// already ends with ".rdn", in any case, else the name followed by ".rdn" (an empty name gives
+// ".rdn").
+std::string chemin_avec_suffixe(std::string_view nom) {
+    const bool avec_suffixe =
+        nom.size() >= suffixe_IGN.size() &&
+        std::equal(suffixe_IGN.begin(), suffixe_IGN.end(), nom.end() - suffixe_IGN.size(),
+                   [](char attendu, char octet) { return attendu == minuscule(octet); });
+    std::string chemin(nom);
+    if (!avec_suffixe) chemin += suffixe_IGN;
+    return chemin;
+}
+
 // A path of the selection state as an edit field shows it.
 QString texte_chemin(const std::string& chemin) {
     return QFile::decodeName(QByteArray::fromStdString(chemin));
@@ -60,10 +79,8 @@ TForm1::TForm1(etat_selection& selection, QWidget* parent)
     : QMainWindow(parent),
       formulaire_(monter_formulaire(*this)),
       PCX5(formulaire_->PCX5),
-      OpenDialog1(new dialogue_fichier(*this, "OpenDialog1", QFileDialog::AcceptOpen, filtre_PCX5)),
       IGN_Rando(formulaire_->IGN_Rando),
       Exporter(formulaire_->Exporter),
-      SaveDialog1(new dialogue_fichier(*this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN)),
       Pelvora(formulaire_->Pelvora),
       termine(formulaire_->termine),
       choix_IGN(formulaire_->choix_IGN),
@@ -100,9 +117,17 @@ void TForm1::montrer_statut(std::string_view statut) {
     ajuster_etiquette(*termine);
 }
 
+dialogue_fichier& TForm1::dialogue_au_besoin(dialogue_fichier*& dialogue, const char* nom,
+                                             QFileDialog::AcceptMode mode,
+                                             std::string_view filtre) {
+    if (dialogue == nullptr) dialogue = new dialogue_fichier(*this, nom, mode, filtre);
+    return *dialogue;
+}
+
 void TForm1::PCX5Click() {
     selection_.choisi_PCX5 = false;
     montrer_statut("");
+    dialogue_au_besoin(OpenDialog1, "OpenDialog1", QFileDialog::AcceptOpen, filtre_PCX5);
     OpenDialog1->setDirectory(dossier_initial_PCX5());
     OpenDialog1->setWindowTitle(titre_PCX5);
     OpenDialog1->executer();  // accepted or cancelled, the kept name tells
@@ -118,12 +143,11 @@ void TForm1::ExporterClick() {
 void TForm1::IGN_RandoClick() {
     selection_.choisi_IGN = false;
     montrer_statut("");
+    dialogue_au_besoin(SaveDialog1, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
     SaveDialog1->setDirectory(dossier_initial_IGN());
     SaveDialog1->setWindowTitle(titre_IGN);
     SaveDialog1->executer();  // accepted or cancelled, the kept name tells
-    // The suffix goes on every time, whatever the name ends with, even an empty one.
-    selection_.chemin_IGN = SaveDialog1->nom_fichier();
-    selection_.chemin_IGN += suffixe_IGN;
+    selection_.chemin_IGN = chemin_avec_suffixe(SaveDialog1->nom_fichier());
     choix_IGN->setText(texte_chemin(selection_.chemin_IGN));
     selection_.choisi_IGN = !SaveDialog1->nom_fichier().empty();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QMainWindow>
 #include <memory>
 #include <string_view>
@@ -42,14 +43,17 @@ class TForm1 : public QMainWindow {
   private:
     void relier_controles();
     void montrer_statut(std::string_view statut);
+    // The dialog kept in `dialogue`, made at its first use.
+    dialogue_fichier& dialogue_au_besoin(dialogue_fichier*& dialogue, const char* nom,
+                                         QFileDialog::AcceptMode mode, std::string_view filtre);
 
     std::unique_ptr<Ui::TForm1> formulaire_;
 
     QPushButton* const PCX5;
-    dialogue_fichier* const OpenDialog1;
+    dialogue_fichier* OpenDialog1 = nullptr;  // made at the first click, owned by the window
     QPushButton* const IGN_Rando;
     QPushButton* const Exporter;
-    dialogue_fichier* const SaveDialog1;
+    dialogue_fichier* SaveDialog1 = nullptr;  // made at the first click, owned by the window
     etiquette_lien* const Pelvora;
     QLabel* const termine;
     QLineEdit* const choix_IGN;

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "r",
                       {"-x"}},
         cas_arguments{"aide", {"--help"}, mode_cli::aide},
+        cas_arguments{"aide_courte", {"-h"}, mode_cli::aide},
+        cas_arguments{"aide_courte_l_emporte", {"a.txt", "-x", "-h"}, mode_cli::aide},
         cas_arguments{"aide_l_emporte", {"-x", "a", "--help"}, mode_cli::aide},
         cas_arguments{"version", {"--version"}, mode_cli::version},
         cas_arguments{"rien", {}, mode_cli::invalide},

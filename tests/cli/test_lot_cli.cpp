@@ -177,20 +177,34 @@ INSTANTIATE_TEST_SUITE_P(
                 .routes = {{"un.rdn", trace_de(1).route}}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(LotCli, DossierDeSortieAbsentFaitEchouerChaqueFichier) {
-    dossier_temporaire dossier;
-    ecrire_fichier(dossier / "un.txt", trace_de(1).trace);
-    ecrire_fichier(dossier / "deux.txt", trace_de(2).trace);
+// Without its folder, the batch says so once and reads no track: a track that is a named pipe
+// with no writer would hold the program for ever if it were opened.
+TEST(LotCli, DossierDeSortieAbsentEstSignaleUneFoisSansLireDeTrace) {
+    const struct {
+        const char* nom;
+        std::string dossier;  // "@" stands for the test's folder
+    } cas[] = {
+        {"absent", "@/manque"},
+        {"absent, avec une barre finale", "@/manque/"},
+        {"un fichier, pas un dossier", "@/un.txt"},
+        {"sous un fichier", "@/un.txt/routes"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        dossier_temporaire dossier;
+        ecrire_fichier(dossier / "un.txt", trace_de(1).trace);
+        ASSERT_EQ(::mkfifo((dossier / "tube.txt").c_str(), 0600), 0);
+        const std::string sortie = remplacer_dossier(c.dossier, dossier);
 
-    resultat_execution resultat =
-        lancer_cli(arguments_lot(dossier, "manque", {"un.txt", "deux.txt"}));
+        resultat_execution resultat =
+            lancer_cli({"-d", sortie, dossier / "un.txt", dossier / "tube.txt"});
 
-    EXPECT_EQ(resultat.code, 1);
-    EXPECT_EQ(resultat.erreurs, remplacer_dossier("@/un.txt : Nom de fichier incorrect.\n"
-                                                  "@/deux.txt : Nom de fichier incorrect.\n"
-                                                  "Fichiers convertis : 0 sur 2.\n",
-                                                  dossier));
-    EXPECT_FALSE(existe(dossier / "manque"));
+        EXPECT_EQ(resultat.code, 1);
+        EXPECT_EQ(resultat.erreurs, "Dossier introuvable : " + sortie + ".\n");
+        EXPECT_EQ(resultat.sortie, "");
+        EXPECT_EQ(nombre_de_fichiers(dossier.chemin()), 2u);
+        EXPECT_EQ(lire_fichier(dossier / "un.txt"), trace_de(1).trace);
+    }
 }
 
 // --- Progress, shown only when standard error is a terminal. ---

@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     Informations, InformationCli,
     testing::Values(
         cas_information{"aide", {"--help"}, "", 0, std::string(debut_usage)},
+        cas_information{"aide_courte", {"-h"}, "", 0, std::string(debut_usage)},
         cas_information{"aide_parmi_des_fichiers",
                         {"a.txt", "--help", "b.rdn"},
                         "",
@@ -108,8 +109,11 @@ TEST(InformationCli, VersionEstUneSeuleLigne) {
 
 TEST(InformationCli, AideDecritLesDeuxFormesEtLesCodesDeSortie) {
     std::string aide = lancer_cli({"--help"}).sortie;
-    for (std::string_view attendu : {"-d DOSSIER", "« - »", "--version", "Codes de sortie"})
+    for (std::string_view attendu :
+         {"-d DOSSIER", "« - »", "-h, --help", "--version", "Codes de sortie", "itinéraire"})
         EXPECT_NE(aide.find(attendu), std::string::npos) << attendu;
+    // The help page's word for the file written: "itinéraire", never "route".
+    EXPECT_EQ(aide.find("route"), std::string::npos);
 }
 
 }  // namespace

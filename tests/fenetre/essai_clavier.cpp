@@ -98,8 +98,11 @@ TEST(clavier, chaque_touche_presse_le_bon_bouton_et_deplace_le_focus_comme_il_fa
 
         appuyer(depart, cas.touche, cas.modificateurs);
         if (cas.modificateurs & Qt::AltModifier) laisser_passer_evenements();
-        // After a file dialog, the window becomes active again a moment later.
+        // After a file dialog, the window becomes active again a moment later: its platform
+        // window first, then the window itself, with its focus back.
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre.Form1; }));
 
         for (const char* nom : boutons)
             EXPECT_EQ(clics[nom]->count(), std::string(cas.bouton_presse) == nom ? 1 : 0) << nom;

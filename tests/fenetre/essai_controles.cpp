@@ -8,7 +8,10 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <utility>
+
 #include "fenetre_essai.h"
+#include "pilote_dialogue.h"
 #include "police_fenetre.h"
 
 namespace trelvix::essais {
@@ -82,12 +85,30 @@ TEST(controles, la_fenetre_s_ouvre_a_sa_place_avec_sa_legende_et_le_focus_sur_PC
     EXPECT_EQ(fenetre.Form1.size(), QSize(769, 126));
     EXPECT_EQ(QApplication::focusWidget(), &fenetre.controle<QWidget>("PCX5"));
     EXPECT_EQ(fenetre.Form1.backgroundRole(), QPalette::Button);
-    for (const char* nom : {"OpenDialog1", "SaveDialog1"}) {
+    // The file dialogs are made when their button is first pressed.
+    EXPECT_TRUE(fenetre.Form1.findChildren<QFileDialog*>().isEmpty());
+}
+
+TEST(controles, chaque_dialogue_est_fait_au_premier_clic_et_appartient_a_la_fenetre) {
+    fenetre_essai fenetre;
+    for (const auto& [bouton, nom] :
+         {std::pair{"PCX5", "OpenDialog1"}, std::pair{"IGN_Rando", "SaveDialog1"}}) {
         SCOPED_TRACE(nom);
+        QFileDialog* vu = nullptr;
+        for (int fois = 0; fois < 2; ++fois) {
+            quand_dialogue_ouvert([&vu](QFileDialog& d) {
+                EXPECT_TRUE(vu == nullptr || vu == &d) << "un second dialogue est fait";
+                vu = &d;
+                annuler_par_echap(d);
+            });
+            QTest::mouseClick(&fenetre.controle<QPushButton>(bouton), Qt::LeftButton);
+        }
         auto& dialogue = fenetre.controle<QFileDialog>(nom);
+        EXPECT_EQ(&dialogue, vu);
         EXPECT_EQ(dialogue.parent(), &fenetre.Form1);
         EXPECT_FALSE(dialogue.isVisible());
     }
+    EXPECT_EQ(fenetre.Form1.findChildren<QFileDialog*>().size(), 2);
 }
 
 TEST(controles, Pelvora_a_sa_propre_police_egale_a_celle_de_la_fenetre) {

@@ -5,10 +5,12 @@
 #
 #   essai_x11.sh PROGRAMME [CAPTURE.png]
 #
-# Checks: the window appears with its caption, its frame at its place; its status line is empty;
+# Checks: the window appears with its caption, its frame at its place, its icon in three sizes;
+# its status line is empty;
 # Alt+E shows the missing-choice status; the two files chosen through the file dialogs (full
 # paths typed, Enter), Alt+E writes the route file byte for byte as expected; the input removed,
-# Alt+E shows the error box, closed with Enter; Alt+Q ends the program with exit status 0. Saves a
+# Alt+E shows the error box, closed with Enter; Alt+Q ends the program with exit status 0, its
+# configuration folder (XDG_CONFIG_HOME, empty at start) still empty. Saves a
 # picture of the window, frame included, in CAPTURE.png when given.
 # The help button and the link (essai_aide_et_lien): the link turns red under the mouse; Alt+A
 # and a click on the link reach the desktop, a stand-in xdg-open that notes what it is asked to
@@ -149,8 +151,8 @@ FIN
 chmod +x "$dossier/bureau/xdg-open"
 export PATH="$dossier/bureau:$PATH"
 
-# --- The program, started from an empty folder of its own, with a configuration folder of its
-# own too: what Qt's file dialog keeps there stays out of the user's.
+# --- The program, started from an empty folder of its own, with an empty configuration folder
+# of its own too, which the program must leave empty.
 mkdir "$dossier/config"
 (cd "$dossier" && XDG_CONFIG_HOME="$dossier/config" exec "$programme") >"$dossier/trelvix.log" 2>&1 &
 pid_programme=$!
@@ -173,6 +175,14 @@ IFS=, read -r gauche _ haut _ <<<"${bords:-0,0,0,0}"
 [ $((x - gauche)),$((y - haut)) = 208,140 ] ||
     echouer "cadre à $((x - gauche)),$((y - haut)) au lieu de 208,140"
 [ "${largeur}x${hauteur}" = 769x126 ] || echouer "intérieur de ${largeur}x${hauteur} au lieu de 769x126"
+
+# The icon, set once the window is drawn, reaches the frame in its three sizes.
+icone_posee() {
+    local tailles
+    tailles=$(xprop -id "$fenetre" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    [ "$tailles" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ]
+}
+attendre icone_posee || echouer "la fenêtre n'a pas son icône en 16, 32 et 48 pixels"
 
 zone_statut=376x13+176+104
 [ "$(zone_encre "$fenetre" "$zone_statut")" = vide ] || echouer "la ligne d'état n'est pas vide au départ"
@@ -324,4 +334,7 @@ essai_aide_et_lien
 appuyer alt+q
 attendre_fin || echouer "Alt+Q ne termine pas le programme"
 [ "$statut_fin" = 0 ] || echouer "le programme finit avec le statut $statut_fin"
+# Both dialogs opened and closed, the program ended: nothing kept for the next run.
+laisse=$(cd "$dossier/config" && find . -mindepth 1)
+[ -z "$laisse" ] || echouer "le programme a écrit dans le dossier de configuration : $laisse"
 echo "essai X11 réussi (écran $DISPLAY ; texte d'état de $largeur_encre pixels)"

@@ -64,6 +64,24 @@ if(EXISTS ${entree})
   endforeach()
 endif()
 
+# The AppStream description that software centres read: valid, naming the desktop entry.
+set(metainfo ${PREFIXE}/share/metainfo/org.example.trelvix.metainfo.xml)
+if(NOT EXISTS ${metainfo})
+  faute("share/metainfo/org.example.trelvix.metainfo.xml: missing")
+elseif(NOT VALIDATEUR_APPSTREAM)
+  faute("appstreamcli not found (Debian package appstream)")
+else()
+  execute_process(COMMAND ${VALIDATEUR_APPSTREAM} validate --no-net ${metainfo}
+                  RESULT_VARIABLE resultat OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  if(NOT resultat EQUAL 0)
+    faute("org.example.trelvix.metainfo.xml is not valid:\n${sortie}")
+  endif()
+  file(READ ${metainfo} contenu)
+  if(NOT contenu MATCHES "<launchable type=\"desktop-id\">trelvix.desktop</launchable>")
+    faute("org.example.trelvix.metainfo.xml: does not name trelvix.desktop")
+  endif()
+endif()
+
 # One picture per size, each of the size its folder says (read from the PNG header).
 foreach(taille 16 32 48 64 128 256)
   set(icone ${PREFIXE}/share/icons/hicolor/${taille}x${taille}/apps/trelvix.png)

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the build folder with CPack, installs it with apt as a user
+# would, checks the installed programs and files, then removes the package.
+#
+#   essai_paquet.sh DOSSIER_CONSTRUCTION PREFIXE DOSSIER_DONNEES RESSOURCES
+#
+# PREFIXE is the prefix the build was configured with (the package installs there) and
+# DOSSIER_DONNEES the folder where the window looks for its help page. Checks: the package
+# depends on the libraries the programs use; apt installs it; the installed trelvix-cli gives
+# its version and converts a small track byte for byte; the help page is in DOSSIER_DONNEES,
+# the folder written in the installed window; the desktop entry, the icons and a valid AppStream
+# description are in place; removing the package leaves none of its files.
+# Exit status: 0 passed, 1 failed, 77 skipped (not root, no apt, or Trelvix already installed
+# on this machine, which the test must not disturb).
+set -euo pipefail
+construction=$(realpath "$1")
+prefixe=$2
+donnees=$3
+ressources=$(realpath "$4")
+
+sauter() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+[ "$(id -u)" -eq 0 ] || sauter "il faut être root pour installer le paquet"
+for outil in apt-get dpkg dpkg-deb cpack appstreamcli; do
+    command -v "$outil" >/dev/null 2>&1 || sauter "$outil manque"
+done
+if dpkg-query -W -f='${Status}' trelvix 2>/dev/null | grep -q "install ok installed"; then
+    sauter "le paquet trelvix est déjà installé sur cette machine"
+fi
+for programme in trelvix trelvix-cli; do
+    [ ! -e "$prefixe/bin/$programme" ] || sauter "$prefixe/bin/$programme existe déjà"
+done
+
+dossier=$(mktemp -d /tmp/trelvix-paquet.XXXXXX)
+installe=false
+nettoyer() {
+    if $installe; then
+        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=120 trelvix \
+            >>"$dossier/apt.log" 2>&1 || true
+    fi
+    rm -rf "$dossier"
+}
+trap nettoyer EXIT
+echouer() {
+    echo "ÉCHEC : $*" >&2
+    [ -s "$dossier/apt.log" ] && tail -n 30 "$dossier/apt.log" >&2
+    exit 1
+}
+
+# --- The package.
+cpack --config "$construction/CPackConfig.cmake" -G DEB -B "$dossier/cpack" >"$dossier/cpack.log" 2>&1 ||
+    { cat "$dossier/cpack.log" >&2; echouer "cpack ne fait pas le paquet"; }
+paquet=$(ls "$dossier"/cpack/trelvix_*.deb)
+dependances=$(dpkg-deb -f "$paquet" Depends)
+for bibliotheque in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -q "\\b$bibliotheque\\b" <<<"$dependances" ||
+        echouer "le paquet ne dépend pas de $bibliotheque (Depends: $dependances)"
+done
+
+# --- Installed with apt, from the file, as a user would.
+cp "$paquet" "$dossier/"
+installe=true
+(cd "$dossier" && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    -o DPkg::Lock::Timeout=120 "./$(basename "$paquet")") >"$dossier/apt.log" 2>&1 ||
+    echouer "apt-get install ne l'installe pas"
+
+version=$("$prefixe/bin/trelvix-cli" --version) || echouer "trelvix-cli --version échoue"
+[ "$version" = "trelvix-cli $(dpkg-deb -f "$paquet" Version)" ] ||
+    echouer "trelvix-cli --version dit « $version »"
+
+printf 'H  ENTETE\r\nT  N45.1234567 E006.1234567 29-JUN-04\r\nT  S33.8567844 W070.1234567\r\n' \
+    >"$dossier/trace.txt"
+printf '%s\r\n' '<?xml version="1.0" encoding="windows-1252"?>' '<RANDONNEE>' '<ENTETE>' \
+    '<VERSION_XML>1.1</VERSION_XML>' '<VERSION_BASE>TFR0201</VERSION_BASE>' '</ENTETE>' \
+    '<INFORMATIONS>' '<NB_ETAPES>2</NB_ETAPES>' '</INFORMATIONS>' \
+    '<ETAPE>' '<POSITION>45.1234567,+006.1234567</POSITION>' '</ETAPE>' \
+    '<ETAPE>' '<POSITION>-33.8567844,-070.1234567</POSITION>' '</ETAPE>' \
+    '</RANDONNEE>' >"$dossier/attendu.rdn"
+(cd "$dossier" && "$prefixe/bin/trelvix-cli" trace.txt itineraire.rdn 2>"$dossier/cli.log") ||
+    echouer "la conversion échoue : $(cat "$dossier/cli.log")"
+cmp "$dossier/attendu.rdn" "$dossier/itineraire.rdn" || echouer "l'itinéraire écrit n'est pas celui attendu"
+
+# The help page where the installed window looks for it.
+[ -x "$prefixe/bin/trelvix" ] || echouer "$prefixe/bin/trelvix manque"
+grep -q -a -F "$donnees" "$prefixe/bin/trelvix" ||
+    echouer "la fenêtre installée ne cherche pas son aide dans $donnees"
+cmp "$ressources/Aide_Trelvix.htm" "$donnees/Aide_Trelvix.htm" ||
+    echouer "pas de page d'aide dans $donnees"
+
+# What the desktop and software centres read.
+partage="$prefixe/share"
+for fichier in applications/trelvix.desktop metainfo/org.example.trelvix.metainfo.xml \
+    icons/hicolor/48x48/apps/trelvix.png icons/hicolor/scalable/apps/trelvix.svg; do
+    [ -f "$partage/$fichier" ] || echouer "$partage/$fichier manque"
+done
+appstreamcli validate --no-net "$partage/metainfo/org.example.trelvix.metainfo.xml" \
+    >"$dossier/appstream.log" 2>&1 || { cat "$dossier/appstream.log" >&2; echouer "description AppStream invalide"; }
+
+# --- Removed: none of its files is left.
+fichiers=$(dpkg-query -L trelvix | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=120 trelvix \
+    >>"$dossier/apt.log" 2>&1 || echouer "apt-get purge échoue"
+installe=false
+for f in $fichiers; do
+    [ ! -e "$f" ] || echouer "$f reste après la suppression du paquet"
+done
+echo "paquet $(basename "$paquet") : installé, vérifié, retiré ($(wc -w <<<"$fichiers") fichiers)"

@@ -1,0 +1,18 @@
+#include "traduction_qt.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace trelvix {
+
+void charger_traduction_qt(QCoreApplication& application) {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto* traduction = new QTranslator(&application);  // owned by the application
+    if (traduction->load(QStringLiteral("qtbase_fr"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+}
+
+}  // namespace trelvix
