@@ -206,7 +206,10 @@ geodesie& lecture_positions::outils_geodesie() {
 issue_position lecture_positions::lire_trace(std::string_view ligne, Etape& cellule,
                                              bool verifier_lettres) {
     std::size_t debut = debut_du_mot(ligne, 1);
-    if (systeme_ == systeme_coordonnees::degres && debut < ligne.size() &&
+    // Under another datum, lettered degrees are moved to WGS 84 like any other position:
+    // their texts as they stand would put the point a hundred metres or more away.
+    bool autre_datum = !datum_.est_wgs84();
+    if (systeme_ == systeme_coordonnees::degres && !autre_datum && debut < ligne.size() &&
         (ligne[debut] == 'N' || ligne[debut] == 'S') && mot_long(ligne, debut)) {
         // The lettered layout, by far the most common: its first word is too long for
         // degrees and minutes apart, and no other layout of degrees starts with a letter.
@@ -221,7 +224,7 @@ issue_position lecture_positions::lire_trace(std::string_view ligne, Etape& cell
                           (ligne[debut] >= '0' && ligne[debut] <= '9'));
     champs_ligne champs =
         champs_ligne::decouper(ligne.substr(1), degres_signes ? 2 : champs_ligne::nombre_max);
-    if (lire_champs(champs, false, cellule)) return issue_position::reconnue;
+    if (lire_champs(champs, autre_datum, cellule)) return issue_position::reconnue;
     lire_point(ligne, cellule);
     bool lettree = systeme_ == systeme_coordonnees::degres && lettree_exacte(ligne, debut, cellule);
     return lettree ? issue_position::reconnue : issue_position::non_reconnue;

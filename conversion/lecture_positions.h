@@ -36,7 +36,8 @@ class lecture_positions {
 
     // A line starting with "T": `cellule` gets its position. A position no layout
     // recognises is read as the lettered layout "N45.1234567 E006.1234567" always was
-    // (lire_point); in degrees a line of that very layout counts as recognised. Whether a
+    // (lire_point); in degrees a line of that very layout counts as recognised, and under a
+    // datum other than WGS 84 it is moved to WGS 84 like the other layouts. Whether a
     // lettered line is exactly of that layout is only looked at when `verifier_lettres`:
     // otherwise such a line is said to be recognised.
     issue_position lire_trace(std::string_view ligne, Etape& cellule, bool verifier_lettres);

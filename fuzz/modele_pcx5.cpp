@@ -250,7 +250,9 @@ std::optional<std::string> reconnue(const std::vector<std::string>& m, bool rout
         case systeme::deg:
             if (auto p = en_degres(m, false, etat)) return p;
             if (auto p = en_minutes_a_part(m, etat)) return p;
-            if (route) return en_degres(m, true, etat);
+            // Lettered degrees on a track line keep their texts, unless they must be moved
+            // from another datum to WGS 84.
+            if (route || !etat.wgs84) return en_degres(m, true, etat);
             return std::nullopt;
         default:
             if (auto p = en_minutes_a_part(m, etat)) return p;

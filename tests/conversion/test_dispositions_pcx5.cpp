@@ -19,6 +19,9 @@
 //       +proj=longlat -> 2.7670029868 48.8498618203)
 //   which agrees with the Molodensky shift to 7 decimals (2.3487144822 48.8490852559 with
 //   cct and +proj=molodensky +ellps=intl +da=-251 +df=-1.419270e-05 +dx=-87 +dy=-98 +dz=-121).
+//   For -2.35 -48.85 the two differ in the 7th decimal of the longitude (-2.3513827543
+//   geocentric, -2.3513827271 Molodensky): the program applies Molodensky's shift, and the
+//   row expects its value.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -195,10 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
         cas_disposition{"datum_europeen",
                         datum_europeen + "T  +48.85 +2.35\nU  UTM UPS\nT  31U 483000 5411000\n",
                         {"48.8490853|+002.3487145", "48.8498618|+002.7670030"}},
-        // The lettered layout keeps its reading whatever the datum.
+        // Lettered degrees are moved too; a lettered line that is not exactly two numbers
+        // keeps its old reading.
         cas_disposition{"datum_et_lettres",
-                        datum_europeen + "T  N48.8500000 E002.3500000\n",
-                        {"48.8500000|+002.3500000"}},
+                        datum_europeen + "T  N48.8500000 E002.3500000\nT  S48.85 W002.35\n"
+                                         "T  N48.85 E2.35 x N1\nT  N48.85 SEP\n",
+                        {"48.8490853|+002.3487145", "-48.8504628|-002.3513827",
+                         "48.8490853|+002.3487145", "-EP|+P"},
+                        {5}},
         cas_disposition{"datum_wgs84", datum_wgs84 + "T  +48.85 +2.35\n", {"48.85|+2.35"}},
         cas_disposition{"datum_puis_wgs84",
                         datum_europeen + "T  +48.85 +2.35\n" + datum_wgs84 + "T  +48.85 +2.35\n",
