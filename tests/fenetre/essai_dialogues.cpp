@@ -15,6 +15,7 @@
 
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 #include "messages.h"
 #include "pilote_dialogue.h"
 
@@ -378,17 +379,15 @@ TEST(dialogues, chaque_ouverture_place_le_dialogue_sans_changer_sa_taille) {
 
 // --- The whole road from the window.
 
-// Waits for the error box, notes its text, then closes it with Enter.
+// Once the error box is up, notes its text, then closes it with Enter.
 void fermer_boite_quand_elle_vient(std::optional<QString>& texte) {
-    QTimer::singleShot(20, [&texte] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (boite == nullptr) {
-            fermer_boite_quand_elle_vient(texte);
-            return;
-        }
-        texte = boite->text();
-        QTest::keyClick(boite, Qt::Key_Enter);
-    });
+    new guetteur_modal(
+        boite_attendue,
+        [&texte](QDialog& boite) {
+            texte = static_cast<QMessageBox&>(boite).text();
+            QTest::keyClick(&boite, Qt::Key_Enter);
+        },
+        true);
 }
 
 TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {

@@ -10,6 +10,7 @@
 
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 #include "messages.h"
 #include "titre_application.h"
 
@@ -57,23 +58,22 @@ struct boite_vue {
     QString statut_pendant;
 };
 
-// Waits for the error box, notes what it shows, then closes it with Enter.
+// Once the error box is up, notes what it shows, then closes it with Enter.
 void fermer_boite_quand_elle_vient(std::optional<boite_vue>& vue, const QLabel& termine) {
-    QTimer::singleShot(20, [&vue, &termine] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (boite == nullptr) {
-            fermer_boite_quand_elle_vient(vue, termine);
-            return;
-        }
-        vue = boite_vue{boite->windowTitle(),
-                        boite->text(),
-                        boite->icon(),
-                        static_cast<int>(boite->buttons().size()),
-                        boite->button(QMessageBox::Ok) != nullptr,
-                        boite->windowModality(),
-                        termine.text()};
-        QTest::keyClick(boite, Qt::Key_Enter);
-    });
+    new guetteur_modal(
+        boite_attendue,
+        [&vue, &termine](QDialog& d) {
+            auto& boite = static_cast<QMessageBox&>(d);
+            vue = boite_vue{boite.windowTitle(),
+                            boite.text(),
+                            boite.icon(),
+                            static_cast<int>(boite.buttons().size()),
+                            boite.button(QMessageBox::Ok) != nullptr,
+                            boite.windowModality(),
+                            termine.text()};
+            QTest::keyClick(&boite, Qt::Key_Enter);
+        },
+        true);
 }
 
 TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut) {
