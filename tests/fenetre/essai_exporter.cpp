@@ -90,8 +90,9 @@ TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut)
     std::optional<boite_vue> vue;
     fermer_boite_quand_elle_vient(vue, termine);
     QTest::keyClick(&Exporter, Qt::Key_E, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                                delai_attente_ms));
 
     EXPECT_EQ(vue->legende, "Essais_fenetre");
     EXPECT_EQ(vue->legende, titre_application(QApplication::applicationFilePath()));
@@ -105,7 +106,7 @@ TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut)
     EXPECT_EQ(termine.width(), largeur_du_texte(termine));
 
     // The window carries on: active again, with its focus, and a new run works.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
     EXPECT_EQ(QApplication::focusWidget(), &Exporter);
     fenetre.selection.choisi_PCX5 = false;
     QTest::keyClick(&Exporter, Qt::Key_Return);

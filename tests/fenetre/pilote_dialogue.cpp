@@ -38,9 +38,8 @@ bool dossier_lu(QFileDialog& dialogue) {
     return modele->rowCount(modele->index(racine)) >= dossier.entryList().size();
 }
 
-// Besides shown and active: the focus in the name box, the folder read.
-bool pret(QFileDialog& dialogue) {
-    return QApplication::focusWidget() == &champ_nom(dialogue) && dossier_lu(dialogue);
+bool focus_dans_le_nom(QFileDialog& dialogue) {
+    return QApplication::focusWidget() == &champ_nom(dialogue);
 }
 
 QString nom_controle(const QWidget* controle) {
@@ -73,18 +72,35 @@ QFileDialog& dialogue_fichier(QDialog& dialogue) {
     return static_cast<QFileDialog&>(dialogue);
 }
 
+// Ready: shown and active, the focus in the name box, the folder read.
 const dialogue_attendu dialogue_fichier_attendu{
     &QFileDialog::staticMetaObject,
-    [](QDialog& d) { return modal_actif(d) && pret(dialogue_fichier(d)); },
+    [](QDialog& d) {
+        return modal_actif(d) && focus_dans_le_nom(dialogue_fichier(d)) &&
+               dossier_lu(dialogue_fichier(d));
+    },
     [](QDialog& d) { return etat(dialogue_fichier(d)); },
 };
+
+const dialogue_attendu dialogue_fichier_actif{
+    &QFileDialog::staticMetaObject,
+    [](QDialog& d) { return modal_actif(d) && focus_dans_le_nom(dialogue_fichier(d)); },
+    [](QDialog& d) { return etat(dialogue_fichier(d)); },
+};
+
+std::function<void(QDialog&)> geste_fichier(std::function<void(QFileDialog&)> geste) {
+    return [geste = std::move(geste)](QDialog& d) { geste(dialogue_fichier(d)); };
+}
 
 }  // namespace
 
 void quand_dialogue_ouvert(std::function<void(QFileDialog&)> geste) {
-    new guetteur_modal(  // owned by the application, deleted once used
-        dialogue_fichier_attendu,
-        [geste = std::move(geste)](QDialog& d) { geste(dialogue_fichier(d)); }, true);
+    // Owned by the application, deleted once used.
+    new guetteur_modal(dialogue_fichier_attendu, geste_fichier(std::move(geste)), true);
+}
+
+void quand_dialogue_actif(std::function<void(QFileDialog&)> geste) {
+    new guetteur_modal(dialogue_fichier_actif, geste_fichier(std::move(geste)), true);
 }
 
 void taper_nom_et_entree(QFileDialog& dialogue, const QString& nom) {

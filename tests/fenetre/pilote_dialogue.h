@@ -12,6 +12,10 @@ namespace trelvix::essais {
 // the test and is cancelled, so that the test goes on instead of hanging.
 void quand_dialogue_ouvert(std::function<void(QFileDialog&)> geste);
 
+// The same, without waiting for the folder to be read: what a quick person does as soon as the
+// dialog has the focus, while the folder's list may still be filled in the background.
+void quand_dialogue_actif(std::function<void(QFileDialog&)> geste);
+
 // What a person does in a ready file dialog.
 void taper_nom_et_entree(QFileDialog& dialogue, const QString& nom);  // replaces the name box
 void annuler_par_echap(QFileDialog& dialogue);
