@@ -4,7 +4,8 @@
 # Usage: essai_sous_charge.sh [NOMBRE_DE_PASSES] [-- COMMANDE...]
 #   essai_sous_charge.sh 10
 #   essai_sous_charge.sh 10 -- ctest --test-dir build -R 'fenetre|dialogues|clavier'
-# Each run's output is kept in build-charge/passe_N.log.
+# Each run's output is kept in build-charge/passe_N.log, or in the folder named by
+# TRELVIX_JOURNAUX_CHARGE.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 passes="${1:-10}"
@@ -16,7 +17,7 @@ if [ "${1:-}" = "--" ]; then
 fi
 command -v stress-ng >/dev/null 2>&1 || "$racine/scripts/installer_dependances.sh"
 
-journaux="$racine/build-charge"
+journaux="${TRELVIX_JOURNAUX_CHARGE:-$racine/build-charge}"
 mkdir -p "$journaux"
 stress-ng --cpu "$(nproc)" --timeout 0 --quiet &
 charge=$!
