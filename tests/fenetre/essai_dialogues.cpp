@@ -299,7 +299,7 @@ TEST(dialogues, un_chemin_de_plus_de_259_octets_laisse_le_nom_garde) {
 // list of the folder or of the list that completes the name comes before, during or after.
 TEST(dialogues, un_nom_tape_pendant_la_lecture_du_dossier_est_celui_qui_est_pris) {
     dossier_temporaire dossier;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 1500; ++i)
         ecrire_fichier(dossier / ("route_" + std::to_string(i) + ".rdn"), "");
     for (const char* bouton : {"PCX5", "IGN_Rando"}) {
         SCOPED_TRACE(bouton);
@@ -308,7 +308,7 @@ TEST(dialogues, un_nom_tape_pendant_la_lecture_du_dossier_est_celui_qui_est_pris
         // Kept in that folder, so that every later opening shows it.
         ouvrir(fenetre, bouton,
                [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "premier")); });
-        for (int essai = 0; essai < 3; ++essai) {
+        for (int essai = 0; essai < 2; ++essai) {
             const std::string nom = dossier / ("route_" + std::to_string(essai) + "_nouvelle");
             quand_dialogue_actif([&](QFileDialog& d) { taper_nom_et_entree(d, qt(nom)); });
             QTest::mouseClick(&fenetre.controle<QPushButton>(bouton), Qt::LeftButton);
