@@ -294,9 +294,9 @@ TEST(dialogues, un_chemin_de_plus_de_259_octets_laisse_le_nom_garde) {
     }
 }
 
-// Each opening reads the folder anew in the background; a long one is still being read when a
-// quick person has typed a name and pressed Enter. The name typed is the one taken, whether the
-// list of the folder or of the list that completes the name comes before, during or after.
+// Each opening reads the folder anew in the background; a long one may still be being read when
+// a quick person has typed a name and pressed Enter. The name typed is the one taken, whether the
+// folder's list and the list that completes the name fill before, during or after the typing.
 TEST(dialogues, un_nom_tape_pendant_la_lecture_du_dossier_est_celui_qui_est_pris) {
     dossier_temporaire dossier;
     for (int i = 0; i < 1500; ++i)
