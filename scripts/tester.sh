@@ -9,7 +9,10 @@ etape "Paquets"
 etape "Construction"
 "$racine/scripts/construire.sh"
 etape "Tests"
-(cd "$racine/build" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+resultat=0
+(cd "$racine/build" && ctest --output-on-failure --timeout 300 -j "$(nproc)") || resultat=$?
+"$racine/scripts/tests_les_plus_lents.sh" "$racine/build"
+[ "$resultat" -eq 0 ] || exit "$resultat"
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 etape "Tests sous sanitizers"

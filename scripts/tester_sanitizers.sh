@@ -17,7 +17,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Qt, fontconfig and the X libraries keep some start-up allocations until the process ends.
 export LSAN_OPTIONS=suppressions="$racine/tests/lsan.supp":print_suppressions=0
 cd "$dossier"
-# The file dialogs' tests are left to the normal run: in this build, Qt's save dialog now and
-# then does not take a name typed at its second opening (seen only here, no sanitizer finding,
-# cause not found yet), which would make this run fail at random.
-ctest --output-on-failure --timeout 300 -j "$(nproc)" -E '^dialogues[.]'
+resultat=0
+ctest --output-on-failure --timeout 300 -j "$(nproc)" || resultat=$?
+"$racine/scripts/tests_les_plus_lents.sh" "$dossier"
+exit "$resultat"

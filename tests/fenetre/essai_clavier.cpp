@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 #include "pilote_dialogue.h"
 
 namespace trelvix::essais {
@@ -97,12 +98,15 @@ TEST(clavier, chaque_touche_presse_le_bon_bouton_et_deplace_le_focus_comme_il_fa
         ASSERT_EQ(QApplication::focusWidget(), &depart);
 
         appuyer(depart, cas.touche, cas.modificateurs);
-        if (cas.modificateurs & Qt::AltModifier) laisser_passer_evenements();
-        // After a file dialog, the window becomes active again a moment later: its platform
-        // window first, then the window itself, with its focus back.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre.Form1; }));
+        // Alt with a letter presses its button after a short animation; after a file dialog,
+        // the window becomes active again a moment later.
+        if (*cas.bouton_presse) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return clics[cas.bouton_presse]->count() > 0; },
+                                        delai_attente_ms));
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1, delai_attente_ms));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenetre.Form1; },
+                                    delai_attente_ms));
 
         for (const char* nom : boutons)
             EXPECT_EQ(clics[nom]->count(), std::string(cas.bouton_presse) == nom ? 1 : 0) << nom;

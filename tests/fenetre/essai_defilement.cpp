@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 
 namespace trelvix::essais {
 namespace {
@@ -33,9 +34,14 @@ TEST(defilement, une_barre_apparait_pour_chaque_sens_ou_l_interieur_est_trop_pet
         auto& aide = fenetre.controle<QWidget>("aide");
 
         fenetre.Form1.resize(cas.interieur);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.size() == cas.interieur; }));
-        QTest::qWait(50);
-
+        // The bars follow the new size once the layout has run.
+        const auto barres_attendues = [&] {
+            return fenetre.Form1.size() == cas.interieur &&
+                   defilement.horizontalScrollBar()->isVisible() == cas.barre_horizontale &&
+                   defilement.verticalScrollBar()->isVisible() == cas.barre_verticale;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(barres_attendues, delai_attente_ms));
+        EXPECT_EQ(fenetre.Form1.size(), cas.interieur);
         EXPECT_EQ(defilement.horizontalScrollBar()->isVisible(), cas.barre_horizontale);
         EXPECT_EQ(defilement.verticalScrollBar()->isVisible(), cas.barre_verticale);
         // Nothing moves or stretches.
@@ -48,7 +54,8 @@ TEST(defilement, la_barre_amene_le_bas_a_droite_en_vue) {
     fenetre_essai fenetre;
     auto& defilement = *fenetre.Form1.findChild<QScrollArea*>();
     fenetre.Form1.resize(400, 80);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return defilement.horizontalScrollBar()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return defilement.horizontalScrollBar()->isVisible(); },
+                                delai_attente_ms));
     defilement.horizontalScrollBar()->setValue(defilement.horizontalScrollBar()->maximum());
     defilement.verticalScrollBar()->setValue(defilement.verticalScrollBar()->maximum());
     const QRect visible = defilement.viewport()->rect();

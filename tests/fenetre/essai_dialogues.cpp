@@ -15,6 +15,7 @@
 
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 #include "messages.h"
 #include "pilote_dialogue.h"
 
@@ -166,7 +167,8 @@ TEST(dialogues, chaque_bouton_ouvre_son_dialogue_regle_et_vide_la_ligne_d_etat) 
         // Closed: the status line stays empty, the window is active again with its focus.
         EXPECT_EQ(termine.text(), "");
         EXPECT_EQ(termine.width(), 3);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
         EXPECT_EQ(QApplication::focusWidget(), &bouton);
     }
 }
@@ -307,6 +309,30 @@ TEST(dialogues, un_chemin_de_plus_de_259_octets_laisse_le_nom_garde) {
     }
 }
 
+// Each opening reads the folder anew in the background; a long one may still be being read when
+// a quick person has typed a name and pressed Enter. The name typed is the one taken, whether the
+// folder's list and the list that completes the name fill before, during or after the typing.
+TEST(dialogues, un_nom_tape_pendant_la_lecture_du_dossier_est_celui_qui_est_pris) {
+    dossier_temporaire dossier;
+    for (int i = 0; i < 1500; ++i)
+        ecrire_fichier(dossier / ("route_" + std::to_string(i) + ".rdn"), "");
+    for (const char* bouton : {"PCX5", "IGN_Rando"}) {
+        SCOPED_TRACE(bouton);
+        fenetre_essai fenetre;
+        const bool pcx5 = std::string(bouton) == "PCX5";
+        // Kept in that folder, so that every later opening shows it.
+        ouvrir(fenetre, bouton,
+               [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "premier")); });
+        for (int essai = 0; essai < 2; ++essai) {
+            const std::string nom = dossier / ("route_" + std::to_string(essai) + "_nouvelle");
+            quand_dialogue_actif([&](QFileDialog& d) { taper_nom_et_entree(d, qt(nom)); });
+            QTest::mouseClick(&fenetre.controle<QPushButton>(bouton), Qt::LeftButton);
+            EXPECT_EQ(pcx5 ? fenetre.selection.chemin_PCX5 : fenetre.selection.chemin_IGN,
+                      pcx5 ? nom : nom + ".rdn");
+        }
+    }
+}
+
 // --- What the next opening shows.
 
 TEST(dialogues, la_reouverture_montre_le_nom_et_le_type_gardes_qu_annuler_ne_change_pas) {
@@ -393,17 +419,15 @@ TEST(dialogues, chaque_ouverture_place_le_dialogue_sans_changer_sa_taille) {
 
 // --- The whole road from the window.
 
-// Waits for the error box, notes its text, then closes it with Enter.
+// Once the error box is up, notes its text, then closes it with Enter.
 void fermer_boite_quand_elle_vient(std::optional<QString>& texte) {
-    QTimer::singleShot(20, [&texte] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (boite == nullptr) {
-            fermer_boite_quand_elle_vient(texte);
-            return;
-        }
-        texte = boite->text();
-        QTest::keyClick(boite, Qt::Key_Enter);
-    });
+    new guetteur_modal(
+        boite_attendue,
+        [&texte](QDialog& boite) {
+            texte = static_cast<QMessageBox&>(boite).text();
+            QTest::keyClick(&boite, Qt::Key_Enter);
+        },
+        true);
 }
 
 TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
@@ -454,12 +478,12 @@ TEST(dialogues, un_fichier_choisi_qui_n_existe_pas_fait_la_boite_a_l_export) {
                [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "route")); });
         ASSERT_TRUE(fenetre.selection.choisi_PCX5);
         ASSERT_TRUE(fenetre.selection.choisi_IGN);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1, delai_attente_ms));
 
         std::optional<QString> texte;
         fermer_boite_quand_elle_vient(texte);
         QTest::keyClick(&fenetre.controle<QPushButton>("Exporter"), Qt::Key_E, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return texte.has_value(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return texte.has_value(); }, delai_attente_ms));
 
         EXPECT_EQ(*texte, c.message);
         EXPECT_FALSE(existe(dossier / "route.rdn"));

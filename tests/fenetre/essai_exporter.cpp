@@ -10,6 +10,7 @@
 
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 #include "messages.h"
 #include "titre_application.h"
 
@@ -57,23 +58,22 @@ struct boite_vue {
     QString statut_pendant;
 };
 
-// Waits for the error box, notes what it shows, then closes it with Enter.
+// Once the error box is up, notes what it shows, then closes it with Enter.
 void fermer_boite_quand_elle_vient(std::optional<boite_vue>& vue, const QLabel& termine) {
-    QTimer::singleShot(20, [&vue, &termine] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (boite == nullptr) {
-            fermer_boite_quand_elle_vient(vue, termine);
-            return;
-        }
-        vue = boite_vue{boite->windowTitle(),
-                        boite->text(),
-                        boite->icon(),
-                        static_cast<int>(boite->buttons().size()),
-                        boite->button(QMessageBox::Ok) != nullptr,
-                        boite->windowModality(),
-                        termine.text()};
-        QTest::keyClick(boite, Qt::Key_Enter);
-    });
+    new guetteur_modal(
+        boite_attendue,
+        [&vue, &termine](QDialog& d) {
+            auto& boite = static_cast<QMessageBox&>(d);
+            vue = boite_vue{boite.windowTitle(),
+                            boite.text(),
+                            boite.icon(),
+                            static_cast<int>(boite.buttons().size()),
+                            boite.button(QMessageBox::Ok) != nullptr,
+                            boite.windowModality(),
+                            termine.text()};
+            QTest::keyClick(&boite, Qt::Key_Enter);
+        },
+        true);
 }
 
 TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut) {
@@ -90,8 +90,9 @@ TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut)
     std::optional<boite_vue> vue;
     fermer_boite_quand_elle_vient(vue, termine);
     QTest::keyClick(&Exporter, Qt::Key_E, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                                delai_attente_ms));
 
     EXPECT_EQ(vue->legende, "Essais_fenetre");
     EXPECT_EQ(vue->legende, titre_application(QApplication::applicationFilePath()));
@@ -105,7 +106,7 @@ TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut)
     EXPECT_EQ(termine.width(), largeur_du_texte(termine));
 
     // The window carries on: active again, with its focus, and a new run works.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
     EXPECT_EQ(QApplication::focusWidget(), &Exporter);
     fenetre.selection.choisi_PCX5 = false;
     QTest::keyClick(&Exporter, Qt::Key_Return);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 
 namespace trelvix::essais {
 namespace {
@@ -38,7 +39,7 @@ TEST(fin, quitter_alt_q_q_et_la_fermeture_finissent_la_boucle_d_evenements) {
             fini_a_temps = false;
             QApplication::exit(1);
         });
-        garde.start(5000);
+        garde.start(delai_attente_ms);
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_TRUE(fini_a_temps);
     }

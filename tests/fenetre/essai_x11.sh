@@ -32,7 +32,7 @@ set -euo pipefail
 programme=$(realpath "${1:?"usage: essai_x11.sh PROGRAMME [CAPTURE.png]"}")
 capture=${2:+$(realpath -m "$2")}
 legende=" PCX5 -> IGN Rando"
-delai=20  # seconds allowed for any one thing to happen
+delai=30  # seconds allowed for any one thing to happen
 
 for outil in Xvfb openbox xdotool xprop xwininfo import convert; do
     if ! command -v "$outil" >/dev/null 2>&1; then
@@ -108,10 +108,10 @@ attendre_fenetre() {
     return 1
 }
 
-# Types keys (xdotool's names, e.g. alt+e, Return) into the window that has the focus.
+# Types keys (xdotool's names, e.g. alt+e, Return) into the window that has the focus; the
+# caller then waits for what the keys must bring.
 appuyer() {
     xdotool key --clearmodifiers "$@"
-    sleep 0.3
 }
 
 # What the zone LARGEURxHAUTEUR+X+Y of a window shows: "vide" when it is one colour, else
@@ -162,7 +162,6 @@ fenetre=$(attendre_fenetre "$legende") || echouer "pas de fenêtre « $legende �
 xdotool windowactivate --sync "$fenetre" 2>/dev/null || xdotool windowfocus --sync "$fenetre"
 fenetre_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$fenetre" ]; }
 attendre fenetre_active || echouer "la fenêtre ne prend pas le focus"
-sleep 0.5  # the first paint
 
 # The frame opens at 208, 140, as the program places it.
 infos=$(xwininfo -id "$fenetre")
@@ -175,6 +174,10 @@ IFS=, read -r gauche _ haut _ <<<"${bords:-0,0,0,0}"
 [ $((x - gauche)),$((y - haut)) = 208,140 ] ||
     echouer "cadre à $((x - gauche)),$((y - haut)) au lieu de 208,140"
 [ "${largeur}x${hauteur}" = 769x126 ] || echouer "intérieur de ${largeur}x${hauteur} au lieu de 769x126"
+
+# Drawn once it is no longer one colour.
+peinte() { [ "$(zone_encre "$fenetre" "${largeur}x${hauteur}+0+0")" != vide ]; }
+attendre peinte || echouer "la fenêtre ne se dessine pas"
 
 # The icon, set once the window is drawn, reaches the frame in its three sizes.
 icone_posee() {
@@ -201,22 +204,19 @@ attendre lire_statut || echouer "Alt+E ne montre pas le texte du choix manquant 
 visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 cachee() { ! visible "$1"; }
 
-# Opens a file dialog with the access key, types the full path into its name box and accepts it
-# with Enter. A first Enter may only close the completion list that typing opened: a second one
-# goes only while the dialog is still there.
+# True when that window has the focus.
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# Opens a file dialog with the access key, types the full path into its name box as soon as the
+# dialog has the focus (its folder may still be being read) and accepts it with one Enter, which
+# the dialog takes whether the list that completes the name is open or not.
 choisir_par_dialogue() {
-    local touche=$1 titre=$2 chemin=$3 dialogue fin
+    local touche=$1 titre=$2 chemin=$3 dialogue
     appuyer "$touche"
     dialogue=$(attendre_fenetre "$titre") || echouer "$touche n'ouvre pas le dialogue « $titre »"
-    attendre_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialogue" ]; }
-    attendre attendre_active || echouer "le dialogue « $titre » ne prend pas le focus"
-    sleep 0.3
+    attendre active "$dialogue" || echouer "le dialogue « $titre » ne prend pas le focus"
     xdotool type --clearmodifiers --delay 20 "$chemin"
-    sleep 0.5
     appuyer Return
-    fin=$((SECONDS + 2))
-    while visible "$dialogue" && ((SECONDS < fin)); do sleep 0.1; done
-    visible "$dialogue" && appuyer Return
     attendre cachee "$dialogue" || echouer "le dialogue « $titre » ne se ferme pas"
     attendre fenetre_active || echouer "la fenêtre ne revient pas après « $titre »"
 }
@@ -257,6 +257,7 @@ essai_dialogues() {
     appuyer alt+e
     boite=$(attendre_fenetre "$titre_application") ||
         echouer "Alt+E sans fichier d'entrée ne montre pas la boîte « $titre_application »"
+    attendre active "$boite" || echouer "la boîte d'erreur ne prend pas le focus"
     appuyer Return
     attendre cachee "$boite" || echouer "Entrée ne ferme pas la boîte d'erreur"
     attendre fenetre_active || echouer "la fenêtre ne revient pas après la boîte d'erreur"

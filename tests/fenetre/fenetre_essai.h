@@ -33,7 +33,4 @@ class fenetre_essai {
 // The width of a label's text: its advance, or its ink where the last glyph reaches further.
 int largeur_du_texte(const QLabel& etiquette);
 
-// Lets queued events and the buttons' short press animation run.
-void laisser_passer_evenements();
-
 }  // namespace trelvix::essais

@@ -3,44 +3,18 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <stdexcept>
+#include <string>
+
+#include "guetteur_modal.h"
 
 namespace trelvix::essais {
 
 namespace {
-
-constexpr int pas_ms = 10;
-constexpr int essais_max = 3000;  // 30 s for the dialog to open, on a loaded machine
-constexpr int delai_secours_ms = 20000;
-
-QFileDialog* dialogue_ouvert() {
-    auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    return dialogue != nullptr && dialogue->isVisible() ? dialogue : nullptr;
-}
-
-// A dialog the gesture left open would keep the test waiting for ever: it is cancelled after
-// a while, and the test then fails on what it checks instead of hanging.
-void secourir(QFileDialog& dialogue) {
-    QTimer::singleShot(delai_secours_ms, &dialogue, [&dialogue] {
-        if (dialogue.isVisible()) {
-            ADD_FAILURE() << "le dialogue est resté ouvert après le geste";
-            dialogue.reject();
-        }
-    });
-}
-
-void guetter(std::function<void(QFileDialog&)> geste, int essais_restants) {
-    QTimer::singleShot(pas_ms, [geste = std::move(geste), essais_restants]() mutable {
-        if (QFileDialog* dialogue = dialogue_ouvert()) {
-            geste(*dialogue);
-            secourir(*dialogue);
-        } else if (essais_restants > 0) {
-            guetter(std::move(geste), essais_restants - 1);
-        }
-    });
-}
 
 template <typename Controle>
 Controle& enfant(QFileDialog& dialogue, const char* nom) {
@@ -49,35 +23,101 @@ Controle& enfant(QFileDialog& dialogue, const char* nom) {
     return *trouve;
 }
 
+QLineEdit& champ_nom(QFileDialog& dialogue) {
+    return enfant<QLineEdit>(dialogue, "fileNameEdit");
+}
+
+// The folder shown is read when its list holds every entry the dialog's filters let through.
+bool dossier_lu(QFileDialog& dialogue) {
+    const auto* modele = dialogue.findChild<QFileSystemModel*>();
+    if (modele == nullptr) return false;
+    const QString racine = modele->rootPath();
+    if (!QFileInfo(racine).isDir()) return true;  // nothing to read
+    QDir dossier = modele->rootDirectory();
+    if (modele->nameFilterDisables()) dossier.setNameFilters({});
+    return modele->rowCount(modele->index(racine)) >= dossier.entryList().size();
+}
+
+bool focus_dans_le_nom(QFileDialog& dialogue) {
+    return QApplication::focusWidget() == &champ_nom(dialogue);
+}
+
+QString nom_controle(const QWidget* controle) {
+    if (controle == nullptr) return "aucun";
+    const QString nom = controle->objectName();
+    return nom.isEmpty() ? QString(controle->metaObject()->className()) : nom;
+}
+
+// What the dialog shows, for a failure's message.
+std::string etat(QFileDialog& dialogue) {
+    QString bouton = "aucun";
+    for (const QPushButton* candidat : dialogue.findChildren<QPushButton*>())
+        if (candidat->isDefault())
+            bouton = candidat->text() + (candidat->isEnabled() ? " actif" : " inactif");
+    return QString(
+               "visible %1, actif %2, focus %3, nom « %4 », dossier %5 (lu %6), bouton par "
+               "défaut %7, liste de complétion %8")
+        .arg(dialogue.isVisible())
+        .arg(dialogue.isActiveWindow())
+        .arg(nom_controle(QApplication::focusWidget()))
+        .arg(champ_nom(dialogue).text())
+        .arg(dialogue.directory().absolutePath())
+        .arg(dossier_lu(dialogue))
+        .arg(bouton)
+        .arg(QApplication::activePopupWidget() != nullptr ? "ouverte" : "fermée")
+        .toStdString();
+}
+
+QFileDialog& dialogue_fichier(QDialog& dialogue) {
+    return static_cast<QFileDialog&>(dialogue);
+}
+
+// Ready: shown and active, the focus in the name box, the folder read.
+const dialogue_attendu dialogue_fichier_attendu{
+    &QFileDialog::staticMetaObject,
+    [](QDialog& d) {
+        return modal_actif(d) && focus_dans_le_nom(dialogue_fichier(d)) &&
+               dossier_lu(dialogue_fichier(d));
+    },
+    [](QDialog& d) { return etat(dialogue_fichier(d)); },
+};
+
+const dialogue_attendu dialogue_fichier_actif{
+    &QFileDialog::staticMetaObject,
+    [](QDialog& d) { return modal_actif(d) && focus_dans_le_nom(dialogue_fichier(d)); },
+    [](QDialog& d) { return etat(dialogue_fichier(d)); },
+};
+
+std::function<void(QDialog&)> geste_fichier(std::function<void(QFileDialog&)> geste) {
+    return [geste = std::move(geste)](QDialog& d) { geste(dialogue_fichier(d)); };
+}
+
 }  // namespace
 
 void quand_dialogue_ouvert(std::function<void(QFileDialog&)> geste) {
-    guetter(std::move(geste), essais_max);
+    // Owned by the application, deleted once used.
+    new guetteur_modal(dialogue_fichier_attendu, geste_fichier(std::move(geste)), true);
+}
+
+void quand_dialogue_actif(std::function<void(QFileDialog&)> geste) {
+    new guetteur_modal(dialogue_fichier_actif, geste_fichier(std::move(geste)), true);
 }
 
 void taper_nom_et_entree(QFileDialog& dialogue, const QString& nom) {
-    auto& champ = enfant<QLineEdit>(dialogue, "fileNameEdit");
+    QLineEdit& champ = champ_nom(dialogue);
     champ.selectAll();
     QTest::keyClicks(&champ, nom);
-    // Typing opens the list that completes the name, filled in the background; Enter goes
-    // once it has settled, to that list while it is open, as the keyboard would send it.
-    QTest::qWait(100);
+    if (!QTest::qWaitFor([&] { return champ.text() == nom; }, delai_attente_ms)) {
+        ADD_FAILURE() << "le champ ne garde pas le nom tapé « " << nom.toStdString()
+                      << " » : " << etat(dialogue);
+        return;
+    }
+    // Enter goes where the keyboard sends it: to the list that completes the name, while open.
     QWidget* liste = QApplication::activePopupWidget();
     QTest::keyClick(liste != nullptr ? liste : &champ, Qt::Key_Return);
-    // On a loaded machine the list can open late and take that Enter, or the dialog can still
-    // be reading the folder when the name is typed and keep its accept button off until the
-    // name changes: close the list, type the name anew now and then, and press Enter again,
-    // until the dialog takes the name.
-    for (int essai = 0; essai < 100 && dialogue.isVisible(); ++essai) {
-        if (QWidget* tardive = QApplication::activePopupWidget()) tardive->hide();
-        if (essai % 10 == 9 || champ.text() != nom) {
-            champ.clear();
-            QTest::keyClicks(&champ, nom);
-            if (QWidget* tardive = QApplication::activePopupWidget()) tardive->hide();
-        }
-        QTest::keyClick(&champ, Qt::Key_Return);
-        QTest::qWait(50);
-    }
+    if (!QTest::qWaitFor([&] { return !dialogue.isVisible(); }, delai_attente_ms))
+        ADD_FAILURE() << "le dialogue ne prend pas le nom « " << nom.toStdString()
+                      << " » : " << etat(dialogue);
 }
 
 void annuler_par_echap(QFileDialog& dialogue) {
@@ -89,7 +129,7 @@ void choisir_type_suivant(QFileDialog& dialogue) {
 }
 
 QString nom_affiche(QFileDialog& dialogue) {
-    return enfant<QLineEdit>(dialogue, "fileNameEdit").text();
+    return champ_nom(dialogue).text();
 }
 
 QStringList types_affiches(QFileDialog& dialogue) {
@@ -103,11 +143,13 @@ QString type_affiche(QFileDialog& dialogue) {
     return enfant<QComboBox>(dialogue, "fileTypeCombo").currentText();
 }
 
-annuleur_dialogues::annuleur_dialogues() {
-    QObject::connect(&minuteur_, &QTimer::timeout, [] {
-        if (QFileDialog* dialogue = dialogue_ouvert()) dialogue->reject();
-    });
-    minuteur_.start(pas_ms);
+annuleur_dialogues::annuleur_dialogues()
+    : guetteur_(new guetteur_modal(
+          dialogue_fichier_attendu, [](QDialog& d) { annuler_par_echap(dialogue_fichier(d)); },
+          false)) {}
+
+annuleur_dialogues::~annuleur_dialogues() {
+    delete guetteur_;
 }
 
 }  // namespace trelvix::essais
