@@ -18,6 +18,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$racine/tests/lsan.supp":print_suppressions=0
 cd "$dossier"
 resultat=0
-ctest --output-on-failure --timeout 300 -j "$(nproc)" || resultat=$?
+# The Debian package is installed and checked by the normal pass; here it would only install
+# instrumented programs system-wide for a minute.
+ctest --output-on-failure --timeout 300 -j "$(nproc)" -E '^installation[.]paquet$' || resultat=$?
 "$racine/scripts/tests_les_plus_lents.sh" "$dossier"
 exit "$resultat"
