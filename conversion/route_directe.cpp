@@ -1,6 +1,7 @@
 #include "route_directe.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -39,17 +40,21 @@ void route_directe::garder(const Etape& cellule) {
     ++nb_etapes_;
 }
 
-// Before the buffer is first written out: the steps still to come are guessed as the rest
-// of the input read at the pace of the steps so far.
+// Before the buffer is first written out: the count is the one announced, or else the steps
+// still to come are guessed as the rest of the input read at the pace of the steps so far.
 void route_directe::fixer_largeur() {
-    std::int64_t estimation = nb_etapes_;
+    // The step being handed over is read already, and counts.
+    const std::int64_t recues = std::int64_t{nb_etapes_} + 1;
+    std::int64_t estimation = recues;
     std::uint64_t lu = entree_.octets_lus();
-    if (taille_entree_ && *taille_entree_ > lu && nb_etapes_ > 1 && lu > lu_au_premier_) {
+    if (total_annonce_)
+        estimation = *total_annonce_;
+    else if (taille_entree_ && *taille_entree_ > lu && recues > 1 && lu > lu_au_premier_) {
         long double restant = static_cast<long double>(*taille_entree_ - lu);
-        long double par_etape = static_cast<long double>(lu - lu_au_premier_) /
-                                static_cast<long double>(nb_etapes_ - 1);
-        long double total = static_cast<long double>(nb_etapes_) + restant / par_etape;
-        estimation = total < nb_etapes_max ? static_cast<std::int64_t>(total) : nb_etapes_max;
+        long double par_etape =
+            static_cast<long double>(lu - lu_au_premier_) / static_cast<long double>(recues - 1);
+        long double total = static_cast<long double>(recues) + restant / par_etape;
+        estimation = total < nb_etapes_max ? std::llround(total) : nb_etapes_max;
     }
     largeur_ = largeur_de(estimation);
     sortie_.retirer_en_attente(position_nb_etapes, compte_provisoire.size() - largeur_);

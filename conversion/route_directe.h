@@ -28,6 +28,8 @@ class route_directe {
         return cellule_;
     }
     void garder(const Etape& cellule);
+    // Says how many steps the route will have in all, when it is known (routes kept in a table).
+    void annoncer(std::int32_t total) { total_annonce_ = total; }
     // Writes what follows the steps and the count; bilan_lecture tells the count.
     void terminer();
 
@@ -41,8 +43,9 @@ class route_directe {
     std::optional<std::uint64_t> taille_entree_;
     Etape cellule_;
     std::int32_t nb_etapes_ = 0;
-    std::uint64_t lu_au_premier_ = 0;  // input bytes read when the first step was
-    std::size_t largeur_ = 0;          // the count's width in the file; 0 while undecided
+    std::uint64_t lu_au_premier_ = 0;            // input bytes read when the first step was
+    std::size_t largeur_ = 0;                    // the count's width in the file; 0 while undecided
+    std::optional<std::int32_t> total_annonce_;  // the count, when known beforehand
 };
 
 }  // namespace trelvix
