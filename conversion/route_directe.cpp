@@ -61,16 +61,18 @@ void route_directe::fixer_largeur() {
 }
 
 void route_directe::terminer() {
-    ecrire_fin_IGN(sortie_);
     char chiffres[16];
     auto [fin, erreur] = std::to_chars(chiffres, chiffres + sizeof chiffres, nb_etapes_);
     std::string_view compte(chiffres, static_cast<std::size_t>(fin - chiffres));
     if (largeur_ == 0) {
-        // All still in the buffer: the count takes its place there.
+        // All still in the buffer: the count takes its place there, before what follows the
+        // steps may fill the buffer and send it.
         sortie_.retirer_en_attente(position_nb_etapes, compte_provisoire.size() - compte.size());
         std::copy(compte.begin(), compte.end(), sortie_.en_attente().data() + position_nb_etapes);
+        ecrire_fin_IGN(sortie_);
         return;
     }
+    ecrire_fin_IGN(sortie_);
     if (compte.size() != largeur_)
         sortie_.deplacer_fin(
             position_nb_etapes + largeur_,

@@ -44,6 +44,12 @@ std::string routes(std::size_t nombre) {
     return texte;
 }
 
+std::string repeter(std::string_view ligne, std::size_t fois) {
+    std::string texte;
+    for (std::size_t k = 0; k < fois; ++k) texte += ligne;
+    return texte;
+}
+
 struct cas_piste {
     const char* nom;
     std::string piste;
@@ -67,6 +73,10 @@ const std::vector<cas_piste> cas = {
     {"moins_de_chiffres_qu_estime",
      points(0, 9000) + std::string(200000, ' ') + "\r\n" + std::string(600000, 'H'), true},
     {"ctrl_z_apres_9000_points", points(0, 9000) + '\x1a' + points(0, 100000), true},
+    // One step of 125 bytes and 1,757 of 149 leave 7 bytes of the buffer: the end of the document
+    // does not fit beside them.
+    {"fin_au_bout_du_tampon",
+     "T  N&&&&123456 E&&&&&&&&&&&\r\n" + repeter("T  N&&&&&&&&&& E&&&&&&&&&&&\r\n", 1757), false},
     {"routes_seules", routes(20000), false},
     {"routes_puis_points", routes(20000) + points(0, 20000), false},
     {"points_puis_routes", points(0, 20000) + routes(20000), false},
