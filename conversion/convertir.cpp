@@ -9,20 +9,46 @@
 #include "lire_pcx5.h"
 #include "messages.h"
 #include "numeros_erreur.h"
+#include "route_directe.h"
 #include "table_etapes.h"
 
 namespace trelvix {
 
 namespace {
 
-void convertir_fichiers(const etat_selection& selection, const afficheur_statut& afficher_statut,
-                        operations_fichiers& operations, bilan_lecture* bilan) {
+// The route is written as the track is read, in memory that does not grow with the track:
+// the routes of a file without track points are the only steps kept until the end.
+void convertir_en_un_passage(fichier_entree& entree, fichier_sortie& sortie,
+                             operations_fichiers& operations, bilan_lecture* bilan) {
+    route_directe route(sortie, entree, operations.taille_entree(entree.poignee()));
+    table_etapes routes = lire_points(entree, route, bilan);
+    operations.verifier_entree(entree.poignee());
+    if (route.nb_etapes() == 0) route.annoncer(routes.nb_etapes());
+    if (route.nb_etapes() == 0)
+        for (std::size_t b = 0; b < routes.nb_blocs(); ++b)
+            for (const Etape& cellule : routes.cellules_du_bloc(b)) route.garder(cellule);
+    route.terminer();
+    if (bilan) bilan->nb_etapes = route.nb_etapes();
+}
+
+// An output that is written straight on (standard output, a FIFO, a device) gets the count
+// before the steps: the whole track is read first.
+void convertir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
+                            operations_fichiers& operations, bilan_lecture* bilan) {
     table_etapes table;
-    fichier_entree entree(operations, selection.chemin_PCX5);
-    fichier_sortie sortie(operations, selection.chemin_IGN, entree.poignee());
     lire_PCX5(entree, table, bilan);
     operations.verifier_entree(entree.poignee());
     ecrire_IGN(sortie, table);
+}
+
+void convertir_fichiers(const etat_selection& selection, const afficheur_statut& afficher_statut,
+                        operations_fichiers& operations, bilan_lecture* bilan) {
+    fichier_entree entree(operations, selection.chemin_PCX5);
+    fichier_sortie sortie(operations, selection.chemin_IGN, entree.poignee());
+    if (operations.repositionnable(sortie.poignee()))
+        convertir_en_un_passage(entree, sortie, operations, bilan);
+    else
+        convertir_par_la_table(entree, sortie, operations, bilan);
     // The route is whole and on the disk before the user is told so.
     sortie.valider();
     afficher_statut(statut_termine);

@@ -13,7 +13,8 @@ namespace trelvix {
 using afficheur_statut = std::function<void(std::string_view)>;
 
 // One conversion: checks both choices, opens the track, prepares the route file, reads the
-// whole track, checks it did not change meanwhile, writes the whole route and puts it in
+// whole track (writing the steps as they come into a new route file), checks it did not
+// change meanwhile, writes the rest of the route and puts it in
 // place on the disk, shows "Conversion terminée", closes the input, then the output. A
 // missing choice only shows its status text and touches no file. A failing file operation
 // throws erreur_es; before the status text is shown, the status line is left as it was and

@@ -21,6 +21,9 @@ constexpr std::string_view entete =
     "</ENTETE>\r\n"
     "<INFORMATIONS>\r\n";
 
+constexpr std::string_view debut_nb_etapes = "<NB_ETAPES>";
+static_assert(position_nb_etapes == entete.size() + debut_nb_etapes.size());
+
 constexpr std::string_view debut_etape = "<ETAPE>\r\n<POSITION>";
 constexpr std::string_view fin_etape = "</POSITION>\r\n</ETAPE>\r\n";
 
@@ -44,8 +47,8 @@ constexpr std::array<bool, 256> a_remplacer = [] {
 
 // The longest replacement: one byte of a copied text takes at most this much room.
 constexpr std::size_t remplacement_max = 5;
-constexpr std::size_t taille_etape_max =
-    debut_etape.size() + 1 + 10 * remplacement_max + 2 + 11 * remplacement_max + fin_etape.size();
+static_assert(taille_etape_max == debut_etape.size() + 1 + 10 * remplacement_max + 2 +
+                                      11 * remplacement_max + fin_etape.size());
 
 char* copier(char* curseur, std::string_view texte) {
     if (texte.empty()) return curseur;  // an empty view may have no data at all
@@ -120,48 +123,6 @@ char* ecrire_etape(char* curseur, const Etape& cellule) {
     return copier(curseur, fin_etape);
 }
 
-// The document is assembled in lots of a fixed size, handed whole to the output: the steps
-// are written straight into the lot, and the output receives one large piece instead of a
-// million small ones. The size divides the output's buffer, which then fills exactly.
-constexpr std::size_t taille_lot = 16 * 1024;
-static_assert(fichier_sortie::taille_tampon % taille_lot == 0);
-
-class lots_sortie {
-  public:
-    explicit lots_sortie(fichier_sortie& sortie) : sortie_(sortie) {}
-
-    void ecrire(std::string_view texte) {
-        while (!texte.empty()) {
-            std::size_t n = std::min(texte.size(), taille_lot - rempli_);
-            std::memcpy(lot_ + rempli_, texte.data(), n);
-            rempli_ += n;
-            texte.remove_prefix(n);
-            if (rempli_ >= taille_lot) passer_au_lot_suivant();
-        }
-    }
-    void ecrire(const Etape& cellule) {
-        rempli_ = static_cast<std::size_t>(ecrire_etape(lot_ + rempli_, cellule) - lot_);
-        if (rempli_ >= taille_lot) passer_au_lot_suivant();
-    }
-    // Hands over what is left.
-    void terminer() {
-        sortie_.ecrire({lot_, rempli_});
-        rempli_ = 0;
-    }
-
-  private:
-    void passer_au_lot_suivant() {
-        sortie_.ecrire({lot_, taille_lot});
-        rempli_ -= taille_lot;
-        std::memcpy(lot_, lot_ + taille_lot, rempli_);  // the end of the step that overflowed
-    }
-
-    fichier_sortie& sortie_;
-    std::size_t rempli_ = 0;
-    // A lot, and room past it for the one step that crosses its end.
-    char lot_[taille_lot + taille_etape_max];
-};
-
 }  // namespace
 
 void ajouter_texte_xml(std::string& destination, std::string_view texte) {
@@ -171,15 +132,28 @@ void ajouter_texte_xml(std::string& destination, std::string_view texte) {
     destination.resize(static_cast<std::size_t>(fin - destination.data()));
 }
 
+void ecrire_debut_IGN(fichier_sortie& sortie, std::string_view nb_etapes) {
+    sortie.ecrire(entete);
+    sortie.ecrire(debut_nb_etapes);
+    sortie.ecrire(nb_etapes);
+    sortie.ecrire("</NB_ETAPES>\r\n</INFORMATIONS>\r\n");
+}
+
+// Straight into the output's buffer: room for the longest step, then the bytes written.
+void ecrire_etape_IGN(fichier_sortie& sortie, const Etape& cellule) {
+    char* debut = sortie.reserver(taille_etape_max);
+    sortie.avancer(static_cast<std::size_t>(ecrire_etape(debut, cellule) - debut));
+}
+
+void ecrire_fin_IGN(fichier_sortie& sortie) {
+    sortie.ecrire("</RANDONNEE>\r\n");
+}
+
 void ecrire_IGN(fichier_sortie& sortie, const table_etapes& table) {
-    lots_sortie lots(sortie);
-    lots.ecrire(entete);
-    lots.ecrire("<NB_ETAPES>" + std::to_string(table.nb_etapes()) + "</NB_ETAPES>\r\n");
-    lots.ecrire("</INFORMATIONS>\r\n");
+    ecrire_debut_IGN(sortie, std::to_string(table.nb_etapes()));
     for (std::size_t b = 0; b < table.nb_blocs(); ++b)
-        for (const Etape& cellule : table.cellules_du_bloc(b)) lots.ecrire(cellule);
-    lots.ecrire("</RANDONNEE>\r\n");
-    lots.terminer();
+        for (const Etape& cellule : table.cellules_du_bloc(b)) ecrire_etape_IGN(sortie, cellule);
+    ecrire_fin_IGN(sortie);
 }
 
 }  // namespace trelvix

@@ -11,6 +11,15 @@ namespace trelvix {
 // Writes the table as an IGN Rando route document (".rdn", windows-1252, CR LF lines).
 void ecrire_IGN(fichier_sortie& sortie, const table_etapes& table);
 
+// The same document in three parts, for steps written as they come: what comes before the
+// steps (the count `nb_etapes` written as given, from position_nb_etapes on), one step (at
+// most taille_etape_max bytes), and what follows the steps.
+inline constexpr std::size_t position_nb_etapes = 178;
+inline constexpr std::size_t taille_etape_max = 150;
+void ecrire_debut_IGN(fichier_sortie& sortie, std::string_view nb_etapes);
+void ecrire_etape_IGN(fichier_sortie& sortie, const Etape& cellule);
+void ecrire_fin_IGN(fichier_sortie& sortie);
+
 // Appends `texte` to `destination` as XML character data: "&", "<", ">" as entities,
 // bytes no XML 1.0 document may hold as "?", every other byte as it is.
 void ajouter_texte_xml(std::string& destination, std::string_view texte);

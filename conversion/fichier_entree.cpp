@@ -51,6 +51,7 @@ void fichier_entree::garder(const char* octets, std::size_t taille, std::size_t&
 bool fichier_entree::remplir() {
     if (debut_ < fin_bloc_) return true;
     if (fin_) return false;
+    avant_bloc_ += fin_bloc_;
     debut_ = 0;
     fin_bloc_ = operations_.lire(poignee_, bloc_.get(), taille_bloc);
     if (fin_bloc_ == 0) fin_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class fichier_entree {
     void fermer();
 
     operations_fichiers::poignee poignee() const { return poignee_; }
+    // The bytes of the file read into lines so far.
+    std::uint64_t octets_lus() const { return avant_bloc_ + debut_; }
 
   private:
     // Makes sure a byte is waiting in the block, reading the next one if needed;
@@ -50,7 +53,8 @@ class fichier_entree {
     std::unique_ptr<char[]> bloc_;  // before poignee_: allocated before the file is opened
     operations_fichiers::poignee poignee_;
     bool ouvert_ = true;
-    bool fin_ = false;  // Ctrl-Z met, or the last read returned nothing
+    bool fin_ = false;              // Ctrl-Z met, or the last read returned nothing
+    std::uint64_t avant_bloc_ = 0;  // the bytes of the blocks before this one
     std::size_t debut_ = 0;
     std::size_t fin_bloc_ = 0;
     char ligne_[longueur_gardee];

@@ -1,6 +1,10 @@
 #include "fichier_sortie.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "erreur_es.h"
+#include "numeros_erreur.h"
 
 namespace trelvix {
 
@@ -21,6 +25,58 @@ fichier_sortie::~fichier_sortie() {
 
 void fichier_sortie::ecrire_directement(const char* donnees, std::size_t taille) {
     operations_.ecrire(poignee_, donnees, taille);
+    envoyes_ += taille;
+}
+
+void fichier_sortie::retirer_en_attente(std::size_t position, std::size_t taille) {
+    char* debut = tampon_.get() + position;
+    std::memmove(debut, debut + taille, rempli_ - position - taille);
+    rempli_ -= taille;
+}
+
+void fichier_sortie::lire_exactement(char* tampon, std::size_t taille, std::uint64_t position) {
+    while (taille > 0) {
+        std::size_t lu = operations_.lire_a(poignee_, tampon, taille, position);
+        // The file holds what was written to it: a short one was changed by someone else.
+        if (lu == 0) throw erreur_es(erreur_fichier_partage);
+        tampon += lu;
+        taille -= lu;
+        position += lu;
+    }
+}
+
+// Through the buffer, empty by then: from the end backwards when the bytes move towards the
+// end, from the start otherwise, so no byte is written over before it is read.
+void fichier_sortie::deplacer_fin(std::uint64_t debut, std::int64_t ecart) {
+    vider();
+    const std::uint64_t fin = envoyes_;
+    auto ailleurs = [ecart](std::uint64_t position) {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(position) + ecart);
+    };
+    if (ecart > 0) {
+        for (std::uint64_t reste = fin; reste > debut;) {
+            std::size_t n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(taille_tampon, reste - debut));
+            reste -= n;
+            lire_exactement(tampon_.get(), n, reste);
+            operations_.ecrire_a(poignee_, tampon_.get(), n, ailleurs(reste));
+        }
+    } else if (ecart < 0) {
+        for (std::uint64_t lu = debut; lu < fin;) {
+            std::size_t n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(taille_tampon, fin - lu));
+            lire_exactement(tampon_.get(), n, lu);
+            operations_.ecrire_a(poignee_, tampon_.get(), n, ailleurs(lu));
+            lu += n;
+        }
+        operations_.tronquer(poignee_, ailleurs(fin));
+    }
+    envoyes_ = ailleurs(fin);
+}
+
+void fichier_sortie::remplacer(std::uint64_t position, std::string_view texte) {
+    vider();
+    operations_.ecrire_a(poignee_, texte.data(), texte.size(), position);
 }
 
 void fichier_sortie::vider() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,17 +27,44 @@ class fichier_sortie {
     fichier_sortie& operator=(const fichier_sortie&) = delete;
 
     void ecrire(std::string_view donnees);
+    // Room for `taille` bytes (at most taille_tampon) at the end of the buffer, to be written
+    // there directly; avancer() then adds the `ecrits` bytes written.
+    char* reserver(std::size_t taille) {
+        if (taille > taille_tampon - rempli_) vider();
+        return tampon_.get() + rempli_;
+    }
+    void avancer(std::size_t ecrits) { rempli_ += ecrits; }
+    std::size_t place() const { return taille_tampon - rempli_; }
+
+    // The bytes written so far, while none has left the buffer yet (empty once some has).
+    std::span<char> en_attente() {
+        return envoyes_ ? std::span<char>() : std::span<char>(tampon_.get(), rempli_);
+    }
+    // Takes `taille` bytes out of en_attente() from `position`, the bytes after them closing up.
+    void retirer_en_attente(std::size_t position, std::size_t taille);
+
+    // On a repositionable output (operations_fichiers::repositionnable), once all is written
+    // out: moves the bytes from `debut` to the end by `ecart` (the file grows or shrinks), or
+    // writes `texte` over the bytes at `position`.
+    void deplacer_fin(std::uint64_t debut, std::int64_t ecart);
+    void remplacer(std::uint64_t position, std::string_view texte);
+
+    // Writes out what waits in the buffer.
+    void vider();
     void valider();
     void fermer();
 
+    operations_fichiers::poignee poignee() const { return poignee_; }
+
   private:
     void ecrire_directement(const char* donnees, std::size_t taille);
-    void vider();
+    void lire_exactement(char* tampon, std::size_t taille, std::uint64_t position);
 
     operations_fichiers& operations_;
     std::unique_ptr<char[]> tampon_;  // before poignee_: allocated before the file is created
     operations_fichiers::poignee poignee_;
     std::size_t rempli_ = 0;
+    std::uint64_t envoyes_ = 0;  // bytes handed to the file
     bool ouvert_ = true;
 };
 

@@ -45,10 +45,8 @@ bool dans_le_globe(double latitude, double longitude) {
 template <std::size_t N>
 void ecrire_nombre(double valeur, texte_court<N>& texte) {
     char chiffres[48];
-    std::size_t longueur = static_cast<std::size_t>(
-        std::to_chars(chiffres, chiffres + sizeof chiffres, valeur, std::chars_format::fixed, 7)
-            .ptr -
-        chiffres);
+    std::size_t longueur =
+        static_cast<std::size_t>(ecrire_sept_decimales(valeur, chiffres) - chiffres);
     char cadre[N];
     std::size_t zeros = longueur < N ? N - longueur : 0;
     for (std::size_t k = 0; k < zeros; ++k) cadre[k] = '0';

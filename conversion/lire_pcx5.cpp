@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "lecture_positions.h"
+#include "route_directe.h"
 
 namespace trelvix {
 
@@ -42,24 +43,41 @@ void lire_point(std::string_view ligne, Etape& cellule) {
     }
 }
 
-void lire_PCX5(fichier_entree& entree, table_etapes& table, bilan_lecture* bilan) {
+namespace {
+
+// The table as a place for steps.
+struct vers_table {
+    table_etapes& table;
+    Etape& preparer() { return table.ajouter(); }
+    void garder(const Etape&) {}
+};
+
+}  // namespace
+
+template <class Destination>
+table_etapes lire_points(fichier_entree& entree, Destination& destination, bilan_lecture* bilan) {
     lecture_positions lecture;
     table_etapes route;  // steps of the routes, used only when the file has no track point
     bool route_commencee = false;
+    bool points_vus = false;
     std::int64_t numero_ligne = 0;
     do {
         std::string_view ligne = entree.lire_ligne();
         ++numero_ligne;
         if (ligne.empty()) continue;
         switch (ligne[0]) {
-            case 'T':
+            case 'T': {
                 // Only a report needs to know whether a lettered line is exactly of its layout.
-                if (lecture.lire_trace(ligne, table.ajouter(), bilan != nullptr) ==
+                Etape& cellule = destination.preparer();
+                if (lecture.lire_trace(ligne, cellule, bilan != nullptr) ==
                         issue_position::non_reconnue &&
                     bilan)
                     bilan->noter_non_reconnue(numero_ligne);
+                destination.garder(cellule);
+                points_vus = true;
                 if (route.nb_etapes() > 0) route = table_etapes();
                 break;
+            }
             case 'U':
                 lecture.lire_systeme(ligne);
                 break;
@@ -70,13 +88,21 @@ void lire_PCX5(fichier_entree& entree, table_etapes& table, bilan_lecture* bilan
                 route_commencee = true;
                 break;
             case 'W':
-                if (route_commencee && table.nb_etapes() == 0) {
+                if (route_commencee && !points_vus) {
                     Etape etape;
                     if (lecture.lire_route(ligne, etape)) route.ajouter() = etape;
                 }
                 break;
         }
     } while (!entree.a_la_fin());
+    return route;
+}
+
+template table_etapes lire_points(fichier_entree&, route_directe&, bilan_lecture*);
+
+void lire_PCX5(fichier_entree& entree, table_etapes& table, bilan_lecture* bilan) {
+    vers_table destination{table};
+    table_etapes route = lire_points(entree, destination, bilan);
     if (table.nb_etapes() == 0) table = std::move(route);
     if (bilan) bilan->nb_etapes = table.nb_etapes();
 }

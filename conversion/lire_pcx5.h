@@ -15,6 +15,13 @@ namespace trelvix {
 // recognised and how many steps the route has.
 void lire_PCX5(fichier_entree& entree, table_etapes& table, bilan_lecture* bilan = nullptr);
 
+// Reads the whole track as lire_PCX5 does, but hands each track point over as it is read:
+// destination.preparer() gives an empty cell, destination.garder() takes it once filled.
+// Returns the routes' steps, which count only when no track point was handed over (empty
+// otherwise). Leaves bilan->nb_etapes to the caller.
+template <class Destination>
+table_etapes lire_points(fichier_entree& entree, Destination& destination, bilan_lecture* bilan);
+
 // Fills `cellule` from the text of one track-point line (its first longueur_gardee bytes)
 // by the lettered reading: the text after "N" or "S" (which adds a "-"), at most 10 bytes,
 // and the text after "E" or "W", at most 11 bytes, the letter giving the sign.

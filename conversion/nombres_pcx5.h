@@ -23,6 +23,11 @@ std::optional<double> degres_minutes_colles(std::string_view texte);
 // then two digits of minutes, then the degrees. Nothing when either reaches 60.
 std::optional<double> degres_minutes_secondes_colles(std::string_view texte);
 
+// Writes `valeur` (positive, below 1024) with 7 decimals at `sortie`, as
+// std::to_chars(fixed, 7) does, rounding the exact value to the nearest; returns the end.
+// Room for 48 bytes is needed.
+char* ecrire_sept_decimales(double valeur, char* sortie);
+
 // A real number with an optional sign and exponent ("+0.000000e+00", "-1.419270e-05").
 std::optional<double> valeur_reelle(std::string_view texte);
 

@@ -42,6 +42,19 @@ class operations_fichiers {
     virtual void verifier_entree(poignee entree) = 0;
     // Writes all `taille` bytes.
     virtual void ecrire(poignee fichier, const char* donnees, std::size_t taille) = 0;
+    // The size of an input that is a regular file, as it was when opened; nothing otherwise.
+    virtual std::optional<std::uint64_t> taille_entree(poignee entree) = 0;
+    // Whether the output is a new regular file that can be read back, written at any place
+    // and cut short (lire_a, ecrire_a, tronquer): the route is then written as it is read.
+    virtual bool repositionnable(poignee sortie) = 0;
+    // On a repositionable output: reads at most `taille` bytes from `position` (0 only past
+    // the end), writes all `taille` bytes at `position`, or cuts the file to `taille` bytes.
+    // None of them moves the place where ecrire() goes on.
+    virtual std::size_t lire_a(poignee sortie, char* tampon, std::size_t taille,
+                               std::uint64_t position) = 0;
+    virtual void ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
+                          std::uint64_t position) = 0;
+    virtual void tronquer(poignee sortie, std::uint64_t taille) = 0;
     // Puts everything written into the output at its path, on the device.
     virtual void valider(poignee sortie) = 0;
     virtual void fermer(poignee fichier) = 0;

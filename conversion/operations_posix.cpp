@@ -168,6 +168,49 @@ void operations_posix_impl::ecrire(poignee fichier, const char* donnees, std::si
     }
 }
 
+std::optional<std::uint64_t> operations_posix_impl::taille_entree(poignee entree) {
+    auto ouverte = entrees_.find(entree);
+    if (ouverte == entrees_.end() || !S_ISREG(ouverte->second.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(ouverte->second.st_size);
+}
+
+// Only the new file that replaces a route is known to be regular, and opened for reading too.
+bool operations_posix_impl::repositionnable(poignee sortie) {
+    return remplacements_.contains(sortie);
+}
+
+std::size_t operations_posix_impl::lire_a(poignee sortie, char* tampon, std::size_t taille,
+                                          std::uint64_t position) {
+    for (;;) {
+        ssize_t lu = ::pread(sortie, tampon, taille, static_cast<off_t>(position));
+        if (lu >= 0) return static_cast<std::size_t>(lu);
+        if (errno != EINTR) echec(errno);
+    }
+}
+
+void operations_posix_impl::ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
+                                     std::uint64_t position) {
+    while (taille > 0) {
+        ssize_t ecrit = ::pwrite(sortie, donnees, taille, static_cast<off_t>(position));
+        if (ecrit < 0) {
+            if (errno != EINTR) echec(errno);
+            continue;
+        }
+        if (ecrit == 0) echec(ENOSPC);
+        donnees += ecrit;
+        position += static_cast<std::uint64_t>(ecrit);
+        taille -= static_cast<std::size_t>(ecrit);
+    }
+}
+
+void operations_posix_impl::tronquer(poignee sortie, std::uint64_t taille) {
+    int resultat;
+    do {
+        resultat = ::ftruncate(sortie, static_cast<off_t>(taille));
+    } while (resultat != 0 && errno == EINTR);
+    if (resultat != 0) echec(errno);
+}
+
 void operations_posix_impl::valider(poignee sortie) {
     auto remplacement = remplacements_.find(sortie);
     if (remplacement != remplacements_.end()) remplacement->second->valider();

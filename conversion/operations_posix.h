@@ -24,6 +24,13 @@ class operations_posix_impl : public operations_fichiers {
     std::size_t lire(poignee fichier, char* tampon, std::size_t taille) override;
     void verifier_entree(poignee entree) override;
     void ecrire(poignee fichier, const char* donnees, std::size_t taille) override;
+    std::optional<std::uint64_t> taille_entree(poignee entree) override;
+    bool repositionnable(poignee sortie) override;
+    std::size_t lire_a(poignee sortie, char* tampon, std::size_t taille,
+                       std::uint64_t position) override;
+    void ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
+                  std::uint64_t position) override;
+    void tronquer(poignee sortie, std::uint64_t taille) override;
     void valider(poignee sortie) override;
     void fermer(poignee fichier) override;
     std::optional<identite_fichier> identifier(const std::string& chemin) override;

@@ -79,7 +79,7 @@ void remplacement_sortie::creer_sans_nom() {
     // An unnamed file is named later through /proc, or else by root alone (AT_EMPTY_PATH):
     // without either it could never take the route's place.
     if (::geteuid() != 0 && ::access("/proc/self/fd", X_OK) != 0) return;
-    int fd = ::openat(dossier_.fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    int fd = ::openat(dossier_.fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd < 0 && !sans_fichier_sans_nom(errno)) echec(errno, chemin_);
     fichier_ = descripteur(fd);
 }
@@ -89,7 +89,7 @@ void remplacement_sortie::creer_avec_nom() {
         std::string nom = nom_au_hasard();
         signaux_retenus retenus;
         int fd = ::openat(dossier_.fd(), nom.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+                          O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0) {
             fichier_ = descripteur(fd);
             nom_provisoire_ = nom;

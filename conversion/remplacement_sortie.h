@@ -30,6 +30,7 @@ class remplacement_sortie {
     remplacement_sortie(const remplacement_sortie&) = delete;
     remplacement_sortie& operator=(const remplacement_sortie&) = delete;
 
+    // The new file, open for reading and writing: what was written can be moved in place.
     int poignee() const { return fichier_.fd(); }
     // Flushes the new file to the device, renames it over the path, syncs the folder.
     void valider();

@@ -1,5 +1,6 @@
 #include "operations_memoire.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,7 +34,46 @@ void operations_memoire::verifier_entree(poignee entree) {
 
 void operations_memoire::ecrire(poignee fichier, const char* donnees, std::size_t taille) {
     if (fichier != poignee_sortie || fermetures_[fichier] != 0 || validee_) std::abort();
-    sortie_.append(donnees, taille);
+    // As a file: at the place the writes got to, whatever was written at places or cut since.
+    if (fin_ecrite_ > sortie_.size()) sortie_.resize(fin_ecrite_);
+    sortie_.replace(fin_ecrite_, std::min(taille, sortie_.size() - fin_ecrite_), donnees, taille);
+    fin_ecrite_ += taille;
+}
+
+std::optional<std::uint64_t> operations_memoire::taille_entree(poignee entree) {
+    if (entree != poignee_entree) std::abort();
+    return entree_.size();
+}
+
+bool operations_memoire::repositionnable(poignee sortie) {
+    return sortie == poignee_sortie;
+}
+
+// Reads and writes at a place, capped like reads of the input, and never past the end
+// written: the route moves its own bytes only.
+std::size_t operations_memoire::lire_a(poignee sortie, char* tampon, std::size_t taille,
+                                       std::uint64_t position) {
+    if (sortie != poignee_sortie || fermetures_[sortie] != 0 || validee_) std::abort();
+    if (position > sortie_.size()) std::abort();
+    if (taille_lecture_max_ && taille > taille_lecture_max_) taille = taille_lecture_max_;
+    std::size_t reste = sortie_.size() - position;
+    if (taille > reste) taille = reste;
+    std::memcpy(tampon, sortie_.data() + position, taille);
+    return taille;
+}
+
+void operations_memoire::ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
+                                  std::uint64_t position) {
+    if (sortie != poignee_sortie || fermetures_[sortie] != 0 || validee_) std::abort();
+    if (position > sortie_.size()) std::abort();
+    if (position + taille > sortie_.size()) sortie_.resize(position + taille);
+    std::memcpy(sortie_.data() + position, donnees, taille);
+}
+
+void operations_memoire::tronquer(poignee sortie, std::uint64_t taille) {
+    if (sortie != poignee_sortie || fermetures_[sortie] != 0 || validee_) std::abort();
+    if (taille > sortie_.size()) std::abort();
+    sortie_.resize(taille);
 }
 
 void operations_memoire::valider(poignee sortie) {

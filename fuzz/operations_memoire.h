@@ -10,7 +10,8 @@
 namespace trelvix::fuzz {
 
 // The file layer in memory: the input is read from a byte buffer, the output goes to a
-// string. Reads can be capped so block ends fall anywhere. Counts how often each handle
+// string, which can be read back, written at any place and cut short as a new regular file
+// can. Reads can be capped so block ends fall anywhere. Counts how often each handle
 // is closed.
 class operations_memoire : public operations_fichiers {
   public:
@@ -25,6 +26,13 @@ class operations_memoire : public operations_fichiers {
     std::size_t lire(poignee fichier, char* tampon, std::size_t taille) override;
     void verifier_entree(poignee entree) override;
     void ecrire(poignee fichier, const char* donnees, std::size_t taille) override;
+    std::optional<std::uint64_t> taille_entree(poignee entree) override;
+    bool repositionnable(poignee sortie) override;
+    std::size_t lire_a(poignee sortie, char* tampon, std::size_t taille,
+                       std::uint64_t position) override;
+    void ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
+                  std::uint64_t position) override;
+    void tronquer(poignee sortie, std::uint64_t taille) override;
     void valider(poignee sortie) override;
     void fermer(poignee fichier) override;
     std::optional<identite_fichier> identifier(const std::string& chemin) override;
@@ -41,6 +49,7 @@ class operations_memoire : public operations_fichiers {
     std::size_t lu_ = 0;
     std::string sortie_;
     bool validee_ = false;
+    std::size_t fin_ecrite_ = 0;  // where ecrire() goes on, as a file's offset
     std::map<poignee, int> fermetures_;
 };
 

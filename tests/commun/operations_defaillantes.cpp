@@ -54,6 +54,33 @@ void operations_defaillantes::ecrire(poignee fichier, const char* donnees, std::
     reelles_.ecrire(fichier, donnees, taille);
 }
 
+std::optional<std::uint64_t> operations_defaillantes::taille_entree(poignee entree) {
+    compter(operation::taille);
+    return reelles_.taille_entree(entree);
+}
+
+bool operations_defaillantes::repositionnable(poignee sortie) {
+    return reelles_.repositionnable(sortie);
+}
+
+std::size_t operations_defaillantes::lire_a(poignee sortie, char* tampon, std::size_t taille,
+                                            std::uint64_t position) {
+    compter(operation::lecture_placee);
+    if (taille_lecture_max_ && taille > taille_lecture_max_) taille = taille_lecture_max_;
+    return reelles_.lire_a(sortie, tampon, taille, position);
+}
+
+void operations_defaillantes::ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
+                                       std::uint64_t position) {
+    compter(operation::ecriture_placee);
+    reelles_.ecrire_a(sortie, donnees, taille, position);
+}
+
+void operations_defaillantes::tronquer(poignee sortie, std::uint64_t taille) {
+    compter(operation::troncature);
+    reelles_.tronquer(sortie, taille);
+}
+
 void operations_defaillantes::valider(poignee sortie) {
     compter(operation::validation);
     reelles_.valider(sortie);

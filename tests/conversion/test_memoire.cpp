@@ -5,10 +5,12 @@
 #include <unistd.h>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
 #include "erreur_es.h"
+#include "route_attendue.h"
 
 namespace trelvix {
 namespace {
@@ -36,19 +38,15 @@ rlim_t memoire_virtuelle() {
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
 
-// A table that cannot grow stops the run with number 8, in a child process whose address
-// space is capped a little above what it already uses.
-TEST(table_etapes, memoire_epuisee) {
-    if (sous_sanitizer) GTEST_SKIP() << "the sanitizers reserve address space of their own";
-    essais::dossier_temporaire dossier;
-    std::string piste;
-    for (int i = 0; i < 600000; ++i) piste += "TN1E2\n";  // about 15 MB of cells
+// Runs the conversion of `piste` over "route d'avant" in a child process whose address space
+// is capped a little above what it already uses; returns the child's exit code (the error
+// number, 0 on success).
+int convertir_sous_plafond(const essais::dossier_temporaire& dossier, const std::string& piste) {
     essais::ecrire_fichier(dossier / "piste.txt", piste);
     essais::ecrire_fichier(dossier / "route.rdn", "route d'avant");
     etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
-
     pid_t enfant = ::fork();
-    ASSERT_GE(enfant, 0);
+    if (enfant < 0) return -1;
     if (enfant == 0) {
         rlimit limite{memoire_virtuelle() + 4 * 1024 * 1024, memoire_virtuelle() + 4 * 1024 * 1024};
         ::setrlimit(RLIMIT_AS, &limite);
@@ -62,11 +60,34 @@ TEST(table_etapes, memoire_epuisee) {
         ::_exit(0);
     }
     int etat = 0;
-    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 8);
+    if (::waitpid(enfant, &etat, 0) != enfant || !WIFEXITED(etat)) return -1;
+    return WEXITSTATUS(etat);
+}
+
+// A table that cannot grow stops the run with number 8. The table holds the routes of a
+// file without track points; a track's points go straight to the route file.
+TEST(table_etapes, memoire_epuisee) {
+    if (sous_sanitizer) GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    essais::dossier_temporaire dossier;
+    std::string piste = "R  01 ROUTE\n";
+    for (int i = 0; i < 600000; ++i)
+        piste += "W  P00001 N45.1234567 E006.1234567\n";  // about 15 MB of cells
+    EXPECT_EQ(convertir_sous_plafond(dossier, piste), 8);
     // The route that was there is left as it was, and nothing is left beside it.
     EXPECT_EQ(essais::lire_fichier(dossier / "route.rdn"), "route d'avant");
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+}
+
+// The same number of track points needs no more memory than a few points: the route is
+// written as they are read.
+TEST(table_etapes, points_sans_memoire_en_plus) {
+    if (sous_sanitizer) GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    essais::dossier_temporaire dossier;
+    std::string piste;
+    for (int i = 0; i < 600000; ++i) piste += "TN1E2\n";
+    EXPECT_EQ(convertir_sous_plafond(dossier, piste), 0);
+    EXPECT_TRUE(essais::lire_fichier(dossier / "route.rdn") ==
+                essais::route_attendue(std::vector<std::string>(600000, "1E2,+2")));
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
 }
 

@@ -148,5 +148,68 @@ TEST_F(echec_par_operation, chaque_operation_echoue_a_son_tour) {
             }
 }
 
+// A track whose first lines are longer than the rest: the route's step count, guessed from
+// them, is a digit short.
+std::string piste_longues_puis_courtes() {
+    std::string longues = piste_de_points(4000);
+    std::string piste;
+    for (std::size_t debut = 0; debut < longues.size(); debut += longueur_ligne_generee)
+        piste += longues.substr(debut, longueur_ligne_generee - 2) + std::string(300, ' ') + "\r\n";
+    return piste + piste_de_points(30000);
+}
+
+struct cas_deplacement {
+    const char* nom;
+    std::string piste;
+    operation quoi;
+    int rang;  // from 1; 0 for the last call of that kind in a run without failure
+};
+
+// When the count's width was guessed wrong, the steps are moved at the end, the file cut
+// short when they move back, and the count written over: a failure at any of these steps
+// leaves the folder as it was.
+TEST(echec_en_deplacant_les_etapes, la_route_d_avant_reste) {
+    const std::string courtes_puis_fin = piste_de_points(9000) + std::string(640000, 'H');
+    const std::vector<cas_deplacement> cas = {
+        {"première lecture des étapes (vers l'avant)", piste_longues_puis_courtes(),
+         operation::lecture_placee, 1},
+        {"écriture des étapes déplacées (vers l'avant)", piste_longues_puis_courtes(),
+         operation::ecriture_placee, 2},
+        {"écriture du nombre d'étapes (vers l'avant)", piste_longues_puis_courtes(),
+         operation::ecriture_placee, 0},
+        {"lecture des étapes (vers l'arrière)", courtes_puis_fin, operation::lecture_placee, 1},
+        {"fin coupée (vers l'arrière)", courtes_puis_fin, operation::troncature, 1},
+        {"écriture du nombre d'étapes (vers l'arrière)", courtes_puis_fin,
+         operation::ecriture_placee, 0},
+    };
+    for (bool sans_nom : {true, false})
+        for (const cas_deplacement& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + (sans_nom ? ", fichier sans nom" : ", nom caché"));
+            dossier_temporaire dossier;
+            ecrire_fichier(dossier / "piste.txt", c.piste);
+            int rang = c.rang;
+            if (rang == 0) {
+                operations_defaillantes sans_echec({.fichier_sans_nom = sans_nom});
+                ASSERT_FALSE(convertir_avec(sans_echec, dossier).numero);
+                ASSERT_GT(sans_echec.appels(operation::ecriture_placee), 1);
+                rang = sans_echec.appels(operation::ecriture_placee);
+            }
+            ecrire_fichier(dossier / "route.rdn", route_precedente);
+            operations_defaillantes operations({.fichier_sans_nom = sans_nom});
+            operations.faire_echouer(c.quoi, rang, 112);
+
+            resultat_conversion resultat = convertir_avec(operations, dossier);
+
+            ASSERT_TRUE(resultat.numero);
+            EXPECT_EQ(*resultat.numero, 112);
+            EXPECT_EQ(operations.appels(c.quoi), rang);
+            EXPECT_EQ(resultat.statut, statut_precedent);
+            EXPECT_EQ(operations.poignees_ouvertes(), 0);
+            EXPECT_EQ(operations.fermetures_en_trop(), 0);
+            EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+            EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+        }
+}
+
 }  // namespace
 }  // namespace trelvix::essais

@@ -1,0 +1,84 @@
+// Numbers read and written without the general routines give exactly what those give.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "nombres_pcx5.h"
+
+namespace trelvix {
+namespace {
+
+std::string par_to_chars(double valeur) {
+    char texte[48];
+    return {texte,
+            std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed, 7).ptr};
+}
+
+std::string par_ecrire(double valeur) {
+    char texte[48];
+    return {texte, ecrire_sept_decimales(valeur, texte)};
+}
+
+// Values that matter: exact halves of the seventh decimal (odd multiples of 2^-8 and below),
+// the doubles next to the halves, the ends of the range, the limit of the quick way; then a
+// million values spread over the degrees.
+TEST(nombres_pcx5, sept_decimales_comme_to_chars) {
+    std::vector<double> valeurs = {
+        0,           0x1p-7, 0x1p-8,       3 * 0x1p-8, 0.00000005,    0.5,  1,     59.99999995,
+        89.99999995, 90,     179.99999995, 180,        1023.99999999, 1024, 1e-300};
+    for (int impair = 1; impair < 2048; impair += 2) valeurs.push_back(impair * 0x1p-8);
+    std::mt19937_64 hasard(2026);
+    for (int k = 0; k < 20000; ++k) {
+        double demi = (static_cast<double>(hasard() % 1800000000) + 0.5) / 1e7;
+        valeurs.push_back(demi);
+        valeurs.push_back(std::nextafter(demi, 0.0));
+        valeurs.push_back(std::nextafter(demi, 1000.0));
+    }
+    std::uniform_real_distribution<double> degres(0, 180);
+    for (int k = 0; k < 1000000; ++k) valeurs.push_back(degres(hasard));
+    int differences = 0;
+    for (double v : valeurs)
+        if (par_ecrire(v) != par_to_chars(v) && ++differences <= 5)
+            ADD_FAILURE() << std::hexfloat << v << ": " << par_ecrire(v) << " / "
+                          << par_to_chars(v);
+    EXPECT_EQ(differences, 0);
+}
+
+// Packed degrees and minutes with up to 16 digits, read as from_chars reads each part.
+TEST(nombres_pcx5, minutes_collees_comme_from_chars) {
+    std::mt19937_64 hasard(15);
+    auto attendu = [](const std::string& texte) {
+        std::size_t point = texte.find('.');
+        std::size_t entiers = point == std::string::npos ? texte.size() : point;
+        double minutes = 0, degres = 0;
+        std::from_chars(texte.data() + entiers - 2, texte.data() + texte.size(), minutes,
+                        std::chars_format::fixed);
+        if (entiers > 2)
+            std::from_chars(texte.data(), texte.data() + entiers - 2, degres,
+                            std::chars_format::fixed);
+        return degres + minutes / 60;
+    };
+    int differences = 0;
+    for (int k = 0; k < 300000; ++k) {
+        std::string texte = std::to_string(hasard() % 180) + (hasard() % 2 ? "0" : "") +
+                            std::to_string(hasard() % 6) + std::to_string(hasard() % 10);
+        std::size_t decimales = hasard() % 14;
+        if (decimales) {
+            texte += '.';
+            for (std::size_t d = 0; d < decimales; ++d)
+                texte += static_cast<char>('0' + hasard() % 10);
+        }
+        std::optional<double> lu = degres_minutes_colles(texte);
+        ASSERT_TRUE(lu) << texte;
+        if (*lu != attendu(texte) && ++differences <= 5) ADD_FAILURE() << texte;
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+}  // namespace
+}  // namespace trelvix
