@@ -164,13 +164,6 @@ class lots_sortie {
 
 }  // namespace
 
-void ajouter_texte_xml(std::string& destination, std::string_view texte) {
-    std::size_t debut = destination.size();
-    destination.resize(debut + texte.size() * remplacement_max);
-    char* fin = copier_texte_xml(destination.data() + debut, texte);
-    destination.resize(static_cast<std::size_t>(fin - destination.data()));
-}
-
 void ecrire_IGN(fichier_sortie& sortie, const table_etapes& table) {
     lots_sortie lots(sortie);
     lots.ecrire(entete);
