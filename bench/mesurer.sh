@@ -4,8 +4,6 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 options=(-DCMAKE_BUILD_TYPE=Release -DTRELVIX_BENCH=ON)
-# The window is not needed here; without its folder it cannot be configured at all.
-[ -d "$racine/window" ] || options+=(-DTRELVIX_FENETRE=OFF)
 cmake -S "$racine" -B "$racine/build" "${options[@]}" >/dev/null
 cmake --build "$racine/build" --target trelvix-cli mesure_conversion plancher_lecture_ecriture -j 2
 memoire=/dev/shm

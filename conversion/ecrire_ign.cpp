@@ -125,13 +125,6 @@ char* ecrire_etape(char* curseur, const Etape& cellule) {
 
 }  // namespace
 
-void ajouter_texte_xml(std::string& destination, std::string_view texte) {
-    std::size_t debut = destination.size();
-    destination.resize(debut + texte.size() * remplacement_max);
-    char* fin = copier_texte_xml(destination.data() + debut, texte);
-    destination.resize(static_cast<std::size_t>(fin - destination.data()));
-}
-
 void ecrire_debut_IGN(fichier_sortie& sortie, std::string_view nb_etapes) {
     sortie.ecrire(entete);
     sortie.ecrire(debut_nb_etapes);

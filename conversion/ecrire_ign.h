@@ -20,8 +20,4 @@ void ecrire_debut_IGN(fichier_sortie& sortie, std::string_view nb_etapes);
 void ecrire_etape_IGN(fichier_sortie& sortie, const Etape& cellule);
 void ecrire_fin_IGN(fichier_sortie& sortie);
 
-// Appends `texte` to `destination` as XML character data: "&", "<", ">" as entities,
-// bytes no XML 1.0 document may hold as "?", every other byte as it is.
-void ajouter_texte_xml(std::string& destination, std::string_view texte);
-
 }  // namespace trelvix

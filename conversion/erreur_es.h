@@ -1,19 +1,27 @@
 #pragma once
 
 #include <exception>
+#include <memory>
+#include <string>
+
+#include "messages.h"
 
 namespace trelvix {
 
 // An input/output failure: the one exception the conversion raises. It carries the
-// error number of the failed operation, in the numbering of numeros_erreur.h.
+// error number of the failed operation, in the numbering of numeros_erreur.h, and tells
+// its message ("Fichier introuvable.") to whoever asks what failed: a log, a debugger.
 class erreur_es : public std::exception {
   public:
-    explicit erreur_es(int numero) : numero_(numero) {}
+    explicit erreur_es(int numero)
+        : numero_(numero), message_(std::make_shared<const std::string>(message_erreur(numero))) {}
     int numero() const noexcept { return numero_; }
-    const char* what() const noexcept override { return "erreur d'entrée/sortie"; }
+    const char* what() const noexcept override { return message_->c_str(); }
 
   private:
     int numero_;
+    // Shared, so that copying the exception cannot fail.
+    std::shared_ptr<const std::string> message_;
 };
 
 }  // namespace trelvix

@@ -24,10 +24,8 @@ std::string message_sans_point(int numero) {
 }  // namespace
 
 std::string message_erreur(int numero) {
-    std::string message = message_sans_point(numero);
-    // A full stop is added when the last byte sorts after "." (every message does).
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
-    return message;
+    // Every message ends with a letter or a digit, so each takes a full stop.
+    return message_sans_point(numero) + '.';
 }
 
 }  // namespace trelvix

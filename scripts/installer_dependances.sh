@@ -4,7 +4,7 @@ set -euo pipefail
 
 paquets=(
   g++ make cmake pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev
   libxml2-utils desktop-file-utils
   clang-14 libclang-rt-14-dev libxml2-dev
   qt6-base-dev fonts-dejavu-core fonts-liberation2 xdg-utils

@@ -5,11 +5,9 @@ set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 dossier="$racine/build-asan"
 
-fenetre=ON
-[ -f "$racine/window/CMakeLists.txt" ] || fenetre=OFF
 # -O1 with line tables only: quick to build, still readable stack traces.
 cmake -S "$racine" -B "$dossier" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" \
-  -DTRELVIX_SANITIZERS=address,undefined -DTRELVIX_BENCH=OFF -DTRELVIX_FENETRE="$fenetre" >/dev/null
+  -DTRELVIX_SANITIZERS=address,undefined -DTRELVIX_BENCH=OFF -DTRELVIX_FENETRE=ON >/dev/null
 cmake --build "$dossier" -j "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

@@ -1,19 +1,23 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QStandardPaths>
 #include <algorithm>
 
-#include "ajuster_etiquette.h"
 #include "chercher_aide.h"
 #include "clavier_controles.h"
 #include "config_trelvix.h"
 #include "convertir.h"
 #include "couleur_texte.h"
-#include "curseur_application.h"
 #include "demande_shell.h"
 #include "dialogue_fichier.h"
-#include "dossiers_initiaux.h"
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
 #include "police_fenetre.h"
@@ -71,6 +75,61 @@ QList<QWidget*> ordre_tabulation(QWidget& fenetre) {
             ordre.append(controle);
     }
     return ordre;
+}
+
+// Sizes a one-line label to its text from its left edge: its text's width, 3 pixels while
+// empty, and 13 pixels high.
+void ajuster_etiquette(QLabel& etiquette) {
+    constexpr int largeur_vide = 3;
+    constexpr int hauteur = 13;
+    const QFontMetrics mesures = etiquette.fontMetrics();
+    // The ink of the last glyph may reach a pixel beyond its advance.
+    const int largeur = std::max({largeur_vide, mesures.horizontalAdvance(etiquette.text()),
+                                  mesures.boundingRect(etiquette.text()).right() + 1});
+    etiquette.resize(largeur, hauteur);
+}
+
+// The application-wide cursor wins over every control's own cursor in all the program's
+// windows. The program holds it as one value, never stacked: a shape, or none.
+
+// Makes `forme` the application-wide cursor. Setting the shape it already has does nothing.
+void poser_curseur_application(Qt::CursorShape forme) {
+    const QCursor* actuel = QGuiApplication::overrideCursor();
+    if (actuel == nullptr)
+        QGuiApplication::setOverrideCursor(QCursor(forme));
+    else if (actuel->shape() != forme)
+        QGuiApplication::changeOverrideCursor(QCursor(forme));
+}
+
+// Leaves no application-wide cursor, so that each control shows its own again. Does nothing
+// when none is set.
+void retirer_curseur_application() {
+    if (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
+// The folders the two file dialogs start in, set again at every click. On Windows they are
+// fixed; elsewhere those folders do not exist, and both dialogs start in the user's documents
+// folder, or in the home folder when there is none.
+[[maybe_unused]] QString dossier_documents() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+QString dossier_initial_PCX5() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\Mes documents");
+#else
+    return dossier_documents();
+#endif
+}
+
+QString dossier_initial_IGN() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\Program Files\\IGN Rando");
+#else
+    return dossier_documents();
+#endif
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "chercher_aide.h"
 #include "config_trelvix.h"
 #include "demande_shell.h"
+#include "dossier_courant.h"
 #include "messages.h"
 #include "tform1.h"
 
@@ -23,20 +24,6 @@ class enregistreur_demandes : public QObject {
     QList<QUrl> demandes;
   public slots:
     void ouvrir(const QUrl& adresse) { demandes.append(adresse); }
-};
-
-// Puts the current folder back when the test ends, whatever happens in it.
-class dossier_courant_garde {
-  public:
-    explicit dossier_courant_garde(const QString& dossier) : ancien_(QDir::currentPath()) {
-        QDir::setCurrent(dossier);
-    }
-    ~dossier_courant_garde() { QDir::setCurrent(ancien_); }
-    dossier_courant_garde(const dossier_courant_garde&) = delete;
-    dossier_courant_garde& operator=(const dossier_courant_garde&) = delete;
-
-  private:
-    QString ancien_;
 };
 
 QByteArray lire(const QString& chemin) {
@@ -134,7 +121,7 @@ class tests_aide : public QObject {
     // copy next to it; a page in the current folder comes first.
     void depuis_un_autre_dossier() {
         QTemporaryDir ailleurs;
-        dossier_courant_garde garde(ailleurs.path());
+        essais::dossier_courant garde(ailleurs.path().toStdString());
         const QString a_cote = QCoreApplication::applicationDirPath() + '/' + nom_page_aide;
 
         std::optional<QUrl> page = chercher_aide();
@@ -161,7 +148,7 @@ class tests_aide : public QObject {
         const QString dossier = QDir(ailleurs.path()).canonicalPath();
         if (page_dans_le_dossier_courant)
             QVERIFY(ecrire(dossier + '/' + nom_page_aide, "<html></html>"));
-        dossier_courant_garde garde(dossier);
+        essais::dossier_courant garde(dossier.toStdString());
         etat_selection selection;
         TForm1 Form1(selection);
 

@@ -290,5 +290,16 @@ TEST(message_erreur, table_des_messages) {
     EXPECT_EQ(message_erreur(31), "Erreur E/S 31.");
 }
 
+// What a log or a debugger shows of a failure: the message of its number.
+TEST(message_erreur, exception_dit_son_message) {
+    for (int numero : {2, 3, 4, 5, 6, 112, 1117}) {
+        const erreur_es erreur(numero);
+        EXPECT_EQ(erreur.numero(), numero);
+        EXPECT_STREQ(erreur.what(), message_erreur(numero).c_str());
+        const erreur_es copie = erreur;
+        EXPECT_STREQ(copie.what(), message_erreur(numero).c_str());
+    }
+}
+
 }  // namespace
 }  // namespace trelvix
