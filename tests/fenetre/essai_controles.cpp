@@ -12,7 +12,6 @@
 
 #include "fenetre_essai.h"
 #include "pilote_dialogue.h"
-#include "police_fenetre.h"
 
 namespace trelvix::essais {
 namespace {
@@ -116,8 +115,9 @@ TEST(controles, Pelvora_a_sa_propre_police_egale_a_celle_de_la_fenetre) {
     auto& Pelvora = fenetre.controle<QLabel>("Pelvora");
     EXPECT_TRUE(Pelvora.testAttribute(Qt::WA_SetFont));
     EXPECT_EQ(Pelvora.font(), fenetre.Form1.font());
-    EXPECT_EQ(fenetre.Form1.font(), police_fenetre());
-    EXPECT_EQ(police_fenetre().pixelSize(), 11);
+    EXPECT_EQ(fenetre.Form1.font().pixelSize(), 11);
+    EXPECT_EQ(fenetre.Form1.font().weight(), QFont::Normal);
+    EXPECT_EQ(fenetre.Form1.font().style(), QFont::StyleNormal);
 }
 
 TEST(controles, chaque_texte_tient_dans_son_controle) {

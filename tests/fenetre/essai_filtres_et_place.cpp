@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "filtres_dialogue.h"
-#include "place_dialogue.h"
+#include "dialogue_fichier.h"
 
 namespace trelvix::essais {
 namespace {

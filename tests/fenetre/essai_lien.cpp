@@ -3,18 +3,23 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
 
 #include "config_trelvix.h"
-#include "couleur_texte.h"
 #include "fenetre_essai.h"
 
 namespace trelvix::essais {
 namespace {
 
 const QString rouge = QColor(255, 0, 0).name();
+
+// The system's colour for text in windows, the link's colour at rest.
+QColor couleur_texte_fenetre() {
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
 
 // The colour an enabled control draws its text in, as "#rrggbb".
 QString couleur(const QWidget& controle) {
