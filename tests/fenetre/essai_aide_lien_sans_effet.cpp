@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,8 +93,7 @@ TEST(aide_et_lien, ne_touchent_ni_la_ligne_d_etat_ni_les_champs_ni_la_selection)
         if (g.demandes >= 0) {
             EXPECT_EQ(fenetre.bureau.demandes.size(), g.demandes);
         }
-        while (QGuiApplication::overrideCursor() != nullptr)
-            QGuiApplication::restoreOverrideCursor();
+        retirer_curseurs();
     }
 }
 

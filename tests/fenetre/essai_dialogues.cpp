@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -13,18 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "boite_vue.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
 #include "messages.h"
 #include "pilote_dialogue.h"
+#include "texte_qt.h"
 
 namespace trelvix::essais {
 namespace {
-
-QString qt(std::string_view texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
 
 // "{d}" in `modele` stands for the folder.
 std::string dans(const dossier_temporaire& dossier, std::string modele) {
@@ -419,17 +416,6 @@ TEST(dialogues, chaque_ouverture_place_le_dialogue_sans_changer_sa_taille) {
 
 // --- The whole road from the window.
 
-// Once the error box is up, notes its text, then closes it with Enter.
-void fermer_boite_quand_elle_vient(std::optional<QString>& texte) {
-    new guetteur_modal(
-        boite_attendue,
-        [&texte](QDialog& boite) {
-            texte = static_cast<QMessageBox&>(boite).text();
-            QTest::keyClick(&boite, Qt::Key_Enter);
-        },
-        true);
-}
-
 TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", "H  ENTETE\r\nT  N45.1234567 E006.1234567 suite\r\n");
@@ -480,12 +466,12 @@ TEST(dialogues, un_fichier_choisi_qui_n_existe_pas_fait_la_boite_a_l_export) {
         ASSERT_TRUE(fenetre.selection.choisi_IGN);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1, delai_attente_ms));
 
-        std::optional<QString> texte;
-        fermer_boite_quand_elle_vient(texte);
+        std::optional<boite_vue> vue;
+        fermer_boite_quand_elle_vient(vue, fenetre.controle<QLabel>("termine"));
         QTest::keyClick(&fenetre.controle<QPushButton>("Exporter"), Qt::Key_E, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return texte.has_value(); }, delai_attente_ms));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
 
-        EXPECT_EQ(*texte, c.message);
+        EXPECT_EQ(vue->texte, c.message);
         EXPECT_FALSE(existe(dossier / "route.rdn"));
         EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(dossier / c.entree));
     }

@@ -8,18 +8,16 @@
 #include <QTimer>
 #include <optional>
 
+#include "boite_vue.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
 #include "messages.h"
+#include "texte_qt.h"
 #include "titre_application.h"
 
 namespace trelvix::essais {
 namespace {
-
-QString qt(std::string_view texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
 
 TEST(exporter, au_depart_montre_qu_un_choix_manque) {
     fenetre_essai fenetre;
@@ -45,35 +43,6 @@ TEST(exporter, un_chemin_tape_dans_le_champ_ne_compte_pas) {
 
     EXPECT_EQ(fenetre.controle<QLabel>("termine").text(), qt(statut_choix_manquant));
     EXPECT_FALSE(existe(dossier / "route.rdn"));
-}
-
-// What the error box showed, seen while it was open.
-struct boite_vue {
-    QString legende;
-    QString texte;
-    QMessageBox::Icon icone;
-    int nombre_boutons;
-    bool bouton_ok;
-    Qt::WindowModality modalite;
-    QString statut_pendant;
-};
-
-// Once the error box is up, notes what it shows, then closes it with Enter.
-void fermer_boite_quand_elle_vient(std::optional<boite_vue>& vue, const QLabel& termine) {
-    new guetteur_modal(
-        boite_attendue,
-        [&vue, &termine](QDialog& d) {
-            auto& boite = static_cast<QMessageBox&>(d);
-            vue = boite_vue{boite.windowTitle(),
-                            boite.text(),
-                            boite.icon(),
-                            static_cast<int>(boite.buttons().size()),
-                            boite.button(QMessageBox::Ok) != nullptr,
-                            boite.windowModality(),
-                            termine.text()};
-            QTest::keyClick(&boite, Qt::Key_Enter);
-        },
-        true);
 }
 
 TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut) {

@@ -34,14 +34,6 @@ class compteur_couleurs : public QObject {
     }
 };
 
-// How deep the application-wide cursor is stacked; leaves none.
-int retirer_curseurs() {
-    int profondeur = 0;
-    for (; QGuiApplication::overrideCursor() != nullptr && profondeur < 10; ++profondeur)
-        QGuiApplication::restoreOverrideCursor();
-    return profondeur;
-}
-
 // The shape of the application-wide cursor, or "none".
 std::string curseur_application() {
     const QCursor* curseur = QGuiApplication::overrideCursor();
