@@ -81,7 +81,7 @@ export DISPLAY
 export QT_QPA_PLATFORM=xcb
 # In a build with sanitizers, what libraries under Qt keep until exit is not the program's.
 ici=$(dirname "$(realpath "$0")")
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/fuites_bibliotheques.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/../lsan.supp"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
 openbox --sm-disable >"$dossier/openbox.log" 2>&1 &
