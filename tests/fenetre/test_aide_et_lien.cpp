@@ -70,7 +70,7 @@ const geste gestes[] = {
      }},
 };
 
-TEST(aide_et_lien, ne_touchent_ni_la_ligne_d_etat_ni_les_champs_ni_la_selection) {
+TEST(aide_et_lien, ne_changent_ni_etat_ni_champs_ni_choix) {
     for (const geste& g : gestes) {
         SCOPED_TRACE(g.nom);
         dossier_temporaire dossier;

@@ -96,7 +96,7 @@ std::function<void(QFileDialog&)> noter(std::optional<dialogue_vu>& vu, const QL
 
 // --- The dialogs' settings, at their first opening.
 
-TEST(dialogues, chaque_bouton_ouvre_son_dialogue_regle_et_vide_la_ligne_d_etat) {
+TEST(dialogues, bouton_ouvre_son_dialogue_vide_l_etat) {
     const struct {
         const char* bouton;
         const char* dialogue;
@@ -232,7 +232,7 @@ const cas_choix choix[] = {
      true},
 };
 
-TEST(dialogues, chaque_geste_donne_le_chemin_le_drapeau_le_champ_et_la_ligne_d_etat_attendus) {
+TEST(dialogues, geste_donne_chemin_drapeau_champ_etat) {
     for (const cas_choix& c : choix) {
         SCOPED_TRACE(c.titre);
         dossier_temporaire dossier;
@@ -281,7 +281,7 @@ TEST(dialogues, chaque_geste_donne_le_chemin_le_drapeau_le_champ_et_la_ligne_d_e
 
 // The room for a returned path is 260 bytes with its terminating null: a longer path counts as a
 // failed dialog and leaves the kept name as it was.
-TEST(dialogues, un_chemin_de_plus_de_259_octets_laisse_le_nom_garde) {
+TEST(dialogues, chemin_de_260_octets_laisse_le_nom_garde) {
     for (const char* bouton : {"PCX5", "IGN_Rando"}) {
         for (std::size_t longueur : {259u, 260u}) {
             SCOPED_TRACE(std::string(bouton) + " " + std::to_string(longueur));
@@ -309,7 +309,7 @@ TEST(dialogues, un_chemin_de_plus_de_259_octets_laisse_le_nom_garde) {
 // Each opening reads the folder anew in the background; a long one may still be being read when
 // a quick person has typed a name and pressed Enter. The name typed is the one taken, whether the
 // folder's list and the list that completes the name fill before, during or after the typing.
-TEST(dialogues, un_nom_tape_pendant_la_lecture_du_dossier_est_celui_qui_est_pris) {
+TEST(dialogues, nom_tape_pendant_la_lecture_est_pris) {
     dossier_temporaire dossier;
     for (int i = 0; i < 1500; ++i)
         ecrire_fichier(dossier / ("route_" + std::to_string(i) + ".rdn"), "");
@@ -332,7 +332,7 @@ TEST(dialogues, un_nom_tape_pendant_la_lecture_du_dossier_est_celui_qui_est_pris
 
 // --- What the next opening shows.
 
-TEST(dialogues, la_reouverture_montre_le_nom_et_le_type_gardes_qu_annuler_ne_change_pas) {
+TEST(dialogues, reouverture_montre_nom_et_type_gardes) {
     const struct {
         const char* bouton;
         const char* nom;  // accepted at the first opening; nullptr: cancelled
@@ -385,7 +385,7 @@ TEST(dialogues, la_reouverture_montre_le_nom_et_le_type_gardes_qu_annuler_ne_cha
 
 // --- Placement on the monitor of the main window.
 
-TEST(dialogues, chaque_ouverture_place_le_dialogue_sans_changer_sa_taille) {
+TEST(dialogues, ouverture_place_sans_changer_la_taille) {
     for (const char* bouton : {"PCX5", "IGN_Rando"}) {
         SCOPED_TRACE(bouton);
         fenetre_essai fenetre;
@@ -446,7 +446,7 @@ TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
 }
 
 // The open dialog takes a name that does not exist; the failure comes at Exporter.
-TEST(dialogues, un_fichier_choisi_qui_n_existe_pas_fait_la_boite_a_l_export) {
+TEST(dialogues, fichier_absent_fait_la_boite_a_l_export) {
     const struct {
         const char* entree;
         const char* message;

@@ -84,7 +84,7 @@ const survol survols[] = {
     {"retour", "EQE", true, 1, 3},
 };
 
-TEST_F(lien, couleur_et_curseur_suivent_les_entrees_et_sorties_de_la_souris) {
+TEST_F(lien, couleur_et_curseur_suivent_la_souris) {
     const QPalette couleurs_fenetre = fenetre.Form1.palette();
     const QString couleur_termine = couleur(fenetre.controle<QLabel>("termine"));
     ASSERT_EQ(couleur(Pelvora()), couleur_texte_fenetre().name()) << "au départ";
@@ -116,7 +116,7 @@ TEST_F(lien, couleur_et_curseur_suivent_les_entrees_et_sorties_de_la_souris) {
     EXPECT_TRUE(fenetre.bureau.demandes.isEmpty());
 }
 
-TEST_F(lien, la_souris_sur_le_lien_le_dessine_en_rouge_sous_une_main) {
+TEST_F(lien, rouge_sous_une_main_quand_survole) {
     ASSERT_EQ(pixels_rouges(Pelvora()), 0);
 
     QTest::mouseMove(&Pelvora(), QPoint(3, 6));

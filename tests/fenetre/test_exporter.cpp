@@ -32,7 +32,7 @@ TEST(exporter, au_depart_montre_qu_un_choix_manque) {
     EXPECT_EQ(termine.geometry(), QRect(176, 104, largeur_du_texte(termine), 13));
 }
 
-TEST(exporter, un_chemin_tape_dans_le_champ_ne_compte_pas) {
+TEST(exporter, chemin_tape_dans_le_champ_ne_compte_pas) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", "");
     fenetre_essai fenetre;
@@ -45,7 +45,7 @@ TEST(exporter, un_chemin_tape_dans_le_champ_ne_compte_pas) {
     EXPECT_FALSE(existe(dossier / "route.rdn"));
 }
 
-TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut) {
+TEST(exporter, echec_montre_la_boite_puis_reprend) {
     dossier_temporaire dossier;
     fenetre_essai fenetre;
     auto& Exporter = fenetre.controle<QPushButton>("Exporter");
@@ -63,7 +63,7 @@ TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut)
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
                                 delai_attente_ms));
 
-    EXPECT_EQ(vue->legende, "Essais_fenetre");
+    EXPECT_EQ(vue->legende, "Tests_fenetre");
     EXPECT_EQ(vue->legende, titre_application(QApplication::applicationFilePath()));
     EXPECT_EQ(vue->texte, "Fichier introuvable.");
     EXPECT_EQ(vue->icone, QMessageBox::Critical);
@@ -89,7 +89,7 @@ TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut)
 
 // The disk fills at the last write, held in the buffer to the end: the box shows it, and
 // "Conversion terminée" never appears, not even for a moment.
-TEST(exporter, disque_plein_a_la_derniere_ecriture_sans_conversion_terminee) {
+TEST(exporter, disque_plein_sans_conversion_terminee) {
     dossier_temporaire dossier;
     fenetre_essai fenetre;
     auto& Exporter = fenetre.controle<QPushButton>("Exporter");
