@@ -103,70 +103,51 @@ TEST(dialogues, bouton_ouvre_son_dialogue_vide_l_etat) {
         const char* titre;
         QStringList types;
         QFileDialog::AcceptMode mode;
-        bool documents;  // the home folder has a documents folder
     } cas[] = {
-        {"PCX5",
-         "OpenDialog1",
-         "Choix PCX5",
-         {"PCX5 txt", "PCX5 trk"},
-         QFileDialog::AcceptOpen,
-         true},
-        {"PCX5",
-         "OpenDialog1",
-         "Choix PCX5",
-         {"PCX5 txt", "PCX5 trk"},
-         QFileDialog::AcceptOpen,
-         false},
-        {"IGN_Rando",
-         "SaveDialog1",
-         "Fichier IGN Rando",
-         {"IGN Rando"},
-         QFileDialog::AcceptSave,
-         true},
-        {"IGN_Rando",
-         "SaveDialog1",
-         "Fichier IGN Rando",
-         {"IGN Rando"},
-         QFileDialog::AcceptSave,
-         false},
+        {"PCX5", "OpenDialog1", "Choix PCX5", {"PCX5 txt", "PCX5 trk"}, QFileDialog::AcceptOpen},
+        {"IGN_Rando", "SaveDialog1", "Fichier IGN Rando", {"IGN Rando"}, QFileDialog::AcceptSave},
     };
+    // Each with and without a documents folder in the home folder.
     for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.bouton) + (c.documents ? " avec Documents" : " sans Documents"));
-        maison_provisoire maison(c.documents);
-        fenetre_essai fenetre;
-        auto& termine = fenetre.controle<QLabel>("termine");
-        auto& bouton = fenetre.controle<QPushButton>(c.bouton);
-        statut_d_une_conversion(termine);
-        bouton.setFocus();
-        std::optional<dialogue_vu> vu;
-        quand_dialogue_ouvert(noter(vu, termine, annuler_par_echap));
-        QTest::keyClick(&bouton, Qt::Key_Return);  // as a person would, from the keyboard
+        for (const bool documents : {true, false}) {
+            SCOPED_TRACE(std::string(c.bouton) +
+                         (documents ? " avec Documents" : " sans Documents"));
+            maison_provisoire maison(documents);
+            fenetre_essai fenetre;
+            auto& termine = fenetre.controle<QLabel>("termine");
+            auto& bouton = fenetre.controle<QPushButton>(c.bouton);
+            statut_d_une_conversion(termine);
+            bouton.setFocus();
+            std::optional<dialogue_vu> vu;
+            quand_dialogue_ouvert(noter(vu, termine, annuler_par_echap));
+            QTest::keyClick(&bouton, Qt::Key_Return);  // as a person would, from the keyboard
 
-        ASSERT_TRUE(vu.has_value());
-        EXPECT_EQ(vu->dialogue, &fenetre.controle<QFileDialog>(c.dialogue));
-        EXPECT_EQ(vu->dialogue->parentWidget(), &fenetre.Form1);
-        EXPECT_EQ(vu->titre, c.titre);
-        EXPECT_EQ(vu->types, c.types);  // the labels, not the patterns
-        EXPECT_EQ(vu->type, c.types.first());
-        EXPECT_EQ(vu->nom, "");
-        EXPECT_EQ(vu->dossier, QDir::cleanPath(qt(maison / (c.documents ? "Documents" : ""))));
-        EXPECT_EQ(vu->modalite, Qt::ApplicationModal);
-        EXPECT_EQ(vu->statut, "");
-        const QFileDialog& d = *vu->dialogue;
-        EXPECT_EQ(d.acceptMode(), c.mode);
-        EXPECT_EQ(d.fileMode(), QFileDialog::AnyFile);
-        EXPECT_TRUE(d.testOption(QFileDialog::DontUseNativeDialog));
-        EXPECT_TRUE(d.testOption(QFileDialog::DontConfirmOverwrite));
-        EXPECT_FALSE(d.testOption(QFileDialog::ReadOnly));
-        EXPECT_EQ(d.defaultSuffix(), "");
-        EXPECT_TRUE(d.isSizeGripEnabled());
+            ASSERT_TRUE(vu.has_value());
+            EXPECT_EQ(vu->dialogue, &fenetre.controle<QFileDialog>(c.dialogue));
+            EXPECT_EQ(vu->dialogue->parentWidget(), &fenetre.Form1);
+            EXPECT_EQ(vu->titre, c.titre);
+            EXPECT_EQ(vu->types, c.types);  // the labels, not the patterns
+            EXPECT_EQ(vu->type, c.types.first());
+            EXPECT_EQ(vu->nom, "");
+            EXPECT_EQ(vu->dossier, QDir::cleanPath(qt(maison / (documents ? "Documents" : ""))));
+            EXPECT_EQ(vu->modalite, Qt::ApplicationModal);
+            EXPECT_EQ(vu->statut, "");
+            const QFileDialog& d = *vu->dialogue;
+            EXPECT_EQ(d.acceptMode(), c.mode);
+            EXPECT_EQ(d.fileMode(), QFileDialog::AnyFile);
+            EXPECT_TRUE(d.testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_TRUE(d.testOption(QFileDialog::DontConfirmOverwrite));
+            EXPECT_FALSE(d.testOption(QFileDialog::ReadOnly));
+            EXPECT_EQ(d.defaultSuffix(), "");
+            EXPECT_TRUE(d.isSizeGripEnabled());
 
-        // Closed: the status line stays empty, the window is active again with its focus.
-        EXPECT_EQ(termine.text(), "");
-        EXPECT_EQ(termine.width(), 3);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
-        EXPECT_EQ(QApplication::focusWidget(), &bouton);
+            // Closed: the status line stays empty, the window is active again with its focus.
+            EXPECT_EQ(termine.text(), "");
+            EXPECT_EQ(termine.width(), 3);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
+            EXPECT_EQ(QApplication::focusWidget(), &bouton);
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <optional>
 
 #include "boite_vue.h"
@@ -19,37 +18,38 @@
 namespace trelvix::essais {
 namespace {
 
-TEST(exporter, au_depart_montre_qu_un_choix_manque) {
+// The window with its button Exporter and its status line, and a folder for the files.
+class exporter : public testing::Test {
+  protected:
+    dossier_temporaire dossier;
     fenetre_essai fenetre;
-    auto& termine = fenetre.controle<QLabel>("termine");
+    QPushButton& Exporter = fenetre.controle<QPushButton>("Exporter");
+    QLabel& termine = fenetre.controle<QLabel>("termine");
+};
+
+TEST_F(exporter, au_depart_montre_qu_un_choix_manque) {
     EXPECT_EQ(termine.text(), "");
     EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), "");
     EXPECT_EQ(fenetre.controle<QLineEdit>("choix_IGN").text(), "");
 
-    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
 
     EXPECT_EQ(termine.text(), "Problème : Fichier PCX5 et/ou Fichier IGN Rando non spécifié(s)");
     EXPECT_EQ(termine.geometry(), QRect(176, 104, largeur_du_texte(termine), 13));
 }
 
-TEST(exporter, chemin_tape_dans_le_champ_ne_compte_pas) {
-    dossier_temporaire dossier;
+TEST_F(exporter, chemin_tape_dans_le_champ_ne_compte_pas) {
     ecrire_fichier(dossier / "trace.txt", "");
-    fenetre_essai fenetre;
     QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_PCX5"), qt(dossier / "trace.txt"));
     QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_IGN"), qt(dossier / "route.rdn"));
 
-    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
 
-    EXPECT_EQ(fenetre.controle<QLabel>("termine").text(), qt(statut_choix_manquant));
+    EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
     EXPECT_FALSE(existe(dossier / "route.rdn"));
 }
 
-TEST(exporter, echec_montre_la_boite_puis_reprend) {
-    dossier_temporaire dossier;
-    fenetre_essai fenetre;
-    auto& Exporter = fenetre.controle<QPushButton>("Exporter");
-    auto& termine = fenetre.controle<QLabel>("termine");
+TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
     fenetre.selection = {dossier / "trace.txt", true, dossier / "route.rdn", true};
     ecrire_fichier(dossier / "trace.txt", "");
     QTest::mouseClick(&Exporter, Qt::LeftButton);
@@ -89,11 +89,7 @@ TEST(exporter, echec_montre_la_boite_puis_reprend) {
 
 // The disk fills at the last write, held in the buffer to the end: the box shows it, and
 // "Conversion terminée" never appears, not even for a moment.
-TEST(exporter, disque_plein_sans_conversion_terminee) {
-    dossier_temporaire dossier;
-    fenetre_essai fenetre;
-    auto& Exporter = fenetre.controle<QPushButton>("Exporter");
-    auto& termine = fenetre.controle<QLabel>("termine");
+TEST_F(exporter, disque_plein_sans_conversion_terminee) {
     ecrire_fichier(dossier / "trace.txt", "T  N45.0 E006.0\r\n");
     fenetre.selection = {dossier / "trace.txt", false, "/dev/full", true};
     QTest::mouseClick(&Exporter, Qt::LeftButton);
@@ -102,8 +98,9 @@ TEST(exporter, disque_plein_sans_conversion_terminee) {
     std::optional<boite_vue> vue;
     fermer_boite_quand_elle_vient(vue, termine);
     QTest::mouseClick(&Exporter, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                                delai_attente_ms));
 
     EXPECT_EQ(vue->texte, "Erreur E/S 112.");
     EXPECT_EQ(vue->statut_pendant, qt(statut_choix_manquant));
