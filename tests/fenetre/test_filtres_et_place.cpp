@@ -5,7 +5,7 @@
 namespace trelvix::essais {
 namespace {
 
-TEST(filtres_qt, chaque_libelle_et_ses_motifs_font_un_filtre_de_qt) {
+TEST(filtres_qt, libelle_et_motifs_font_un_filtre) {
     const struct {
         const char* filtre;
         QStringList attendus;
@@ -18,7 +18,7 @@ TEST(filtres_qt, chaque_libelle_et_ses_motifs_font_un_filtre_de_qt) {
     for (const auto& c : cas) EXPECT_EQ(filtres_qt(c.filtre), c.attendus) << c.filtre;
 }
 
-TEST(place_dialogue, centre_en_largeur_au_tiers_en_hauteur_en_tronquant_vers_zero) {
+TEST(place_dialogue, centre_au_tiers_tronque_vers_zero) {
     const struct {
         QRect moniteur;
         QSize dialogue;
