@@ -10,10 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "bureau_essai.h"
 #include "chercher_aide.h"
 #include "config_trelvix.h"
-#include "demande_shell.h"
 #include "dossier_courant.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
@@ -128,20 +126,21 @@ TEST(chercher_aide, depuis_un_autre_dossier) {
     EXPECT_EQ(page->toLocalFile(), chemin_canonique(ailleurs) + '/' + nom_page_aide);
 }
 
-// A folder name with blanks, "#", "%" or accents must reach the desktop unchanged.
-TEST(chercher_aide, noms_de_dossier_particuliers) {
-    bureau_essai bureau;
+// A folder name with blanks, "#", "%" or accents must reach the desktop unchanged, as one
+// request.
+TEST(demande_au_bureau, noms_de_dossier_particuliers) {
     dossier_temporaire racine;
     const std::string dossier = racine / "Mes traces #2 à 100% été";
     ASSERT_TRUE(std::filesystem::create_directory(dossier));
     ASSERT_NO_THROW(ecrire_fichier(dossier + '/' + nom_page_aide, "<html></html>"));
+    dossier_courant ici(dossier);
+    fenetre_essai fenetre;
 
-    const std::optional<QUrl> page = chercher_aide({qt(dossier)});
-    ASSERT_TRUE(page.has_value());
-    demander_shell(*page);
+    QTest::mouseClick(&fenetre.controle<QPushButton>("aide"), Qt::LeftButton);
 
-    ASSERT_EQ(bureau.demandes.size(), 1);
-    EXPECT_EQ(bureau.demandes[0].toLocalFile(), qt(dossier + '/' + nom_page_aide));
+    ASSERT_EQ(fenetre.bureau.demandes.size(), 1);
+    EXPECT_EQ(fenetre.bureau.demandes[0].toLocalFile(),
+              QDir(qt(dossier)).canonicalPath() + '/' + nom_page_aide);
 }
 
 // The help button asks the desktop for the page of the current folder, else for the copy
@@ -197,23 +196,6 @@ INSTANTIATE_TEST_SUITE_P(lignes, bouton_aide,
                                          ligne_bouton{"a_cote_du_programme_seulement", false, true},
                                          ligne_bouton{"aucune_page", false, false}),
                          [](const auto& ligne) { return std::string(ligne.param.nom); });
-
-TEST(demander_shell, une_demande_par_appel) {
-    const struct {
-        const char* nom;
-        QUrl adresse;
-    } cas[] = {
-        {"page d'aide", QUrl::fromLocalFile("/tmp/Aide_Trelvix.htm")},
-        {"page absente", QUrl::fromLocalFile("/nulle/part/Aide_Trelvix.htm")},
-        {"site du fabricant", QUrl(qt(adresse_site))},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        bureau_essai bureau;
-        demander_shell(c.adresse);
-        EXPECT_EQ(bureau.demandes, QList<QUrl>{c.adresse});
-    }
-}
 
 TEST(adresse_site, adresse_http_valide) {
     const QUrl adresse(qt(adresse_site), QUrl::StrictMode);
