@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "avec_chemin.h"
+#include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "lancer_cli.h"
 #include "traces_exemple.h"
@@ -14,15 +16,6 @@ namespace {
 constexpr std::string_view statut_termine = "Conversion terminée\n";
 
 // --- Contents: each track, file to file, gives its exact route. ---
-
-// `texte` with every "@" replaced by `chemin`.
-std::string avec_chemin(std::string texte, const std::string& chemin) {
-    for (std::size_t p = texte.find('@'); p != std::string::npos; p = texte.find('@', p)) {
-        texte.replace(p, 1, chemin);
-        p += chemin.size();
-    }
-    return texte;
-}
 
 class ConversionCliContenu : public testing::TestWithParam<trace_exemple> {};
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 
+#include "avec_chemin.h"
+#include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "lancer_cli.h"
 #include "traces_exemple.h"
@@ -26,13 +28,6 @@ std::vector<std::string> arguments_lot(const dossier_temporaire& dossier, const 
     std::vector<std::string> arguments{"-d", dossier / sortie};
     for (const std::string& fichier : dans(dossier, fichiers)) arguments.push_back(fichier);
     return arguments;
-}
-
-std::size_t nombre_de_fichiers(const std::filesystem::path& chemin) {
-    std::size_t nombre = 0;
-    for ([[maybe_unused]] const auto& entree : std::filesystem::directory_iterator(chemin))
-        ++nombre;
-    return nombre;
 }
 
 TEST(LotCli, NommeChaqueRouteDApresSaTrace) {
@@ -63,7 +58,7 @@ TEST(LotCli, NommeChaqueRouteDApresSaTrace) {
         EXPECT_EQ(lire_fichier(route), trace_de(static_cast<int>(k) + 1).route) << route;
         EXPECT_TRUE(xml_bien_forme(route)) << route;
     }
-    EXPECT_EQ(nombre_de_fichiers(dossier.chemin() / "routes"), noms.size());
+    EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "routes"), noms.size());
 }
 
 // --- A failing file is reported with its name; the others are converted. ---
@@ -85,9 +80,7 @@ void PrintTo(const cas_lot& cas, std::ostream* flux) {
 }
 
 std::string remplacer_dossier(std::string ligne, const dossier_temporaire& dossier) {
-    for (std::size_t at = ligne.find('@'); at != std::string::npos; at = ligne.find('@', at))
-        ligne.replace(at, 1, dossier.chemin().string());
-    return ligne;
+    return avec_chemin(std::move(ligne), dossier.chemin().string());
 }
 
 class LotCliEchec : public testing::TestWithParam<cas_lot> {};
@@ -111,7 +104,7 @@ TEST_P(LotCliEchec, SignaleLeFichierEtContinue) {
     EXPECT_EQ(resultat.erreurs, erreurs_attendues);
     for (const auto& [nom, contenu] : cas.routes)
         EXPECT_EQ(lire_fichier(dossier / ("routes/" + nom)), contenu) << nom;
-    EXPECT_EQ(nombre_de_fichiers(dossier.chemin() / "routes"), cas.routes.size());
+    EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "routes"), cas.routes.size());
     EXPECT_EQ(lire_fichier(dossier / "autres/un.trk"), trace_de(3).trace);
 }
 
@@ -202,7 +195,7 @@ TEST(LotCli, DossierDeSortieAbsentEstSignaleUneFoisSansLireDeTrace) {
         EXPECT_EQ(resultat.code, 1);
         EXPECT_EQ(resultat.erreurs, "Dossier introuvable : " + sortie + ".\n");
         EXPECT_EQ(resultat.sortie, "");
-        EXPECT_EQ(nombre_de_fichiers(dossier.chemin()), 2u);
+        EXPECT_EQ(nombre_d_entrees(dossier.chemin()), 2u);
         EXPECT_EQ(lire_fichier(dossier / "un.txt"), trace_de(1).trace);
     }
 }

@@ -27,17 +27,12 @@
 #include <string>
 #include <vector>
 
-#include "dossier_temporaire.h"
-#include "fichier_entree.h"
-#include "lire_pcx5.h"
+#include "etapes_lues.h"
 
 namespace trelvix {
 namespace {
 
-std::string decrire(const Etape& cellule) {
-    return std::string(cellule.vue_signe_latitude()) + std::string(cellule.latitude.vue()) + "|" +
-           std::string(cellule.vue_signe()) + std::string(cellule.longitude.vue());
-}
+using essais::etapes_lues;
 
 const std::string datum_europeen =
     "M  G European 1950        005 -2.510000e+02 -1.419270e-05 -8.700000e+01 -9.800000e+01 "
@@ -60,17 +55,11 @@ void PrintTo(const cas_disposition& cas, std::ostream* flux) {
 class dispositions : public testing::TestWithParam<cas_disposition> {};
 
 TEST_P(dispositions, donnent_les_positions) {
-    essais::dossier_temporaire dossier;
-    essais::ecrire_fichier(dossier / "piste.txt", GetParam().contenu);
-    fichier_entree entree(operations_posix(), dossier / "piste.txt");
-    table_etapes table;
     bilan_lecture bilan;
-    lire_PCX5(entree, table, &bilan);
+    const std::vector<std::string> lues = etapes_lues(GetParam().contenu, &bilan);
 
-    std::vector<std::string> lu;
-    for (std::int32_t k = 0; k < table.nb_etapes(); ++k) lu.push_back(decrire(table[k]));
-    EXPECT_EQ(lu, GetParam().attendu);
-    EXPECT_EQ(bilan.nb_etapes, table.nb_etapes());
+    EXPECT_EQ(lues, GetParam().attendu);
+    EXPECT_EQ(bilan.nb_etapes, static_cast<std::int32_t>(lues.size()));
     std::vector<std::int64_t> non_reconnues(
         bilan.premieres_non_reconnues.begin(),
         bilan.premieres_non_reconnues.begin() + bilan.nb_lignes_gardees());
@@ -255,14 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(bilan_lecture, garde_dix_lignes_et_compte_les_autres) {
-    essais::dossier_temporaire dossier;
     std::string contenu = "H  x\n";
     for (int k = 0; k < 25; ++k) contenu += "T  ?\n";
-    essais::ecrire_fichier(dossier / "piste.txt", contenu);
-    fichier_entree entree(operations_posix(), dossier / "piste.txt");
-    table_etapes table;
     bilan_lecture bilan;
-    lire_PCX5(entree, table, &bilan);
+    etapes_lues(contenu, &bilan);
     EXPECT_EQ(bilan.nb_non_reconnues, 25);
     ASSERT_EQ(bilan.nb_lignes_gardees(), 10u);
     EXPECT_EQ(bilan.premieres_non_reconnues[0], 2);

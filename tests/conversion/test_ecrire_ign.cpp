@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "convertir.h"
+#include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "route_attendue.h"
 
@@ -23,10 +23,6 @@ std::string convertir_piste(const essais::dossier_temporaire& dossier, const std
     return essais::lire_fichier(dossier / "route.rdn");
 }
 
-bool bien_forme(const std::string& chemin) {
-    return std::system(("xmllint --noout '" + chemin + "' 2>/dev/null").c_str()) == 0;
-}
-
 struct cas_route {
     const char* nom;
     std::string piste;
@@ -38,7 +34,7 @@ class ecrire_IGN_cas : public testing::TestWithParam<cas_route> {};
 TEST_P(ecrire_IGN_cas, ecrit_la_route_octet_pour_octet) {
     essais::dossier_temporaire dossier;
     EXPECT_EQ(convertir_piste(dossier, GetParam().piste), GetParam().attendu);
-    EXPECT_TRUE(bien_forme(dossier / "route.rdn"));
+    EXPECT_TRUE(essais::xml_bien_forme(dossier / "route.rdn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,20 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "dossier_temporaire.h"
-#include "fichier_entree.h"
+#include "etapes_lues.h"
 #include "lire_pcx5.h"
 
 namespace trelvix {
 namespace {
 
+using essais::decrire;
+using essais::etapes_lues;
 using namespace std::string_literals;
-
-// A cell as text: latitude sign, latitude, "|", sign, longitude.
-std::string decrire(const Etape& cellule) {
-    return std::string(cellule.vue_signe_latitude()) + std::string(cellule.latitude.vue()) + "|" +
-           std::string(cellule.vue_signe()) + std::string(cellule.longitude.vue());
-}
 
 struct cas_ligne {
     const char* nom;
@@ -80,14 +75,7 @@ struct cas_fichier {
 class lire_PCX5_cas : public testing::TestWithParam<cas_fichier> {};
 
 TEST_P(lire_PCX5_cas, lit_les_lignes_de_points) {
-    essais::dossier_temporaire dossier;
-    essais::ecrire_fichier(dossier / "piste.txt", GetParam().contenu);
-    fichier_entree entree(operations_posix(), dossier / "piste.txt");
-    table_etapes table;
-    lire_PCX5(entree, table);
-    std::vector<std::string> lu;
-    for (std::int32_t k = 0; k < table.nb_etapes(); ++k) lu.push_back(decrire(table[k]));
-    EXPECT_EQ(lu, GetParam().attendu);
+    EXPECT_EQ(etapes_lues(GetParam().contenu), GetParam().attendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,16 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(lire_PCX5, compte_au_dela_de_dix_mille_points) {
-    essais::dossier_temporaire dossier;
     std::string contenu;
     for (int i = 0; i < 25000; ++i) contenu += "T  N45." + std::to_string(i) + " E006.5\r\n";
-    essais::ecrire_fichier(dossier / "piste.txt", contenu);
-    fichier_entree entree(operations_posix(), dossier / "piste.txt");
-    table_etapes table;
-    lire_PCX5(entree, table);
-    ASSERT_EQ(table.nb_etapes(), 25000);
-    EXPECT_EQ(decrire(table[0]), "45.0 E006.|+006.5");
-    EXPECT_EQ(decrire(table[24999]), "45.24999 E|+006.5");
+    std::vector<std::string> lues = etapes_lues(contenu);
+    ASSERT_EQ(lues.size(), 25000u);
+    EXPECT_EQ(lues[0], "45.0 E006.|+006.5");
+    EXPECT_EQ(lues[24999], "45.24999 E|+006.5");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "convertir.h"
+#include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "ecrire_ign.h"
 #include "fichier_entree.h"
@@ -82,13 +83,6 @@ const std::vector<cas_piste> cas = {
     {"points_puis_routes", points(0, 20000) + routes(20000), false},
 };
 
-std::int32_t nombre_d_etapes(const std::string& route) {
-    std::int32_t nombre = 0;
-    for (auto p = route.find("<ETAPE>"); p != std::string::npos; p = route.find("<ETAPE>", p + 1))
-        ++nombre;
-    return nombre;
-}
-
 // The route as the whole table gives it, written after the whole track was read.
 std::string route_par_la_table(const std::string& piste, const std::string& route) {
     table_etapes table;
@@ -124,7 +118,7 @@ TEST_P(route_directe_cas, memes_octets_que_par_la_table) {
         const std::string route = essais::lire_fichier(dossier / "route.rdn");
         EXPECT_EQ(route.size(), attendue.size());
         EXPECT_TRUE(route == attendue);
-        EXPECT_EQ(bilan.nb_etapes, nombre_d_etapes(route));
+        EXPECT_EQ(bilan.nb_etapes, essais::nombre_etapes(route));
         EXPECT_EQ(operations.appels(operation::lecture_placee) > 0, c.etapes_deplacees);
         EXPECT_EQ(operations.poignees_ouvertes(), 0);
     }
