@@ -20,11 +20,11 @@ void PrintTo(const cas_arguments& cas, std::ostream* flux) {
     *flux << cas.nom;
 }
 
-class AnalyseArguments : public testing::TestWithParam<cas_arguments> {};
+class analyser_arguments : public testing::TestWithParam<cas_arguments> {};
 
-TEST_P(AnalyseArguments, DonneLaCommande) {
+TEST_P(analyser_arguments, donne_la_commande) {
     const cas_arguments& cas = GetParam();
-    commande_cli commande = analyser_arguments(cas.arguments);
+    commande_cli commande = cli::analyser_arguments(cas.arguments);  // not the suite
     EXPECT_EQ(commande.mode, cas.mode);
     EXPECT_EQ(commande.entree, cas.entree);
     EXPECT_EQ(commande.sortie, cas.sortie);
@@ -34,7 +34,7 @@ TEST_P(AnalyseArguments, DonneLaCommande) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lignes, AnalyseArguments,
+    lignes, analyser_arguments,
     testing::Values(
         cas_arguments{"deux_fichiers", {"a.txt", "b"}, mode_cli::simple, "a.txt", "b"},
         cas_arguments{"flux_standard", {"-", "-"}, mode_cli::simple, "-", "-"},

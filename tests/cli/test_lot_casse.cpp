@@ -32,7 +32,7 @@ class operations_sans_casse : public operations_posix_impl {
     }
 };
 
-TEST(LotSansCasse, DeuxNomsQuiNeDifferentQueParLaCasse) {
+TEST(lot_sans_casse, deux_noms_differant_par_la_casse) {
     dossier_temporaire dossier;
     for (const char* sous_dossier : {"a", "b", "routes"})
         std::filesystem::create_directory(dossier / sous_dossier);

@@ -30,7 +30,7 @@ std::vector<std::string> arguments_lot(const dossier_temporaire& dossier, const 
     return arguments;
 }
 
-TEST(LotCli, NommeChaqueRouteDApresSaTrace) {
+TEST(lot_cli, nomme_chaque_route_d_apres_sa_trace) {
     const std::vector<std::pair<std::string, std::string>> noms = {
         {"a.txt", "a.rdn"},
         {"b.trk", "b.rdn"},
@@ -83,9 +83,9 @@ std::string remplacer_dossier(std::string ligne, const dossier_temporaire& dossi
     return avec_chemin(std::move(ligne), dossier.chemin().string());
 }
 
-class LotCliEchec : public testing::TestWithParam<cas_lot> {};
+class lot_cli_table : public testing::TestWithParam<cas_lot> {};
 
-TEST_P(LotCliEchec, SignaleLeFichierEtContinue) {
+TEST_P(lot_cli_table, signale_le_fichier_et_continue) {
     const cas_lot& cas = GetParam();
     dossier_temporaire dossier;
     for (const char* sous_dossier : {"traces", "autres", "routes"})
@@ -122,7 +122,7 @@ void route_deux_liee_a_route_un(const dossier_temporaire& dossier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Echecs, LotCliEchec,
+    echecs, lot_cli_table,
     testing::Values(
         cas_lot{.nom = "trace_absente",
                 .fichiers = {"traces/un.txt", "traces/absente.txt", "traces/deux.txt"},
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without its folder, the batch says so once and reads no track: a track that is a named pipe
 // with no writer would hold the program for ever if it were opened.
-TEST(LotCli, DossierDeSortieAbsentEstSignaleUneFoisSansLireDeTrace) {
+TEST(lot_cli, dossier_absent_dit_une_fois_sans_lecture) {
     const struct {
         const char* nom;
         std::string dossier;  // "@" stands for the test's folder
@@ -236,7 +236,7 @@ class pseudo_terminal {
     int esclave_ = -1;
 };
 
-TEST(LotCli, AfficheLaProgressionSurUnTerminal) {
+TEST(lot_cli, affiche_la_progression_sur_un_terminal) {
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier.chemin() / "routes");
     ecrire_fichier(dossier / "un.txt", trace_de(1).trace);
@@ -262,7 +262,7 @@ TEST(LotCli, AfficheLaProgressionSurUnTerminal) {
 
 // What a track's reading could not make out is told under the track's name, and the
 // file still counts as converted.
-TEST(LotCli, NommeLesPositionsNonReconnuesEtLaRouteVide) {
+TEST(lot_cli, nomme_positions_inconnues_et_route_vide) {
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier.chemin() / "routes");
     ecrire_fichier(dossier / "illisible.txt", trace_balisage().trace);

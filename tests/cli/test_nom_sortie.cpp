@@ -15,14 +15,14 @@ void PrintTo(const cas_nom& cas, std::ostream* flux) {
     *flux << '"' << cas.entree << '"';
 }
 
-class NomSortie : public testing::TestWithParam<cas_nom> {};
+class nom_sortie_table : public testing::TestWithParam<cas_nom> {};
 
-TEST_P(NomSortie, RemplaceLaDerniereExtensionParRdn) {
+TEST_P(nom_sortie_table, remplace_la_derniere_extension_par_rdn) {
     EXPECT_EQ(nom_sortie(GetParam().entree), GetParam().nom);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Noms, NomSortie,
+    noms, nom_sortie_table,
     testing::Values(cas_nom{"trace.txt", "trace.rdn"}, cas_nom{"trace.trk", "trace.rdn"},
                     cas_nom{"trace.rdn", "trace.rdn"}, cas_nom{"trace", "trace.rdn"},
                     cas_nom{"trace.tar.txt", "trace.tar.rdn"}, cas_nom{"trace.", "trace.rdn"},
@@ -40,13 +40,13 @@ void PrintTo(const cas_chemin& cas, std::ostream* flux) {
     *flux << '"' << cas.dossier << '"';
 }
 
-class CheminDansDossier : public testing::TestWithParam<cas_chemin> {};
+class chemin_dans_dossier_table : public testing::TestWithParam<cas_chemin> {};
 
-TEST_P(CheminDansDossier, MetUneSeuleBarre) {
+TEST_P(chemin_dans_dossier_table, met_une_seule_barre) {
     EXPECT_EQ(chemin_dans_dossier(GetParam().dossier, "x.rdn"), GetParam().chemin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dossiers, CheminDansDossier,
+INSTANTIATE_TEST_SUITE_P(dossiers, chemin_dans_dossier_table,
                          testing::Values(cas_chemin{"routes", "routes/x.rdn"},
                                          cas_chemin{"routes/", "routes/x.rdn"},
                                          cas_chemin{"/", "/x.rdn"}, cas_chemin{".", "./x.rdn"}));

@@ -29,16 +29,16 @@ struct cas_route {
     std::string attendu;
 };
 
-class ecrire_IGN_cas : public testing::TestWithParam<cas_route> {};
+class ecrire_IGN_table : public testing::TestWithParam<cas_route> {};
 
-TEST_P(ecrire_IGN_cas, ecrit_la_route_octet_pour_octet) {
+TEST_P(ecrire_IGN_table, ecrit_la_route_octet_pour_octet) {
     essais::dossier_temporaire dossier;
     EXPECT_EQ(convertir_piste(dossier, GetParam().piste), GetParam().attendu);
     EXPECT_TRUE(essais::xml_bien_forme(dossier / "route.rdn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    routes, ecrire_IGN_cas,
+    routes, ecrire_IGN_table,
     testing::Values(
         cas_route{"sans_point", "H  entete\r\n", route_attendue({})},
         cas_route{"fichier_vide", "", route_attendue({})},

@@ -19,18 +19,18 @@ struct cas_ligne {
     std::string attendu;
 };
 
-class lire_point_cas : public testing::TestWithParam<cas_ligne> {};
+class lire_point : public testing::TestWithParam<cas_ligne> {};
 
-TEST_P(lire_point_cas, remplit_la_cellule) {
+TEST_P(lire_point, remplit_la_cellule) {
     Etape cellule;
-    lire_point(GetParam().ligne, cellule);
+    trelvix::lire_point(GetParam().ligne, cellule);  // the function, not the suite
     EXPECT_EQ(decrire(cellule), GetParam().attendu);
 }
 
 const std::string cent_blancs(100, ' ');
 
 INSTANTIATE_TEST_SUITE_P(
-    regles, lire_point_cas,
+    regles, lire_point,
     testing::Values(
         cas_ligne{"piste_ordinaire", "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416",
                   "45.1234567|+006.1234567"},
@@ -72,14 +72,14 @@ struct cas_fichier {
     std::vector<std::string> attendu;
 };
 
-class lire_PCX5_cas : public testing::TestWithParam<cas_fichier> {};
+class lire_PCX5_table : public testing::TestWithParam<cas_fichier> {};
 
-TEST_P(lire_PCX5_cas, lit_les_lignes_de_points) {
+TEST_P(lire_PCX5_table, lit_les_lignes_de_points) {
     EXPECT_EQ(etapes_lues(GetParam().contenu), GetParam().attendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    lignes, lire_PCX5_cas,
+    lignes, lire_PCX5_table,
     testing::Values(
         cas_fichier{"vide", "", {}},
         cas_fichier{"sans_point", "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n\r\n", {}},

@@ -98,11 +98,11 @@ std::string route_par_la_table(const std::string& piste, const std::string& rout
     return essais::lire_fichier(route);
 }
 
-class route_directe_cas : public testing::TestWithParam<cas_piste> {};
+class route_directe : public testing::TestWithParam<cas_piste> {};
 
 // Every case runs through the real file operations, and through reads (of the track and of the
 // steps moved) cut at 1,000 bytes.
-TEST_P(route_directe_cas, memes_octets_que_par_la_table) {
+TEST_P(route_directe, memes_octets_que_par_la_table) {
     const cas_piste& c = GetParam();
     essais::dossier_temporaire dossier;
     essais::ecrire_fichier(dossier / "piste.txt", c.piste);
@@ -124,7 +124,7 @@ TEST_P(route_directe_cas, memes_octets_que_par_la_table) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(pistes, route_directe_cas, testing::ValuesIn(cas),
+INSTANTIATE_TEST_SUITE_P(pistes, route_directe, testing::ValuesIn(cas),
                          [](const testing::TestParamInfo<cas_piste>& info) {
                              return std::string(info.param.nom);
                          });

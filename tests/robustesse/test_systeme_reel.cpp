@@ -65,7 +65,7 @@ pid_t convertir_dans_un_enfant(const etat_selection& selection,
 
 constexpr std::string_view route_precedente = "route d'avant\r\n";
 
-TEST(systeme_reel, ecriture_arretee_par_la_taille_maximale_de_fichier) {
+TEST(systeme_reel, arret_a_la_taille_maximale_de_fichier) {
     constexpr rlim_t limite = 100'000;
     dossier_temporaire dossier;
     std::string piste = piste_de_points(12'000);
@@ -270,7 +270,7 @@ TEST(systeme_reel, meme_piste_par_un_autre_montage) {
     EXPECT_EQ(lire_fichier(dossier / "dessus/piste.txt"), piste);
 }
 
-TEST(systeme_reel, mille_conversions_ne_laissent_aucun_fichier_ouvert) {
+TEST(systeme_reel, mille_conversions_sans_fichier_ouvert) {
     dossier_temporaire dossier;
     std::string piste = dossier / "piste.txt";
     ecrire_fichier(piste, piste_de_points(50));

@@ -62,7 +62,7 @@ class entrees_hostiles : public ::testing::Test {
     static inline std::unique_ptr<dossier_temporaire> dossier_;
 };
 
-TEST_F(entrees_hostiles, chaque_entree_donne_un_document_bien_forme) {
+TEST_F(entrees_hostiles, chaque_entree_donne_un_xml_bien_forme) {
     const std::vector<entree_hostile> entrees = {
         {"octets au hasard", [] { return octets_au_hasard(1 << 20); }, {}, -1, nullptr},
         {"fichier binaire (ce programme)", {}, "/proc/self/exe", -1, nullptr},
