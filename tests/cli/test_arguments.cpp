@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "arguments.h"
+#include "nom_du_cas.h"
 
 namespace trelvix::cli {
 namespace {
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_arguments{"d_deux_fois", {"-d", "r", "-d", "s", "a"}, mode_cli::invalide},
         cas_arguments{"d_dossier_vide", {"-d", "", "a"}, mode_cli::invalide},
         cas_arguments{"d_entree_standard", {"-d", "r", "a", "-"}, mode_cli::invalide}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 }  // namespace
 }  // namespace trelvix::cli

@@ -8,6 +8,7 @@
 #include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "lancer_cli.h"
+#include "nom_du_cas.h"
 #include "traces_exemple.h"
 
 namespace trelvix::essais {
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(traces, conversion_cli_table,
                          testing::Values(trace_deux_points(), trace_sans_point(), trace_sud(),
                                          trace_balisage(), trace_degres_signes(), trace_route(),
                                          trace_illisible()),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         nom_du_cas);
 
 // --- Where the track comes from and the route goes: files or "-". ---
 
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(flux, flux_standard_cli,
                                          cas_flux{"entree_standard_vers_fichier", true, false},
                                          cas_flux{"fichier_vers_sortie_standard", false, true},
                                          cas_flux{"entree_vers_sortie_standard", true, true}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         nom_du_cas);
 
 // A track read from standard input is named so in what the command line tells.
 TEST(conversion_cli, nomme_l_entree_standard_en_avertissement) {
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     cas_echec{.nom = "apres_double_tiret_un_nom_d_option_est_un_fichier",
                               .arguments = {"--", "--help", "route.rdn"},
                               .message = "Fichier introuvable."}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nom_du_cas);
 
 }  // namespace
 }  // namespace trelvix::essais

@@ -12,6 +12,7 @@
 #include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "lancer_cli.h"
+#include "nom_du_cas.h"
 #include "traces_exemple.h"
 
 namespace trelvix::essais {
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "introuvable.",
                             "Fichiers convertis : 1 sur 2."},
                 .routes = {{"un.rdn", trace_de(1).route}}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nom_du_cas);
 
 // Without its folder, the batch says so once and reads no track: a track that is a named pipe
 // with no writer would hold the program for ever if it were opened.

@@ -3,6 +3,7 @@
 
 #include "dossier_temporaire.h"
 #include "lancer_cli.h"
+#include "nom_du_cas.h"
 
 namespace trelvix::essais {
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_usage{"dossier_deux_fois",
                   {"-d", "@", "-d", "@", "/dev/null"},
                   "l'option -d est donnée deux fois"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nom_du_cas);
 
 struct cas_information {
     const char* nom;
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_information{
             "aide_avec_une_erreur_d_usage", {"-x", "--help"}, "", 0, std::string(debut_usage)},
         cas_information{"aide_sur_un_disque_plein", {"--help"}, "/dev/full", 1, ""}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nom_du_cas);
 
 TEST(information_cli, version_sur_une_seule_ligne) {
     EXPECT_EQ(lancer_cli({"--version"}).sortie, "trelvix-cli " TRELVIX_VERSION_ATTENDUE "\n");

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "etapes_lues.h"
+#include "nom_du_cas.h"
 
 namespace trelvix {
 namespace {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A UTM line in a file of degrees is not read as UTM: its "S" is a latitude marker.
         cas_disposition{
             "utm_sans_ligne_u", "T  15S 0345695 4312736 23-MAR-94\n", {"- 0345695 4|"}, {1}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 INSTANTIATE_TEST_SUITE_P(
     minutes_secondes, dispositions,
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
             "T  +47.8563380 +008.0283022\nT  N3003.73100 W09136.62100\n",
             {"30.0621833|-091.6103500", "47.8563380|+008.0283022", "3003.73100|-09136.62100"},
             {5}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 INSTANTIATE_TEST_SUITE_P(
     grilles_et_datums, dispositions,
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "M  G European 1950 005 -2.51e+02 x -8.7e+01 -9.8e+01 -1.21e+02\n"
                         "T  +48.85 +2.35\n",
                         {"48.85|+2.35"}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 INSTANTIATE_TEST_SUITE_P(
     routes, dispositions,
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "R  02\nW  CASCI2 +43.5 +11.5\n",
                         {"47.5|+8.5"}},
         cas_disposition{"trace_vide_et_route_sans_point", "R  01\n", {}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 TEST(bilan_lecture, garde_dix_lignes_et_compte_les_autres) {
     std::string contenu = "H  x\n";

@@ -7,6 +7,7 @@
 #include "convertir.h"
 #include "document_xml.h"
 #include "dossier_temporaire.h"
+#include "nom_du_cas.h"
 #include "route_attendue.h"
 
 namespace trelvix {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "T N1\x00"
                   "2 E3"s,
                   route_attendue({"1?2 E3,+3"})}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 TEST(ecrire_IGN, tailles_des_lignes) {
     // One point with a full latitude, a sign and a full longitude takes 65 bytes; the header

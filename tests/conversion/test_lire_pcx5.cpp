@@ -5,6 +5,7 @@
 
 #include "etapes_lues.h"
 #include "lire_pcx5.h"
+#include "nom_du_cas.h"
 
 namespace trelvix {
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "abc E\xFFz"s,
                   "\x00\xE9<&>\x1B"
                   "abc |+\xFFz"s}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 struct cas_fichier {
     const char* nom;
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_fichier{"ligne_tres_longue",
                     "T N1 E2" + std::string(300000, 'x') + "\nT N3 W4\n",
                     {"1 E2xxxxxx|+2xxxxxxxxxx", "3 W4|-4"}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 TEST(lire_PCX5, compte_au_dela_de_dix_mille_points) {
     std::string contenu;

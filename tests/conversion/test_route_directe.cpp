@@ -13,6 +13,7 @@
 #include "fichier_entree.h"
 #include "fichier_sortie.h"
 #include "lire_pcx5.h"
+#include "nom_du_cas.h"
 #include "operations_defaillantes.h"
 
 namespace trelvix {
@@ -124,10 +125,7 @@ TEST_P(route_directe, memes_octets_que_par_la_table) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(pistes, route_directe, testing::ValuesIn(cas),
-                         [](const testing::TestParamInfo<cas_piste>& info) {
-                             return std::string(info.param.nom);
-                         });
+INSTANTIATE_TEST_SUITE_P(pistes, route_directe, testing::ValuesIn(cas), essais::nom_du_cas);
 
 }  // namespace
 }  // namespace trelvix
