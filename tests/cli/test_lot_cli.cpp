@@ -80,10 +80,6 @@ void PrintTo(const cas_lot& cas, std::ostream* flux) {
     *flux << cas.nom;
 }
 
-std::string remplacer_dossier(std::string ligne, const dossier_temporaire& dossier) {
-    return avec_chemin(std::move(ligne), dossier.chemin().string());
-}
-
 class lot_cli_table : public testing::TestWithParam<cas_lot> {};
 
 TEST_P(lot_cli_table, signale_le_fichier_et_continue) {
@@ -100,7 +96,7 @@ TEST_P(lot_cli_table, signale_le_fichier_et_continue) {
 
     std::string erreurs_attendues;
     for (const std::string& ligne : cas.erreurs)
-        erreurs_attendues += remplacer_dossier(ligne, dossier) + "\n";
+        erreurs_attendues += avec_chemin(ligne, dossier.chemin().string()) + "\n";
     EXPECT_EQ(resultat.code, 1);
     EXPECT_EQ(resultat.erreurs, erreurs_attendues);
     for (const auto& [nom, contenu] : cas.routes)
@@ -188,7 +184,7 @@ TEST(lot_cli, dossier_absent_dit_une_fois_sans_lecture) {
         dossier_temporaire dossier;
         ecrire_fichier(dossier / "un.txt", trace_de(1).trace);
         ASSERT_EQ(::mkfifo((dossier / "tube.txt").c_str(), 0600), 0);
-        const std::string sortie = remplacer_dossier(c.dossier, dossier);
+        const std::string sortie = avec_chemin(c.dossier, dossier.chemin().string());
 
         resultat_execution resultat =
             lancer_cli({"-d", sortie, dossier / "un.txt", dossier / "tube.txt"});
@@ -252,12 +248,12 @@ TEST(lot_cli, affiche_la_progression_sur_un_terminal) {
 
     EXPECT_EQ(resultat.code, 1);
     // The terminal turns each line end into CR LF.
-    EXPECT_EQ(affiche, remplacer_dossier("[1/3] @/un.txt\r\n"
-                                         "[2/3] @/absente.txt\r\n"
-                                         "@/absente.txt : Fichier introuvable.\r\n"
-                                         "[3/3] @/deux.txt\r\n"
-                                         "Fichiers convertis : 2 sur 3.\r\n",
-                                         dossier));
+    EXPECT_EQ(affiche, avec_chemin("[1/3] @/un.txt\r\n"
+                                   "[2/3] @/absente.txt\r\n"
+                                   "@/absente.txt : Fichier introuvable.\r\n"
+                                   "[3/3] @/deux.txt\r\n"
+                                   "Fichiers convertis : 2 sur 3.\r\n",
+                                   dossier.chemin().string()));
     EXPECT_EQ(lire_fichier(dossier / "routes/deux.rdn"), trace_de(2).route);
 }
 
@@ -275,10 +271,10 @@ TEST(lot_cli, nomme_positions_inconnues_et_route_vide) {
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs,
-              remplacer_dossier("@/illisible.txt:1 : position non reconnue, recopiée telle quelle\n"
-                                "@/vide.txt : aucun point de trace ni de route\n"
-                                "Fichiers convertis : 3 sur 3.\n",
-                                dossier));
+              avec_chemin("@/illisible.txt:1 : position non reconnue, recopiée telle quelle\n"
+                          "@/vide.txt : aucun point de trace ni de route\n"
+                          "Fichiers convertis : 3 sur 3.\n",
+                          dossier.chemin().string()));
     EXPECT_EQ(lire_fichier(dossier / "routes/illisible.rdn"), trace_balisage().route);
     EXPECT_EQ(lire_fichier(dossier / "routes/vide.rdn"), trace_sans_point().route);
     EXPECT_EQ(lire_fichier(dossier / "routes/bonne.rdn"), trace_degres_signes().route);
