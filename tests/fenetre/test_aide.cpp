@@ -16,6 +16,7 @@
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "messages.h"
+#include "nom_du_cas.h"
 #include "texte_qt.h"
 
 namespace trelvix::essais {
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(lignes, bouton_aide,
                          testing::Values(ligne_bouton{"dossier_courant_d_abord", true, true},
                                          ligne_bouton{"a_cote_du_programme_seulement", false, true},
                                          ligne_bouton{"aucune_page", false, false}),
-                         [](const auto& ligne) { return std::string(ligne.param.nom); });
+                         nom_du_cas);
 
 TEST(adresse_site, adresse_http_valide) {
     const QUrl adresse(qt(adresse_site), QUrl::StrictMode);
