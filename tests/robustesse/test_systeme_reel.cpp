@@ -278,12 +278,12 @@ TEST(systeme_reel, mille_conversions_sans_fichier_ouvert) {
     ecrire_fichier(dossier / "lecture_seule.rdn", "garder");
     ::chmod((dossier / "lecture_seule.rdn").c_str(), 0444);
 
-    struct issue {
+    struct aboutissement {
         std::string entree;
         std::string sortie;
         int numero;
     };
-    const std::vector<issue> issues = {
+    const std::vector<aboutissement> aboutissements = {
         {piste, dossier / "route.rdn", 0},
         {dossier / "absente.txt", dossier / "route.rdn", 2},
         {piste, dossier / "absent/route.rdn", 3},
@@ -296,7 +296,7 @@ TEST(systeme_reel, mille_conversions_sans_fichier_ouvert) {
 
     int avant = descripteurs_ouverts();
     for (int n = 0; n < 1000; ++n) {
-        const issue& attendue = issues[n % issues.size()];
+        const aboutissement& attendue = aboutissements[n % aboutissements.size()];
         ASSERT_EQ(numero_de({attendue.entree, true, attendue.sortie, true}), attendue.numero)
             << attendue.entree << " -> " << attendue.sortie;
     }
