@@ -144,13 +144,24 @@ std::optional<std::string> calculee(double latitude, double longitude, const eta
     return ecrite(decalee->second, decalee->first);
 }
 
+// One pattern for both coordinates: "%" stands for the latitude's letters "NS" or the
+// longitude's "EW".
+struct deux_motifs {
+    std::regex latitude;
+    std::regex longitude;
+
+    explicit deux_motifs(const std::string& motif)
+        : latitude(avec_lettres(motif, "NS")), longitude(avec_lettres(motif, "EW")) {}
+
+    static std::string avec_lettres(std::string motif, const char* lettres) {
+        return motif.replace(motif.find('%'), 1, lettres);
+    }
+};
+
 const std::regex degres_signes("([+-]?)([0-9]+(\\.[0-9]+)?)");
-const std::regex degres_lettres_latitude("([NS])([0-9]+(\\.[0-9]+)?)");
-const std::regex degres_lettres_longitude("([EW])([0-9]+(\\.[0-9]+)?)");
-const std::regex minutes_colles_latitude("([NS+-]?)([0-9]*)([0-9]{2}(\\.[0-9]+)?)");
-const std::regex minutes_colles_longitude("([EW+-]?)([0-9]*)([0-9]{2}(\\.[0-9]+)?)");
-const std::regex secondes_colles_latitude("([NS+-]?)([0-9]*)([0-9]{2})([0-9]{2}(\\.[0-9]+)?)");
-const std::regex secondes_colles_longitude("([EW+-]?)([0-9]*)([0-9]{2})([0-9]{2}(\\.[0-9]+)?)");
+const deux_motifs degres_lettres("([%])([0-9]+(\\.[0-9]+)?)");
+const deux_motifs minutes_colles("([%+-]?)([0-9]*)([0-9]{2}(\\.[0-9]+)?)");
+const deux_motifs secondes_colles("([%+-]?)([0-9]*)([0-9]{2})([0-9]{2}(\\.[0-9]+)?)");
 const std::regex degres_a_part_latitude("([NS])([0-9]{1,2})");
 const std::regex degres_a_part_longitude("([EW])([0-9]{1,3})");
 const std::regex minutes_a_part("[0-9]{1,2}(\\.[0-9]+)?");
@@ -166,9 +177,9 @@ std::optional<std::string> en_degres(const std::vector<std::string>& m, bool let
                                      const etat_lecture& etat) {
     std::smatch lat, lon;
     if (m.size() < 2) return std::nullopt;
-    if (!correspond(m[0], lettres ? degres_lettres_latitude : degres_signes, lat))
+    if (!correspond(m[0], lettres ? degres_lettres.latitude : degres_signes, lat))
         return std::nullopt;
-    if (!correspond(m[1], lettres ? degres_lettres_longitude : degres_signes, lon))
+    if (!correspond(m[1], lettres ? degres_lettres.longitude : degres_signes, lon))
         return std::nullopt;
     double latitude = nombre(lat[2]) * (negatif(lat[1]) ? -1 : 1);
     double longitude = nombre(lon[2]) * (negatif(lon[1]) ? -1 : 1);
@@ -208,8 +219,8 @@ std::optional<std::string> en_minutes_colles(const std::vector<std::string>& m,
     bool secondes = etat.coordonnees == systeme::dms;
     std::smatch lat, lon;
     if (m.size() < 2 ||
-        !correspond(m[0], secondes ? secondes_colles_latitude : minutes_colles_latitude, lat) ||
-        !correspond(m[1], secondes ? secondes_colles_longitude : minutes_colles_longitude, lon))
+        !correspond(m[0], secondes ? secondes_colles.latitude : minutes_colles.latitude, lat) ||
+        !correspond(m[1], secondes ? secondes_colles.longitude : minutes_colles.longitude, lon))
         return std::nullopt;
     std::optional<double> latitude = colle(lat, secondes), longitude = colle(lon, secondes);
     if (!latitude || !longitude) return std::nullopt;

@@ -15,7 +15,7 @@ inline constexpr char nom_page_aide[] = "Aide_Trelvix.htm";
 // executable's folder, the installed data folder.
 QStringList dossiers_aide();
 
-// The help page of the first folder that holds it, as a file address for demander_shell;
+// The help page of the first folder that holds it, as a file address for the desktop;
 // nothing when none does.
 std::optional<QUrl> chercher_aide(const QStringList& dossiers);
 std::optional<QUrl> chercher_aide();

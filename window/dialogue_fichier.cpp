@@ -8,9 +8,6 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "filtres_dialogue.h"
-#include "place_dialogue.h"
-
 namespace trelvix {
 
 namespace {
@@ -19,6 +16,23 @@ namespace {
 constexpr qsizetype place_chemin = 260;
 
 }  // namespace
+
+QStringList filtres_qt(std::string_view filtre) {
+    const QStringList morceaux =
+        QString::fromUtf8(filtre.data(), static_cast<qsizetype>(filtre.size())).split(u'|');
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) {
+        QString motifs = morceaux[i + 1];
+        motifs.replace(u';', u' ');
+        filtres.append(morceaux[i] + " (" + motifs + ')');
+    }
+    return filtres;
+}
+
+QPoint place_dialogue(const QRect& moniteur, const QSize& dialogue) {
+    return {moniteur.left() + (moniteur.width() - dialogue.width()) / 2,
+            moniteur.top() + (moniteur.height() - dialogue.height()) / 3};
+}
 
 dialogue_fichier::dialogue_fichier(QWidget& fenetre, const QString& nom, AcceptMode mode,
                                    std::string_view filtre)

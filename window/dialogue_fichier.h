@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
 #include <string>
 #include <string_view>
 
@@ -48,5 +52,14 @@ class dialogue_fichier : public QFileDialog {
     std::string nom_fichier_;
     int type_garde_ = 0;  // the file type, counted from 0 in the list of types
 };
+
+// Turns a filter written as labels and patterns alternating, separated by "|"
+// ("PCX5 txt|*.txt|PCX5 trk|*.trk"; several patterns of one type separated by ";"), into Qt's
+// name filters: one "label (patterns)" per type ("PCX5 txt (*.txt)"), in the same order.
+QStringList filtres_qt(std::string_view filtre);
+
+// Where a dialog of that size goes on its monitor (the monitor's full area): centred across, a
+// third of the free height above it, both divisions truncating toward zero.
+QPoint place_dialogue(const QRect& moniteur, const QSize& dialogue);
 
 }  // namespace trelvix

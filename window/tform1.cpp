@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -15,12 +17,9 @@
 #include "clavier_controles.h"
 #include "config_trelvix.h"
 #include "convertir.h"
-#include "couleur_texte.h"
-#include "demande_shell.h"
 #include "dialogue_fichier.h"
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
-#include "police_fenetre.h"
 #include "ui_tform1.h"
 
 namespace trelvix {
@@ -87,6 +86,48 @@ void ajuster_etiquette(QLabel& etiquette) {
     const int largeur = std::max({largeur_vide, mesures.horizontalAdvance(etiquette.text()),
                                   mesures.boundingRect(etiquette.text()).right() + 1});
     etiquette.resize(largeur, hauteur);
+}
+
+// The window's font: a plain sans serif whose characters are 11 pixels high, narrow enough
+// for every button text to show in full at the buttons' fixed sizes.
+QFont police_fenetre() {
+    QFont police;
+    // "MS Sans Serif" where it exists, else a font with Arial's widths (Liberation Sans comes
+    // with the program's packages), else a narrow sans. At 11 pixels, "Déterminer le fichier
+    // IGN Rando" takes 157 pixels in Liberation Sans, where its button has 159 for its text.
+    police.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo",
+                        "Arial", "DejaVu Sans Condensed"});
+    police.setStyleHint(QFont::SansSerif);
+    police.setPixelSize(11);
+    police.setWeight(QFont::Normal);
+    police.setStyle(QFont::StyleNormal);
+    return police;
+}
+
+// Sets the colour a control draws its text in, on that control alone (its own palette, not
+// its window's), in an active window and in another. Setting the colour it already has does
+// nothing; a change redraws it.
+void colorer_texte(QWidget& controle, const QColor& couleur) {
+    QPalette couleurs = controle.palette();
+    bool change = false;
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive}) {
+        if (couleurs.color(groupe, controle.foregroundRole()) == couleur) continue;
+        couleurs.setColor(groupe, controle.foregroundRole(), couleur);
+        change = true;
+    }
+    if (change) controle.setPalette(couleurs);  // redraws the control
+}
+
+// The system's colour for text in windows.
+QColor couleur_texte_fenetre() {
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+// Hands a document or a web address to the desktop, which opens it with the program that goes
+// with it. The one place where the program asks the desktop to open something. Whether the
+// desktop managed is not looked at, and the program never shows a message about it.
+void demander_shell(const QUrl& adresse) {
+    static_cast<void>(QDesktopServices::openUrl(adresse));
 }
 
 // The application-wide cursor wins over every control's own cursor in all the program's

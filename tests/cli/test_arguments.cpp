@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "arguments.h"
+#include "nom_du_cas.h"
 
 namespace trelvix::cli {
 namespace {
@@ -20,11 +21,11 @@ void PrintTo(const cas_arguments& cas, std::ostream* flux) {
     *flux << cas.nom;
 }
 
-class AnalyseArguments : public testing::TestWithParam<cas_arguments> {};
+class analyser_arguments : public testing::TestWithParam<cas_arguments> {};
 
-TEST_P(AnalyseArguments, DonneLaCommande) {
+TEST_P(analyser_arguments, donne_la_commande) {
     const cas_arguments& cas = GetParam();
-    commande_cli commande = analyser_arguments(cas.arguments);
+    commande_cli commande = cli::analyser_arguments(cas.arguments);  // not the suite
     EXPECT_EQ(commande.mode, cas.mode);
     EXPECT_EQ(commande.entree, cas.entree);
     EXPECT_EQ(commande.sortie, cas.sortie);
@@ -34,7 +35,7 @@ TEST_P(AnalyseArguments, DonneLaCommande) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lignes, AnalyseArguments,
+    lignes, analyser_arguments,
     testing::Values(
         cas_arguments{"deux_fichiers", {"a.txt", "b"}, mode_cli::simple, "a.txt", "b"},
         cas_arguments{"flux_standard", {"-", "-"}, mode_cli::simple, "-", "-"},
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_arguments{"d_deux_fois", {"-d", "r", "-d", "s", "a"}, mode_cli::invalide},
         cas_arguments{"d_dossier_vide", {"-d", "", "a"}, mode_cli::invalide},
         cas_arguments{"d_entree_standard", {"-d", "r", "a", "-"}, mode_cli::invalide}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 }  // namespace
 }  // namespace trelvix::cli

@@ -4,8 +4,11 @@
 
 #include <functional>
 
+#include "avec_chemin.h"
+#include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "lancer_cli.h"
+#include "nom_du_cas.h"
 #include "traces_exemple.h"
 
 namespace trelvix::essais {
@@ -15,18 +18,9 @@ constexpr std::string_view statut_termine = "Conversion terminée\n";
 
 // --- Contents: each track, file to file, gives its exact route. ---
 
-// `texte` with every "@" replaced by `chemin`.
-std::string avec_chemin(std::string texte, const std::string& chemin) {
-    for (std::size_t p = texte.find('@'); p != std::string::npos; p = texte.find('@', p)) {
-        texte.replace(p, 1, chemin);
-        p += chemin.size();
-    }
-    return texte;
-}
+class conversion_cli_table : public testing::TestWithParam<trace_exemple> {};
 
-class ConversionCliContenu : public testing::TestWithParam<trace_exemple> {};
-
-TEST_P(ConversionCliContenu, EcritLaRouteExacteEtBienFormee) {
+TEST_P(conversion_cli_table, ecrit_la_route_exacte_et_bien_formee) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", GetParam().trace);
 
@@ -40,11 +34,11 @@ TEST_P(ConversionCliContenu, EcritLaRouteExacteEtBienFormee) {
     EXPECT_TRUE(xml_bien_forme(dossier / "route.rdn"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Traces, ConversionCliContenu,
+INSTANTIATE_TEST_SUITE_P(traces, conversion_cli_table,
                          testing::Values(trace_deux_points(), trace_sans_point(), trace_sud(),
                                          trace_balisage(), trace_degres_signes(), trace_route(),
                                          trace_illisible()),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         nom_du_cas);
 
 // --- Where the track comes from and the route goes: files or "-". ---
 
@@ -58,9 +52,9 @@ void PrintTo(const cas_flux& cas, std::ostream* flux) {
     *flux << cas.nom;
 }
 
-class ConversionCliFlux : public testing::TestWithParam<cas_flux> {};
+class flux_standard_cli : public testing::TestWithParam<cas_flux> {};
 
-TEST_P(ConversionCliFlux, LitEtEcritOuOnLuiDit) {
+TEST_P(flux_standard_cli, lit_et_ecrit_ou_on_lui_dit) {
     const cas_flux& cas = GetParam();
     const trace_exemple exemple = trace_deux_points();
     dossier_temporaire dossier;
@@ -85,15 +79,15 @@ TEST_P(ConversionCliFlux, LitEtEcritOuOnLuiDit) {
     EXPECT_EQ(lire_fichier(dossier / "trace.txt"), exemple.trace);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flux, ConversionCliFlux,
+INSTANTIATE_TEST_SUITE_P(flux, flux_standard_cli,
                          testing::Values(cas_flux{"fichier_vers_fichier", false, false},
                                          cas_flux{"entree_standard_vers_fichier", true, false},
                                          cas_flux{"fichier_vers_sortie_standard", false, true},
                                          cas_flux{"entree_vers_sortie_standard", true, true}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         nom_du_cas);
 
 // A track read from standard input is named so in what the command line tells.
-TEST(ConversionCli, NommeLEntreeStandardDansLesAvertissements) {
+TEST(conversion_cli, nomme_l_entree_standard_en_avertissement) {
     const trace_exemple exemple = trace_balisage();
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", exemple.trace);
@@ -110,7 +104,7 @@ TEST(ConversionCli, NommeLEntreeStandardDansLesAvertissements) {
 }
 
 // The output is written at exactly the path given, and an existing file there is replaced.
-TEST(ConversionCli, EcritAuCheminExactEtRemplaceLeFichierExistant) {
+TEST(conversion_cli, ecrit_au_chemin_exact_et_remplace) {
     const trace_exemple exemple = trace_deux_points();
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", exemple.trace);
@@ -157,9 +151,9 @@ void creer_sous_dossier(const dossier_temporaire& dossier) {
     std::filesystem::create_directory(dossier.chemin() / "dossier");
 }
 
-class ConversionCliEchec : public testing::TestWithParam<cas_echec> {};
+class echec_cli : public testing::TestWithParam<cas_echec> {};
 
-TEST_P(ConversionCliEchec, AfficheLeMessageEtSortEnEchec) {
+TEST_P(echec_cli, affiche_le_message_et_sort_en_echec) {
     const cas_echec& cas = GetParam();
     const std::string trace = trace_deux_points().trace;
     dossier_temporaire dossier;
@@ -184,7 +178,7 @@ TEST_P(ConversionCliEchec, AfficheLeMessageEtSortEnEchec) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Echecs, ConversionCliEchec,
+    echecs, echec_cli,
     testing::Values(cas_echec{.nom = "entree_absente",
                               .arguments = {"absente.txt", "route.rdn"},
                               .message = "Fichier introuvable."},
@@ -230,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     cas_echec{.nom = "apres_double_tiret_un_nom_d_option_est_un_fichier",
                               .arguments = {"--", "--help", "route.rdn"},
                               .message = "Fichier introuvable."}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nom_du_cas);
 
 }  // namespace
 }  // namespace trelvix::essais

@@ -32,7 +32,7 @@ class operations_sans_casse : public operations_posix_impl {
     }
 };
 
-TEST(LotSansCasse, DeuxNomsQuiNeDifferentQueParLaCasse) {
+TEST(lot_sans_casse, deux_noms_differant_par_la_casse) {
     dossier_temporaire dossier;
     for (const char* sous_dossier : {"a", "b", "routes"})
         std::filesystem::create_directory(dossier / sous_dossier);
@@ -49,9 +49,7 @@ TEST(LotSansCasse, DeuxNomsQuiNeDifferentQueParLaCasse) {
                                  dossier / "routes/TRACE.rdn" + " est déjà celle de " +
                                  dossier / "a/Trace.txt" + ".\nFichiers convertis : 1 sur 2.\n");
     EXPECT_EQ(lire_fichier(dossier / "routes/trace.rdn"), trace_de(1).route);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier / "routes"),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(nombre_d_entrees(dossier / "routes"), 1u);
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <functional>
 #include <map>
 
+#include "avec_chemin.h"
+#include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "lancer_cli.h"
+#include "nom_du_cas.h"
 #include "traces_exemple.h"
 
 namespace trelvix::essais {
@@ -28,14 +31,7 @@ std::vector<std::string> arguments_lot(const dossier_temporaire& dossier, const 
     return arguments;
 }
 
-std::size_t nombre_de_fichiers(const std::filesystem::path& chemin) {
-    std::size_t nombre = 0;
-    for ([[maybe_unused]] const auto& entree : std::filesystem::directory_iterator(chemin))
-        ++nombre;
-    return nombre;
-}
-
-TEST(LotCli, NommeChaqueRouteDApresSaTrace) {
+TEST(lot_cli, nomme_chaque_route_d_apres_sa_trace) {
     const std::vector<std::pair<std::string, std::string>> noms = {
         {"a.txt", "a.rdn"},
         {"b.trk", "b.rdn"},
@@ -63,7 +59,7 @@ TEST(LotCli, NommeChaqueRouteDApresSaTrace) {
         EXPECT_EQ(lire_fichier(route), trace_de(static_cast<int>(k) + 1).route) << route;
         EXPECT_TRUE(xml_bien_forme(route)) << route;
     }
-    EXPECT_EQ(nombre_de_fichiers(dossier.chemin() / "routes"), noms.size());
+    EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "routes"), noms.size());
 }
 
 // --- A failing file is reported with its name; the others are converted. ---
@@ -84,15 +80,9 @@ void PrintTo(const cas_lot& cas, std::ostream* flux) {
     *flux << cas.nom;
 }
 
-std::string remplacer_dossier(std::string ligne, const dossier_temporaire& dossier) {
-    for (std::size_t at = ligne.find('@'); at != std::string::npos; at = ligne.find('@', at))
-        ligne.replace(at, 1, dossier.chemin().string());
-    return ligne;
-}
+class lot_cli_table : public testing::TestWithParam<cas_lot> {};
 
-class LotCliEchec : public testing::TestWithParam<cas_lot> {};
-
-TEST_P(LotCliEchec, SignaleLeFichierEtContinue) {
+TEST_P(lot_cli_table, signale_le_fichier_et_continue) {
     const cas_lot& cas = GetParam();
     dossier_temporaire dossier;
     for (const char* sous_dossier : {"traces", "autres", "routes"})
@@ -106,12 +96,12 @@ TEST_P(LotCliEchec, SignaleLeFichierEtContinue) {
 
     std::string erreurs_attendues;
     for (const std::string& ligne : cas.erreurs)
-        erreurs_attendues += remplacer_dossier(ligne, dossier) + "\n";
+        erreurs_attendues += avec_chemin(ligne, dossier.chemin().string()) + "\n";
     EXPECT_EQ(resultat.code, 1);
     EXPECT_EQ(resultat.erreurs, erreurs_attendues);
     for (const auto& [nom, contenu] : cas.routes)
         EXPECT_EQ(lire_fichier(dossier / ("routes/" + nom)), contenu) << nom;
-    EXPECT_EQ(nombre_de_fichiers(dossier.chemin() / "routes"), cas.routes.size());
+    EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "routes"), cas.routes.size());
     EXPECT_EQ(lire_fichier(dossier / "autres/un.trk"), trace_de(3).trace);
 }
 
@@ -129,7 +119,7 @@ void route_deux_liee_a_route_un(const dossier_temporaire& dossier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Echecs, LotCliEchec,
+    echecs, lot_cli_table,
     testing::Values(
         cas_lot{.nom = "trace_absente",
                 .fichiers = {"traces/un.txt", "traces/absente.txt", "traces/deux.txt"},
@@ -175,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "introuvable.",
                             "Fichiers convertis : 1 sur 2."},
                 .routes = {{"un.rdn", trace_de(1).route}}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nom_du_cas);
 
 // Without its folder, the batch says so once and reads no track: a track that is a named pipe
 // with no writer would hold the program for ever if it were opened.
-TEST(LotCli, DossierDeSortieAbsentEstSignaleUneFoisSansLireDeTrace) {
+TEST(lot_cli, dossier_absent_dit_une_fois_sans_lecture) {
     const struct {
         const char* nom;
         std::string dossier;  // "@" stands for the test's folder
@@ -194,7 +184,7 @@ TEST(LotCli, DossierDeSortieAbsentEstSignaleUneFoisSansLireDeTrace) {
         dossier_temporaire dossier;
         ecrire_fichier(dossier / "un.txt", trace_de(1).trace);
         ASSERT_EQ(::mkfifo((dossier / "tube.txt").c_str(), 0600), 0);
-        const std::string sortie = remplacer_dossier(c.dossier, dossier);
+        const std::string sortie = avec_chemin(c.dossier, dossier.chemin().string());
 
         resultat_execution resultat =
             lancer_cli({"-d", sortie, dossier / "un.txt", dossier / "tube.txt"});
@@ -202,7 +192,7 @@ TEST(LotCli, DossierDeSortieAbsentEstSignaleUneFoisSansLireDeTrace) {
         EXPECT_EQ(resultat.code, 1);
         EXPECT_EQ(resultat.erreurs, "Dossier introuvable : " + sortie + ".\n");
         EXPECT_EQ(resultat.sortie, "");
-        EXPECT_EQ(nombre_de_fichiers(dossier.chemin()), 2u);
+        EXPECT_EQ(nombre_d_entrees(dossier.chemin()), 2u);
         EXPECT_EQ(lire_fichier(dossier / "un.txt"), trace_de(1).trace);
     }
 }
@@ -243,7 +233,7 @@ class pseudo_terminal {
     int esclave_ = -1;
 };
 
-TEST(LotCli, AfficheLaProgressionSurUnTerminal) {
+TEST(lot_cli, affiche_la_progression_sur_un_terminal) {
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier.chemin() / "routes");
     ecrire_fichier(dossier / "un.txt", trace_de(1).trace);
@@ -258,18 +248,18 @@ TEST(LotCli, AfficheLaProgressionSurUnTerminal) {
 
     EXPECT_EQ(resultat.code, 1);
     // The terminal turns each line end into CR LF.
-    EXPECT_EQ(affiche, remplacer_dossier("[1/3] @/un.txt\r\n"
-                                         "[2/3] @/absente.txt\r\n"
-                                         "@/absente.txt : Fichier introuvable.\r\n"
-                                         "[3/3] @/deux.txt\r\n"
-                                         "Fichiers convertis : 2 sur 3.\r\n",
-                                         dossier));
+    EXPECT_EQ(affiche, avec_chemin("[1/3] @/un.txt\r\n"
+                                   "[2/3] @/absente.txt\r\n"
+                                   "@/absente.txt : Fichier introuvable.\r\n"
+                                   "[3/3] @/deux.txt\r\n"
+                                   "Fichiers convertis : 2 sur 3.\r\n",
+                                   dossier.chemin().string()));
     EXPECT_EQ(lire_fichier(dossier / "routes/deux.rdn"), trace_de(2).route);
 }
 
 // What a track's reading could not make out is told under the track's name, and the
 // file still counts as converted.
-TEST(LotCli, NommeLesPositionsNonReconnuesEtLaRouteVide) {
+TEST(lot_cli, nomme_positions_inconnues_et_route_vide) {
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier.chemin() / "routes");
     ecrire_fichier(dossier / "illisible.txt", trace_balisage().trace);
@@ -281,10 +271,10 @@ TEST(LotCli, NommeLesPositionsNonReconnuesEtLaRouteVide) {
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs,
-              remplacer_dossier("@/illisible.txt:1 : position non reconnue, recopiée telle quelle\n"
-                                "@/vide.txt : aucun point de trace ni de route\n"
-                                "Fichiers convertis : 3 sur 3.\n",
-                                dossier));
+              avec_chemin("@/illisible.txt:1 : position non reconnue, recopiée telle quelle\n"
+                          "@/vide.txt : aucun point de trace ni de route\n"
+                          "Fichiers convertis : 3 sur 3.\n",
+                          dossier.chemin().string()));
     EXPECT_EQ(lire_fichier(dossier / "routes/illisible.rdn"), trace_balisage().route);
     EXPECT_EQ(lire_fichier(dossier / "routes/vide.rdn"), trace_sans_point().route);
     EXPECT_EQ(lire_fichier(dossier / "routes/bonne.rdn"), trace_degres_signes().route);

@@ -6,23 +6,24 @@
 namespace trelvix::cli {
 namespace {
 
+// One row of both tables: what the function is given, and what it must give.
 struct cas_nom {
-    std::string_view entree;
-    std::string_view nom;
+    std::string_view donne;
+    std::string_view attendu;
 };
 
 void PrintTo(const cas_nom& cas, std::ostream* flux) {
-    *flux << '"' << cas.entree << '"';
+    *flux << '"' << cas.donne << '"';
 }
 
-class NomSortie : public testing::TestWithParam<cas_nom> {};
+class nom_sortie : public testing::TestWithParam<cas_nom> {};
 
-TEST_P(NomSortie, RemplaceLaDerniereExtensionParRdn) {
-    EXPECT_EQ(nom_sortie(GetParam().entree), GetParam().nom);
+TEST_P(nom_sortie, remplace_la_derniere_extension_par_rdn) {
+    EXPECT_EQ(cli::nom_sortie(GetParam().donne), GetParam().attendu);  // not the suite
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Noms, NomSortie,
+    noms, nom_sortie,
     testing::Values(cas_nom{"trace.txt", "trace.rdn"}, cas_nom{"trace.trk", "trace.rdn"},
                     cas_nom{"trace.rdn", "trace.rdn"}, cas_nom{"trace", "trace.rdn"},
                     cas_nom{"trace.tar.txt", "trace.tar.rdn"}, cas_nom{"trace.", "trace.rdn"},
@@ -31,25 +32,16 @@ INSTANTIATE_TEST_SUITE_P(
                     cas_nom{"./x.y/trace.txt", "trace.rdn"}, cas_nom{"traces/jour/", "jour.rdn"},
                     cas_nom{"Été 2004.TXT", "Été 2004.rdn"}));
 
-struct cas_chemin {
-    std::string_view dossier;
-    std::string_view chemin;
-};
+class chemin_dans_dossier : public testing::TestWithParam<cas_nom> {};
 
-void PrintTo(const cas_chemin& cas, std::ostream* flux) {
-    *flux << '"' << cas.dossier << '"';
+TEST_P(chemin_dans_dossier, met_une_seule_barre) {
+    EXPECT_EQ(cli::chemin_dans_dossier(GetParam().donne, "x.rdn"), GetParam().attendu);
 }
 
-class CheminDansDossier : public testing::TestWithParam<cas_chemin> {};
-
-TEST_P(CheminDansDossier, MetUneSeuleBarre) {
-    EXPECT_EQ(chemin_dans_dossier(GetParam().dossier, "x.rdn"), GetParam().chemin);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dossiers, CheminDansDossier,
-                         testing::Values(cas_chemin{"routes", "routes/x.rdn"},
-                                         cas_chemin{"routes/", "routes/x.rdn"},
-                                         cas_chemin{"/", "/x.rdn"}, cas_chemin{".", "./x.rdn"}));
+INSTANTIATE_TEST_SUITE_P(dossiers, chemin_dans_dossier,
+                         testing::Values(cas_nom{"routes", "routes/x.rdn"},
+                                         cas_nom{"routes/", "routes/x.rdn"}, cas_nom{"/", "/x.rdn"},
+                                         cas_nom{".", "./x.rdn"}));
 
 }  // namespace
 }  // namespace trelvix::cli

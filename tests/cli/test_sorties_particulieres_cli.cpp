@@ -61,7 +61,7 @@ void mettre_non_bloquant(int fd) {
 }
 
 // A FIFO as the output: written directly, still a FIFO afterwards, nothing beside it.
-TEST(SortiesParticulieresCli, FifoEcriteDirectement) {
+TEST(sorties_particulieres_cli, fifo_ecrite_directement) {
     const trace_exemple exemple = trace_de(3000);  // more than a pipe holds
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", exemple.trace);
@@ -99,7 +99,7 @@ TEST(SortiesParticulieresCli, FifoEcriteDirectement) {
 
 // /dev/stdout as the output's name: a pipe gets the route as it is written; a regular file
 // gets it whole.
-TEST(SortiesParticulieresCli, DevStdout) {
+TEST(sorties_particulieres_cli, dev_stdout_vers_tube_ou_fichier) {
     const trace_exemple exemple = trace_deux_points();
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", exemple.trace);
@@ -122,7 +122,7 @@ TEST(SortiesParticulieresCli, DevStdout) {
 
 // A standard stream closed at start is reported as such, and no file takes its place:
 // the input, opened first, would otherwise pass for standard output (and give 32).
-TEST(SortiesParticulieresCli, FluxFermesAuDepart) {
+TEST(sorties_particulieres_cli, flux_fermes_au_depart_signales) {
     const trace_exemple exemple = trace_deux_points();
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", exemple.trace);
@@ -153,7 +153,7 @@ TEST(SortiesParticulieresCli, FluxFermesAuDepart) {
 }
 
 // Non-blocking standard input and output (pipes another program set so) are waited for.
-TEST(SortiesParticulieresCli, FluxNonBloquants) {
+TEST(sorties_particulieres_cli, flux_non_bloquants_attendus) {
     const trace_exemple exemple = trace_de(5000);  // trace and route larger than a pipe
     tube entree, sortie;
     mettre_non_bloquant(entree.lecture);

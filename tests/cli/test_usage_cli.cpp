@@ -3,6 +3,7 @@
 
 #include "dossier_temporaire.h"
 #include "lancer_cli.h"
+#include "nom_du_cas.h"
 
 namespace trelvix::essais {
 namespace {
@@ -21,9 +22,9 @@ void PrintTo(const cas_usage& cas, std::ostream* flux) {
     *flux << cas.nom;
 }
 
-class UsageCli : public testing::TestWithParam<cas_usage> {};
+class usage_cli : public testing::TestWithParam<cas_usage> {};
 
-TEST_P(UsageCli, RefuseAvecLUsageSurLaSortieDErreurEtLeCode2) {
+TEST_P(usage_cli, refuse_avec_l_usage_et_le_code_2) {
     dossier_temporaire dossier;
     lancement comment;
     comment.arguments = GetParam().arguments;
@@ -42,7 +43,7 @@ TEST_P(UsageCli, RefuseAvecLUsageSurLaSortieDErreurEtLeCode2) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Usages, UsageCli,
+    usages, usage_cli,
     testing::Values(
         cas_usage{"sans_argument", {}, "il faut un fichier d'entrée et un fichier de sortie"},
         cas_usage{
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_usage{"dossier_deux_fois",
                   {"-d", "@", "-d", "@", "/dev/null"},
                   "l'option -d est donnée deux fois"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nom_du_cas);
 
 struct cas_information {
     const char* nom;
@@ -73,9 +74,9 @@ void PrintTo(const cas_information& cas, std::ostream* flux) {
     *flux << cas.nom;
 }
 
-class InformationCli : public testing::TestWithParam<cas_information> {};
+class information_cli_table : public testing::TestWithParam<cas_information> {};
 
-TEST_P(InformationCli, AfficheSurLaSortieStandard) {
+TEST_P(information_cli_table, affiche_sur_la_sortie_standard) {
     const cas_information& cas = GetParam();
     lancement comment;
     comment.arguments = cas.arguments;
@@ -89,7 +90,7 @@ TEST_P(InformationCli, AfficheSurLaSortieStandard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Informations, InformationCli,
+    informations, information_cli_table,
     testing::Values(
         cas_information{"aide", {"--help"}, "", 0, std::string(debut_usage)},
         cas_information{"aide_courte", {"-h"}, "", 0, std::string(debut_usage)},
@@ -101,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         cas_information{
             "aide_avec_une_erreur_d_usage", {"-x", "--help"}, "", 0, std::string(debut_usage)},
         cas_information{"aide_sur_un_disque_plein", {"--help"}, "/dev/full", 1, ""}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nom_du_cas);
 
-TEST(InformationCli, VersionEstUneSeuleLigne) {
+TEST(information_cli, version_sur_une_seule_ligne) {
     EXPECT_EQ(lancer_cli({"--version"}).sortie, "trelvix-cli " TRELVIX_VERSION_ATTENDUE "\n");
 }
 
-TEST(InformationCli, AideDecritLesDeuxFormesEtLesCodesDeSortie) {
+TEST(information_cli, aide_decrit_formes_et_codes_de_sortie) {
     std::string aide = lancer_cli({"--help"}).sortie;
     for (std::string_view attendu :
          {"-d DOSSIER", "« - »", "-h, --help", "--version", "Codes de sortie", "itinéraire"})

@@ -48,6 +48,13 @@ std::string lire_fichier(const std::string& chemin) {
     return contenu.str();
 }
 
+std::size_t nombre_d_entrees(const std::filesystem::path& chemin) {
+    std::size_t nombre = 0;
+    for ([[maybe_unused]] const auto& entree : std::filesystem::directory_iterator(chemin))
+        ++nombre;
+    return nombre;
+}
+
 bool existe(const std::string& chemin) {
     struct stat infos {};
     return ::lstat(chemin.c_str(), &infos) == 0;

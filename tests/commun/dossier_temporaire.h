@@ -29,5 +29,7 @@ class dossier_temporaire {
 void ecrire_fichier(const std::string& chemin, std::string_view contenu);
 std::string lire_fichier(const std::string& chemin);
 bool existe(const std::string& chemin);
+// How many entries the folder `chemin` holds, hidden ones included.
+std::size_t nombre_d_entrees(const std::filesystem::path& chemin);
 
 }  // namespace trelvix::essais

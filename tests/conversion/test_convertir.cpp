@@ -178,7 +178,7 @@ TEST_F(convertir_fichiers, echec_de_lecture_au_milieu) {
     EXPECT_EQ(operations.appels(essais::operations_defaillantes::operation::ecriture), 0);
 }
 
-TEST_F(convertir_fichiers, garde_les_droits_et_le_proprietaire_de_la_route) {
+TEST_F(convertir_fichiers, garde_droits_et_proprietaire_de_route) {
     essais::ecrire_fichier(sortie, "ancienne route");
     ASSERT_EQ(::chmod(sortie.c_str(), 0640), 0);
     const bool root = ::geteuid() == 0;

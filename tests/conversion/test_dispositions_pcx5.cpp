@@ -27,17 +27,13 @@
 #include <string>
 #include <vector>
 
-#include "dossier_temporaire.h"
-#include "fichier_entree.h"
-#include "lire_pcx5.h"
+#include "etapes_lues.h"
+#include "nom_du_cas.h"
 
 namespace trelvix {
 namespace {
 
-std::string decrire(const Etape& cellule) {
-    return std::string(cellule.vue_signe_latitude()) + std::string(cellule.latitude.vue()) + "|" +
-           std::string(cellule.vue_signe()) + std::string(cellule.longitude.vue());
-}
+using essais::etapes_lues;
 
 const std::string datum_europeen =
     "M  G European 1950        005 -2.510000e+02 -1.419270e-05 -8.700000e+01 -9.800000e+01 "
@@ -60,17 +56,11 @@ void PrintTo(const cas_disposition& cas, std::ostream* flux) {
 class dispositions : public testing::TestWithParam<cas_disposition> {};
 
 TEST_P(dispositions, donnent_les_positions) {
-    essais::dossier_temporaire dossier;
-    essais::ecrire_fichier(dossier / "piste.txt", GetParam().contenu);
-    fichier_entree entree(operations_posix(), dossier / "piste.txt");
-    table_etapes table;
     bilan_lecture bilan;
-    lire_PCX5(entree, table, &bilan);
+    const std::vector<std::string> lues = etapes_lues(GetParam().contenu, &bilan);
 
-    std::vector<std::string> lu;
-    for (std::int32_t k = 0; k < table.nb_etapes(); ++k) lu.push_back(decrire(table[k]));
-    EXPECT_EQ(lu, GetParam().attendu);
-    EXPECT_EQ(bilan.nb_etapes, table.nb_etapes());
+    EXPECT_EQ(lues, GetParam().attendu);
+    EXPECT_EQ(bilan.nb_etapes, static_cast<std::int32_t>(lues.size()));
     std::vector<std::int64_t> non_reconnues(
         bilan.premieres_non_reconnues.begin(),
         bilan.premieres_non_reconnues.begin() + bilan.nb_lignes_gardees());
@@ -139,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A UTM line in a file of degrees is not read as UTM: its "S" is a latitude marker.
         cas_disposition{
             "utm_sans_ligne_u", "T  15S 0345695 4312736 23-MAR-94\n", {"- 0345695 4|"}, {1}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 INSTANTIATE_TEST_SUITE_P(
     minutes_secondes, dispositions,
@@ -179,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
             "T  +47.8563380 +008.0283022\nT  N3003.73100 W09136.62100\n",
             {"30.0621833|-091.6103500", "47.8563380|+008.0283022", "3003.73100|-09136.62100"},
             {5}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 INSTANTIATE_TEST_SUITE_P(
     grilles_et_datums, dispositions,
@@ -214,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "M  G European 1950 005 -2.51e+02 x -8.7e+01 -9.8e+01 -1.21e+02\n"
                         "T  +48.85 +2.35\n",
                         {"48.85|+2.35"}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 INSTANTIATE_TEST_SUITE_P(
     routes, dispositions,
@@ -252,17 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "R  02\nW  CASCI2 +43.5 +11.5\n",
                         {"47.5|+8.5"}},
         cas_disposition{"trace_vide_et_route_sans_point", "R  01\n", {}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 TEST(bilan_lecture, garde_dix_lignes_et_compte_les_autres) {
-    essais::dossier_temporaire dossier;
     std::string contenu = "H  x\n";
     for (int k = 0; k < 25; ++k) contenu += "T  ?\n";
-    essais::ecrire_fichier(dossier / "piste.txt", contenu);
-    fichier_entree entree(operations_posix(), dossier / "piste.txt");
-    table_etapes table;
     bilan_lecture bilan;
-    lire_PCX5(entree, table, &bilan);
+    etapes_lues(contenu, &bilan);
     EXPECT_EQ(bilan.nb_non_reconnues, 25);
     ASSERT_EQ(bilan.nb_lignes_gardees(), 10u);
     EXPECT_EQ(bilan.premieres_non_reconnues[0], 2);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "convertir.h"
+#include "document_xml.h"
 #include "dossier_temporaire.h"
+#include "nom_du_cas.h"
 #include "route_attendue.h"
 
 namespace trelvix {
@@ -23,26 +24,22 @@ std::string convertir_piste(const essais::dossier_temporaire& dossier, const std
     return essais::lire_fichier(dossier / "route.rdn");
 }
 
-bool bien_forme(const std::string& chemin) {
-    return std::system(("xmllint --noout '" + chemin + "' 2>/dev/null").c_str()) == 0;
-}
-
 struct cas_route {
     const char* nom;
     std::string piste;
     std::string attendu;
 };
 
-class ecrire_IGN_cas : public testing::TestWithParam<cas_route> {};
+class ecrire_IGN_table : public testing::TestWithParam<cas_route> {};
 
-TEST_P(ecrire_IGN_cas, ecrit_la_route_octet_pour_octet) {
+TEST_P(ecrire_IGN_table, ecrit_la_route_octet_pour_octet) {
     essais::dossier_temporaire dossier;
     EXPECT_EQ(convertir_piste(dossier, GetParam().piste), GetParam().attendu);
-    EXPECT_TRUE(bien_forme(dossier / "route.rdn"));
+    EXPECT_TRUE(essais::xml_bien_forme(dossier / "route.rdn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    routes, ecrire_IGN_cas,
+    routes, ecrire_IGN_table,
     testing::Values(
         cas_route{"sans_point", "H  entete\r\n", route_attendue({})},
         cas_route{"fichier_vide", "", route_attendue({})},
@@ -60,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "T N1\x00"
                   "2 E3"s,
                   route_attendue({"1?2 E3,+3"})}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 TEST(ecrire_IGN, tailles_des_lignes) {
     // One point with a full latitude, a sign and a full longitude takes 65 bytes; the header

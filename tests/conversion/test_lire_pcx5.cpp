@@ -3,20 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "dossier_temporaire.h"
-#include "fichier_entree.h"
+#include "etapes_lues.h"
 #include "lire_pcx5.h"
+#include "nom_du_cas.h"
 
 namespace trelvix {
 namespace {
 
+using essais::decrire;
+using essais::etapes_lues;
 using namespace std::string_literals;
-
-// A cell as text: latitude sign, latitude, "|", sign, longitude.
-std::string decrire(const Etape& cellule) {
-    return std::string(cellule.vue_signe_latitude()) + std::string(cellule.latitude.vue()) + "|" +
-           std::string(cellule.vue_signe()) + std::string(cellule.longitude.vue());
-}
 
 struct cas_ligne {
     const char* nom;
@@ -24,18 +20,18 @@ struct cas_ligne {
     std::string attendu;
 };
 
-class lire_point_cas : public testing::TestWithParam<cas_ligne> {};
+class lire_point : public testing::TestWithParam<cas_ligne> {};
 
-TEST_P(lire_point_cas, remplit_la_cellule) {
+TEST_P(lire_point, remplit_la_cellule) {
     Etape cellule;
-    lire_point(GetParam().ligne, cellule);
+    trelvix::lire_point(GetParam().ligne, cellule);  // the function, not the suite
     EXPECT_EQ(decrire(cellule), GetParam().attendu);
 }
 
 const std::string cent_blancs(100, ' ');
 
 INSTANTIATE_TEST_SUITE_P(
-    regles, lire_point_cas,
+    regles, lire_point,
     testing::Values(
         cas_ligne{"piste_ordinaire", "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416",
                   "45.1234567|+006.1234567"},
@@ -69,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "abc E\xFFz"s,
                   "\x00\xE9<&>\x1B"
                   "abc |+\xFFz"s}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 struct cas_fichier {
     const char* nom;
@@ -77,21 +73,14 @@ struct cas_fichier {
     std::vector<std::string> attendu;
 };
 
-class lire_PCX5_cas : public testing::TestWithParam<cas_fichier> {};
+class lire_PCX5_table : public testing::TestWithParam<cas_fichier> {};
 
-TEST_P(lire_PCX5_cas, lit_les_lignes_de_points) {
-    essais::dossier_temporaire dossier;
-    essais::ecrire_fichier(dossier / "piste.txt", GetParam().contenu);
-    fichier_entree entree(operations_posix(), dossier / "piste.txt");
-    table_etapes table;
-    lire_PCX5(entree, table);
-    std::vector<std::string> lu;
-    for (std::int32_t k = 0; k < table.nb_etapes(); ++k) lu.push_back(decrire(table[k]));
-    EXPECT_EQ(lu, GetParam().attendu);
+TEST_P(lire_PCX5_table, lit_les_lignes_de_points) {
+    EXPECT_EQ(etapes_lues(GetParam().contenu), GetParam().attendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    lignes, lire_PCX5_cas,
+    lignes, lire_PCX5_table,
     testing::Values(
         cas_fichier{"vide", "", {}},
         cas_fichier{"sans_point", "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n\r\n", {}},
@@ -112,19 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
         cas_fichier{"ligne_tres_longue",
                     "T N1 E2" + std::string(300000, 'x') + "\nT N3 W4\n",
                     {"1 E2xxxxxx|+2xxxxxxxxxx", "3 W4|-4"}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 TEST(lire_PCX5, compte_au_dela_de_dix_mille_points) {
-    essais::dossier_temporaire dossier;
     std::string contenu;
     for (int i = 0; i < 25000; ++i) contenu += "T  N45." + std::to_string(i) + " E006.5\r\n";
-    essais::ecrire_fichier(dossier / "piste.txt", contenu);
-    fichier_entree entree(operations_posix(), dossier / "piste.txt");
-    table_etapes table;
-    lire_PCX5(entree, table);
-    ASSERT_EQ(table.nb_etapes(), 25000);
-    EXPECT_EQ(decrire(table[0]), "45.0 E006.|+006.5");
-    EXPECT_EQ(decrire(table[24999]), "45.24999 E|+006.5");
+    std::vector<std::string> lues = etapes_lues(contenu);
+    ASSERT_EQ(lues.size(), 25000u);
+    EXPECT_EQ(lues[0], "45.0 E006.|+006.5");
+    EXPECT_EQ(lues[24999], "45.24999 E|+006.5");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 #include "convertir.h"
 #include "dossier_temporaire.h"
 #include "erreur_es.h"
+#include "execution_programme.h"
 #include "route_attendue.h"
 
 namespace trelvix {
@@ -45,23 +45,18 @@ int convertir_sous_plafond(const essais::dossier_temporaire& dossier, const std:
     essais::ecrire_fichier(dossier / "piste.txt", piste);
     essais::ecrire_fichier(dossier / "route.rdn", "route d'avant");
     etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
-    pid_t enfant = ::fork();
-    if (enfant < 0) return -1;
-    if (enfant == 0) {
+    return essais::attendre_fin(essais::executer_dans_un_enfant([&] {
         rlimit limite{memoire_virtuelle() + 4 * 1024 * 1024, memoire_virtuelle() + 4 * 1024 * 1024};
         ::setrlimit(RLIMIT_AS, &limite);
         try {
             convertir(selection, [](std::string_view) {});
         } catch (const erreur_es& erreur) {
-            ::_exit(erreur.numero());
+            return erreur.numero();
         } catch (...) {
-            ::_exit(100);
+            return 100;
         }
-        ::_exit(0);
-    }
-    int etat = 0;
-    if (::waitpid(enfant, &etat, 0) != enfant || !WIFEXITED(etat)) return -1;
-    return WEXITSTATUS(etat);
+        return 0;
+    }));
 }
 
 // A table that cannot grow stops the run with number 8. The table holds the routes of a

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "convertir.h"
+#include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "ecrire_ign.h"
 #include "fichier_entree.h"
 #include "fichier_sortie.h"
 #include "lire_pcx5.h"
+#include "nom_du_cas.h"
 #include "operations_defaillantes.h"
 
 namespace trelvix {
@@ -82,13 +84,6 @@ const std::vector<cas_piste> cas = {
     {"points_puis_routes", points(0, 20000) + routes(20000), false},
 };
 
-std::int32_t nombre_d_etapes(const std::string& route) {
-    std::int32_t nombre = 0;
-    for (auto p = route.find("<ETAPE>"); p != std::string::npos; p = route.find("<ETAPE>", p + 1))
-        ++nombre;
-    return nombre;
-}
-
 // The route as the whole table gives it, written after the whole track was read.
 std::string route_par_la_table(const std::string& piste, const std::string& route) {
     table_etapes table;
@@ -104,11 +99,11 @@ std::string route_par_la_table(const std::string& piste, const std::string& rout
     return essais::lire_fichier(route);
 }
 
-class route_directe_cas : public testing::TestWithParam<cas_piste> {};
+class route_directe : public testing::TestWithParam<cas_piste> {};
 
 // Every case runs through the real file operations, and through reads (of the track and of the
 // steps moved) cut at 1,000 bytes.
-TEST_P(route_directe_cas, memes_octets_que_par_la_table) {
+TEST_P(route_directe, memes_octets_que_par_la_table) {
     const cas_piste& c = GetParam();
     essais::dossier_temporaire dossier;
     essais::ecrire_fichier(dossier / "piste.txt", c.piste);
@@ -124,16 +119,13 @@ TEST_P(route_directe_cas, memes_octets_que_par_la_table) {
         const std::string route = essais::lire_fichier(dossier / "route.rdn");
         EXPECT_EQ(route.size(), attendue.size());
         EXPECT_TRUE(route == attendue);
-        EXPECT_EQ(bilan.nb_etapes, nombre_d_etapes(route));
+        EXPECT_EQ(bilan.nb_etapes, essais::nombre_etapes(route));
         EXPECT_EQ(operations.appels(operation::lecture_placee) > 0, c.etapes_deplacees);
         EXPECT_EQ(operations.poignees_ouvertes(), 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(pistes, route_directe_cas, testing::ValuesIn(cas),
-                         [](const testing::TestParamInfo<cas_piste>& info) {
-                             return std::string(info.param.nom);
-                         });
+INSTANTIATE_TEST_SUITE_P(pistes, route_directe, testing::ValuesIn(cas), essais::nom_du_cas);
 
 }  // namespace
 }  // namespace trelvix

@@ -15,6 +15,7 @@
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
+#include "nom_du_cas.h"
 #include "route_attendue.h"
 
 namespace trelvix {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_trace{"route",
                   {"43.6569939,+011.1877604", "43.5838000,+011.3164000", "43.5838000,+011.3164000",
                    "43.7695604,+011.2558136"}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essais::nom_du_cas);
 
 }  // namespace
 }  // namespace trelvix

@@ -2,6 +2,7 @@
 
 #include "guetteur_modal.h"
 
+#include <QGuiApplication>
 #include <QTest>
 #include <algorithm>
 
@@ -11,6 +12,13 @@ fenetre_essai::fenetre_essai() {
     Form1.show();
     if (!QTest::qWaitForWindowActive(&Form1, delai_attente_ms))
         throw std::runtime_error("fenêtre inactive");
+}
+
+int retirer_curseurs() {
+    int profondeur = 0;
+    for (; QGuiApplication::overrideCursor() != nullptr && profondeur < 10; ++profondeur)
+        QGuiApplication::restoreOverrideCursor();
+    return profondeur;
 }
 
 int largeur_du_texte(const QLabel& etiquette) {

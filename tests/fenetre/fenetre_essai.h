@@ -33,4 +33,7 @@ class fenetre_essai {
 // The width of a label's text: its advance, or its ink where the last glyph reaches further.
 int largeur_du_texte(const QLabel& etiquette);
 
+// Takes off the application-wide cursor, however deep it is stacked (up to 10); returns that depth.
+int retirer_curseurs();
+
 }  // namespace trelvix::essais

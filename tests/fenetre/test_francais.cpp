@@ -51,7 +51,7 @@ QStringList textes_du_menu(QLineEdit& champ) {
 const QStringList menu_francais = {"Annuler", "Rétablir",  "Couper",           "Copier",
                                    "Coller",  "Supprimer", "Tout sélectionner"};
 
-TEST(francais, les_dialogues_de_fichiers_montrent_les_textes_de_qt_en_francais) {
+TEST(francais, dialogues_de_fichiers_en_francais) {
     const struct {
         const char* bouton;
         QStringList francais;

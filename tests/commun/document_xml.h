@@ -4,8 +4,8 @@
 
 namespace trelvix::essais {
 
-// True when `chemin` is a well-formed XML document, as `xmllint --noout` judges it.
-bool bien_forme(const std::string& chemin);
+// True when xmllint (started without a shell) finds `chemin` a well-formed XML document.
+bool xml_bien_forme(const std::string& chemin);
 
 // The value of NB_ETAPES in a route document, or -1 when it has none.
 long long nb_etapes_annonce(const std::string& document);

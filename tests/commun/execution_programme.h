@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,13 @@ struct resultat_execution {
 // Runs `programme` (a path, or a name looked up in PATH) and waits for its end.
 resultat_execution executer(const std::string& programme, const lancement& comment);
 
-// True when xmllint finds `chemin` a well-formed XML document.
-bool xml_bien_forme(const std::string& chemin);
+// Runs `corps` in a child process (a copy of this one, for limits or signals that must not
+// touch the test itself) and returns at once with the child's pid, or -1. The child ends
+// with the exit code `corps` returns, 255 if it throws.
+pid_t executer_dans_un_enfant(const std::function<int()>& corps);
+
+// Waits for the end of the child `processus`: its exit code, or 128 + the signal that ended
+// it; -1 if there is no such child.
+int attendre_fin(pid_t processus);
 
 }  // namespace trelvix::essais

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "filtres_dialogue.h"
-#include "place_dialogue.h"
+#include "dialogue_fichier.h"
 
 namespace trelvix::essais {
 namespace {
 
-TEST(filtres_qt, chaque_libelle_et_ses_motifs_font_un_filtre_de_qt) {
+TEST(filtres_qt, libelle_et_motifs_font_un_filtre) {
     const struct {
         const char* filtre;
         QStringList attendus;
@@ -19,7 +18,7 @@ TEST(filtres_qt, chaque_libelle_et_ses_motifs_font_un_filtre_de_qt) {
     for (const auto& c : cas) EXPECT_EQ(filtres_qt(c.filtre), c.attendus) << c.filtre;
 }
 
-TEST(place_dialogue, centre_en_largeur_au_tiers_en_hauteur_en_tronquant_vers_zero) {
+TEST(place_dialogue, centre_au_tiers_tronque_vers_zero) {
     const struct {
         QRect moniteur;
         QSize dialogue;

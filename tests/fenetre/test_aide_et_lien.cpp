@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,7 +70,7 @@ const geste gestes[] = {
      }},
 };
 
-TEST(aide_et_lien, ne_touchent_ni_la_ligne_d_etat_ni_les_champs_ni_la_selection) {
+TEST(aide_et_lien, ne_changent_ni_etat_ni_champs_ni_choix) {
     for (const geste& g : gestes) {
         SCOPED_TRACE(g.nom);
         dossier_temporaire dossier;
@@ -94,8 +93,7 @@ TEST(aide_et_lien, ne_touchent_ni_la_ligne_d_etat_ni_les_champs_ni_la_selection)
         if (g.demandes >= 0) {
             EXPECT_EQ(fenetre.bureau.demandes.size(), g.demandes);
         }
-        while (QGuiApplication::overrideCursor() != nullptr)
-            QGuiApplication::restoreOverrideCursor();
+        retirer_curseurs();
     }
 }
 

@@ -12,7 +12,6 @@
 
 #include "fenetre_essai.h"
 #include "pilote_dialogue.h"
-#include "police_fenetre.h"
 
 namespace trelvix::essais {
 namespace {
@@ -55,7 +54,7 @@ QStringList ordre_par_tabulation(fenetre_essai& fenetre) {
     return ordre;
 }
 
-TEST(controles, chaque_controle_a_son_genre_sa_place_sa_taille_son_texte_et_son_rang) {
+TEST(controles, genre_place_taille_texte_et_rang) {
     fenetre_essai fenetre;
     const QStringList ordre = ordre_par_tabulation(fenetre);
     ASSERT_EQ(ordre.size(), 8);
@@ -77,7 +76,7 @@ TEST(controles, chaque_controle_a_son_genre_sa_place_sa_taille_son_texte_et_son_
     }
 }
 
-TEST(controles, la_fenetre_s_ouvre_a_sa_place_avec_sa_legende_et_le_focus_sur_PCX5) {
+TEST(controles, ouverte_a_sa_place_le_focus_sur_PCX5) {
     fenetre_essai fenetre;
     EXPECT_EQ(fenetre.Form1.objectName(), "Form1");
     EXPECT_EQ(fenetre.Form1.windowTitle(), " PCX5 -> IGN Rando");
@@ -89,7 +88,7 @@ TEST(controles, la_fenetre_s_ouvre_a_sa_place_avec_sa_legende_et_le_focus_sur_PC
     EXPECT_TRUE(fenetre.Form1.findChildren<QFileDialog*>().isEmpty());
 }
 
-TEST(controles, chaque_dialogue_est_fait_au_premier_clic_et_appartient_a_la_fenetre) {
+TEST(controles, dialogue_fait_une_fois_enfant_de_Form1) {
     fenetre_essai fenetre;
     for (const auto& [bouton, nom] :
          {std::pair{"PCX5", "OpenDialog1"}, std::pair{"IGN_Rando", "SaveDialog1"}}) {
@@ -111,13 +110,14 @@ TEST(controles, chaque_dialogue_est_fait_au_premier_clic_et_appartient_a_la_fene
     EXPECT_EQ(fenetre.Form1.findChildren<QFileDialog*>().size(), 2);
 }
 
-TEST(controles, Pelvora_a_sa_propre_police_egale_a_celle_de_la_fenetre) {
+TEST(controles, Pelvora_a_la_police_de_la_fenetre) {
     fenetre_essai fenetre;
     auto& Pelvora = fenetre.controle<QLabel>("Pelvora");
     EXPECT_TRUE(Pelvora.testAttribute(Qt::WA_SetFont));
     EXPECT_EQ(Pelvora.font(), fenetre.Form1.font());
-    EXPECT_EQ(fenetre.Form1.font(), police_fenetre());
-    EXPECT_EQ(police_fenetre().pixelSize(), 11);
+    EXPECT_EQ(fenetre.Form1.font().pixelSize(), 11);
+    EXPECT_EQ(fenetre.Form1.font().weight(), QFont::Normal);
+    EXPECT_EQ(fenetre.Form1.font().style(), QFont::StyleNormal);
 }
 
 TEST(controles, chaque_texte_tient_dans_son_controle) {

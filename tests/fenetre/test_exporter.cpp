@@ -5,82 +5,51 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <optional>
 
+#include "boite_vue.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
 #include "messages.h"
+#include "texte_qt.h"
 #include "titre_application.h"
 
 namespace trelvix::essais {
 namespace {
 
-QString qt(std::string_view texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
-TEST(exporter, au_depart_montre_qu_un_choix_manque) {
+// The window with its button Exporter and its status line, and a folder for the files.
+class exporter : public testing::Test {
+  protected:
+    dossier_temporaire dossier;
     fenetre_essai fenetre;
-    auto& termine = fenetre.controle<QLabel>("termine");
+    QPushButton& Exporter = fenetre.controle<QPushButton>("Exporter");
+    QLabel& termine = fenetre.controle<QLabel>("termine");
+};
+
+TEST_F(exporter, au_depart_montre_qu_un_choix_manque) {
     EXPECT_EQ(termine.text(), "");
     EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), "");
     EXPECT_EQ(fenetre.controle<QLineEdit>("choix_IGN").text(), "");
 
-    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
 
     EXPECT_EQ(termine.text(), "Problème : Fichier PCX5 et/ou Fichier IGN Rando non spécifié(s)");
     EXPECT_EQ(termine.geometry(), QRect(176, 104, largeur_du_texte(termine), 13));
 }
 
-TEST(exporter, un_chemin_tape_dans_le_champ_ne_compte_pas) {
-    dossier_temporaire dossier;
+TEST_F(exporter, chemin_tape_dans_le_champ_ne_compte_pas) {
     ecrire_fichier(dossier / "trace.txt", "");
-    fenetre_essai fenetre;
     QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_PCX5"), qt(dossier / "trace.txt"));
     QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_IGN"), qt(dossier / "route.rdn"));
 
-    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
 
-    EXPECT_EQ(fenetre.controle<QLabel>("termine").text(), qt(statut_choix_manquant));
+    EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
     EXPECT_FALSE(existe(dossier / "route.rdn"));
 }
 
-// What the error box showed, seen while it was open.
-struct boite_vue {
-    QString legende;
-    QString texte;
-    QMessageBox::Icon icone;
-    int nombre_boutons;
-    bool bouton_ok;
-    Qt::WindowModality modalite;
-    QString statut_pendant;
-};
-
-// Once the error box is up, notes what it shows, then closes it with Enter.
-void fermer_boite_quand_elle_vient(std::optional<boite_vue>& vue, const QLabel& termine) {
-    new guetteur_modal(
-        boite_attendue,
-        [&vue, &termine](QDialog& d) {
-            auto& boite = static_cast<QMessageBox&>(d);
-            vue = boite_vue{boite.windowTitle(),
-                            boite.text(),
-                            boite.icon(),
-                            static_cast<int>(boite.buttons().size()),
-                            boite.button(QMessageBox::Ok) != nullptr,
-                            boite.windowModality(),
-                            termine.text()};
-            QTest::keyClick(&boite, Qt::Key_Enter);
-        },
-        true);
-}
-
-TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut) {
-    dossier_temporaire dossier;
-    fenetre_essai fenetre;
-    auto& Exporter = fenetre.controle<QPushButton>("Exporter");
-    auto& termine = fenetre.controle<QLabel>("termine");
+TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
     fenetre.selection = {dossier / "trace.txt", true, dossier / "route.rdn", true};
     ecrire_fichier(dossier / "trace.txt", "");
     QTest::mouseClick(&Exporter, Qt::LeftButton);
@@ -94,7 +63,7 @@ TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut)
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
                                 delai_attente_ms));
 
-    EXPECT_EQ(vue->legende, "Essais_fenetre");
+    EXPECT_EQ(vue->legende, "Tests_fenetre");
     EXPECT_EQ(vue->legende, titre_application(QApplication::applicationFilePath()));
     EXPECT_EQ(vue->texte, "Fichier introuvable.");
     EXPECT_EQ(vue->icone, QMessageBox::Critical);
@@ -120,11 +89,7 @@ TEST(exporter, un_echec_montre_la_boite_puis_la_fenetre_reprend_avec_son_statut)
 
 // The disk fills at the last write, held in the buffer to the end: the box shows it, and
 // "Conversion terminée" never appears, not even for a moment.
-TEST(exporter, disque_plein_a_la_derniere_ecriture_sans_conversion_terminee) {
-    dossier_temporaire dossier;
-    fenetre_essai fenetre;
-    auto& Exporter = fenetre.controle<QPushButton>("Exporter");
-    auto& termine = fenetre.controle<QLabel>("termine");
+TEST_F(exporter, disque_plein_sans_conversion_terminee) {
     ecrire_fichier(dossier / "trace.txt", "T  N45.0 E006.0\r\n");
     fenetre.selection = {dossier / "trace.txt", false, "/dev/full", true};
     QTest::mouseClick(&Exporter, Qt::LeftButton);
@@ -133,8 +98,9 @@ TEST(exporter, disque_plein_a_la_derniere_ecriture_sans_conversion_terminee) {
     std::optional<boite_vue> vue;
     fermer_boite_quand_elle_vient(vue, termine);
     QTest::mouseClick(&Exporter, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                                delai_attente_ms));
 
     EXPECT_EQ(vue->texte, "Erreur E/S 112.");
     EXPECT_EQ(vue->statut_pendant, qt(statut_choix_manquant));

@@ -2,7 +2,7 @@
 # Makes the Debian package from the build folder with CPack, installs it with apt as a user
 # would, checks the installed programs and files, then removes the package.
 #
-#   essai_paquet.sh DOSSIER_CONSTRUCTION PREFIXE DOSSIER_DONNEES RESSOURCES
+#   test_paquet.sh DOSSIER_CONSTRUCTION PREFIXE DOSSIER_DONNEES RESSOURCES
 #
 # PREFIXE is the prefix the build was configured with (the package installs there) and
 # DOSSIER_DONNEES the folder where the window looks for its help page. Checks: the package

@@ -11,7 +11,7 @@
 namespace trelvix::essais {
 namespace {
 
-TEST(fin, quitter_alt_q_q_et_la_fermeture_finissent_la_boucle_d_evenements) {
+TEST(fin, quitter_ou_fermer_finit_la_boucle) {
     const struct {
         const char* facon;
         std::function<void(fenetre_essai&)> finir;

@@ -62,7 +62,7 @@ class entrees_hostiles : public ::testing::Test {
     static inline std::unique_ptr<dossier_temporaire> dossier_;
 };
 
-TEST_F(entrees_hostiles, chaque_entree_donne_un_document_bien_forme) {
+TEST_F(entrees_hostiles, chaque_entree_donne_un_xml_bien_forme) {
     const std::vector<entree_hostile> entrees = {
         {"octets au hasard", [] { return octets_au_hasard(1 << 20); }, {}, -1, nullptr},
         {"fichier binaire (ce programme)", {}, "/proc/self/exe", -1, nullptr},
@@ -104,7 +104,7 @@ TEST_F(entrees_hostiles, chaque_entree_donne_un_document_bien_forme) {
         ASSERT_NO_THROW(convertir({entree, true, sortie, true},
                                   [&](std::string_view texte) { statut = texte; }));
         EXPECT_EQ(statut, statut_termine);
-        EXPECT_TRUE(bien_forme(sortie));
+        EXPECT_TRUE(xml_bien_forme(sortie));
         std::string document = lire_fichier(sortie);
         EXPECT_EQ(nb_etapes_annonce(document), nombre_etapes(document));
         if (e.nb_etapes >= 0) {

@@ -36,14 +36,26 @@ class actions_fichiers {
     posix_spawn_file_actions_t actions_;
 };
 
-int attendre(pid_t processus) {
+}  // namespace
+
+int attendre_fin(pid_t processus) {
     int etat = 0;
-    if (::waitpid(processus, &etat, 0) != processus) throw std::runtime_error("waitpid");
+    if (processus <= 0 || ::waitpid(processus, &etat, 0) != processus) return -1;
     if (WIFEXITED(etat)) return WEXITSTATUS(etat);
     return 128 + WTERMSIG(etat);
 }
 
-}  // namespace
+pid_t executer_dans_un_enfant(const std::function<int()>& corps) {
+    pid_t enfant = ::fork();
+    if (enfant != 0) return enfant;
+    int code = 255;
+    try {
+        code = corps();
+    } catch (...) {
+    }
+    // No atexit handler nor stream flush of the parent's copy runs in the child.
+    ::_exit(code);
+}
 
 resultat_execution executer(const std::string& programme, const lancement& comment) {
     dossier_temporaire captures;
@@ -81,17 +93,12 @@ resultat_execution executer(const std::string& programme, const lancement& comme
         if (donne >= 0) ::close(donne);
 
     resultat_execution resultat;
-    resultat.code = attendre(processus);
+    resultat.code = attendre_fin(processus);
+    if (resultat.code < 0) throw std::runtime_error("waitpid");
     if (comment.sortie_standard.empty() && comment.descripteur_sortie < 0)
         resultat.sortie = lire_fichier(sortie);
     if (comment.descripteur_erreurs < 0) resultat.erreurs = lire_fichier(erreurs);
     return resultat;
-}
-
-bool xml_bien_forme(const std::string& chemin) {
-    lancement verification;
-    verification.arguments = {"--noout", chemin};
-    return executer("xmllint", verification).code == 0;
 }
 
 }  // namespace trelvix::essais

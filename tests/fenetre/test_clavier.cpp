@@ -77,7 +77,7 @@ void appuyer(QWidget& controle, Qt::Key touche, Qt::KeyboardModifiers modificate
     }
 }
 
-TEST(clavier, chaque_touche_presse_le_bon_bouton_et_deplace_le_focus_comme_il_faut) {
+TEST(clavier, touche_presse_son_bouton_ou_bouge_focus) {
     for (const touche_attendue& cas : touches) {
         SCOPED_TRACE(std::string(cas.depart) + " + " +
                      QKeySequence(cas.touche).toString().toStdString() + " (modificateurs " +

@@ -1,13 +1,15 @@
 #include "document_xml.h"
 
-#include <cstdlib>
 #include <string_view>
+
+#include "execution_programme.h"
 
 namespace trelvix::essais {
 
-bool bien_forme(const std::string& chemin) {
-    std::string commande = "xmllint --noout '" + chemin + "'";
-    return std::system(commande.c_str()) == 0;
+bool xml_bien_forme(const std::string& chemin) {
+    lancement verification;
+    verification.arguments = {"--noout", chemin};
+    return executer("xmllint", verification).code == 0;
 }
 
 long long nb_etapes_annonce(const std::string& document) {

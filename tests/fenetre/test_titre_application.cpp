@@ -5,7 +5,7 @@
 namespace trelvix {
 namespace {
 
-TEST(titre_application, nom_du_fichier_coupe_au_premier_point_et_la_suite_en_minuscules) {
+TEST(titre_application, coupe_au_point_suite_en_minuscules) {
     const struct {
         const char* chemin;
         const char* titre;

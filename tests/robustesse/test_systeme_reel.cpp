@@ -6,7 +6,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "convertir.h"
 #include "dossier_temporaire.h"
 #include "erreur_es.h"
+#include "execution_programme.h"
 #include "messages.h"
 #include "operations_posix.h"
 #include "piste_generee.h"
@@ -26,11 +26,8 @@ namespace {
 
 void sans_statut(std::string_view) {}
 
-int descripteurs_ouverts() {
-    int nombre = 0;
-    for ([[maybe_unused]] auto& entree : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++nombre;
-    return nombre;
+std::size_t descripteurs_ouverts() {
+    return nombre_d_entrees("/proc/self/fd");
 }
 
 // What a run ends with: 0 for success, else the failure's number.
@@ -48,33 +45,27 @@ int numero_de(const etat_selection& selection) {
 pid_t convertir_dans_un_enfant(const etat_selection& selection,
                                operations_posix_impl::reglages reglages = {},
                                rlim_t taille_maximale = RLIM_INFINITY) {
-    pid_t enfant = ::fork();
-    if (enfant != 0) return enfant;
-    // Without SIGXFSZ the write that passes the limit fails with EFBIG.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit taille{taille_maximale, taille_maximale};
-    ::setrlimit(RLIMIT_FSIZE, &taille);
-    operations_posix_impl operations(reglages);
-    bool statut_montre = false;
-    int numero = 0;
-    try {
-        convertir(
-            selection, [&](std::string_view) { statut_montre = true; }, operations);
-    } catch (const erreur_es& erreur) {
-        numero = erreur.numero();
-    }
-    ::_exit(numero == 0 ? 0 : statut_montre ? 254 : numero > 253 ? 253 : numero);
-}
-
-int fin_de(pid_t enfant) {
-    int etat = 0;
-    if (::waitpid(enfant, &etat, 0) != enfant) return -1;
-    return WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+    return executer_dans_un_enfant([&] {
+        // Without SIGXFSZ the write that passes the limit fails with EFBIG.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit taille{taille_maximale, taille_maximale};
+        ::setrlimit(RLIMIT_FSIZE, &taille);
+        operations_posix_impl operations(reglages);
+        bool statut_montre = false;
+        int numero = 0;
+        try {
+            convertir(
+                selection, [&](std::string_view) { statut_montre = true; }, operations);
+        } catch (const erreur_es& erreur) {
+            numero = erreur.numero();
+        }
+        return numero == 0 ? 0 : statut_montre ? 254 : numero > 253 ? 253 : numero;
+    });
 }
 
 constexpr std::string_view route_precedente = "route d'avant\r\n";
 
-TEST(systeme_reel, ecriture_arretee_par_la_taille_maximale_de_fichier) {
+TEST(systeme_reel, arret_a_la_taille_maximale_de_fichier) {
     constexpr rlim_t limite = 100'000;
     dossier_temporaire dossier;
     std::string piste = piste_de_points(12'000);
@@ -89,7 +80,7 @@ TEST(systeme_reel, ecriture_arretee_par_la_taille_maximale_de_fichier) {
         etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
         pid_t enfant = convertir_dans_un_enfant(selection, {.fichier_sans_nom = sans_nom}, limite);
         ASSERT_GT(enfant, 0);
-        EXPECT_EQ(fin_de(enfant), 223);
+        EXPECT_EQ(attendre_fin(enfant), 223);
         EXPECT_EQ(message_erreur(223), "Erreur E/S 223.");
         EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
         EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
@@ -131,11 +122,9 @@ TEST(systeme_reel, disque_plein) {
             {dossier / "piste.txt", true, dossier / "petit/route.rdn", true},
             {.fichier_sans_nom = sans_nom});
         ASSERT_GT(enfant, 0);
-        EXPECT_EQ(fin_de(enfant), 112);
+        EXPECT_EQ(attendre_fin(enfant), 112);
         EXPECT_EQ(lire_fichier(dossier / "petit/route.rdn"), route_precedente);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier / "petit"),
-                                std::filesystem::directory_iterator()),
-                  1);
+        EXPECT_EQ(nombre_d_entrees(dossier / "petit"), 1u);
     }
 }
 
@@ -199,7 +188,7 @@ TEST(systeme_reel, signal_au_milieu_de_la_conversion) {
             }
             ::kill(enfant, signal);
             entree.fermer();
-            EXPECT_EQ(fin_de(enfant), 128 + signal);
+            EXPECT_EQ(attendre_fin(enfant), 128 + signal);
             EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
             EXPECT_EQ(dossier.noms(), noms_avant);
         }
@@ -233,11 +222,11 @@ TEST(systeme_reel, deux_conversions_sur_une_meme_route) {
     entree_b.donner(piste_b.size() / 2);
     entree_a.donner(piste_a.size());
     entree_a.fermer();
-    EXPECT_EQ(fin_de(enfant_a), 0);
+    EXPECT_EQ(attendre_fin(enfant_a), 0);
     EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_a);
     entree_b.donner(piste_b.size());
     entree_b.fermer();
-    EXPECT_EQ(fin_de(enfant_b), 0);
+    EXPECT_EQ(attendre_fin(enfant_b), 0);
     EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_b);
     std::set<std::string> noms_attendus = noms_avant;
     noms_attendus.insert({"a.fifo", "b.fifo"});
@@ -281,7 +270,7 @@ TEST(systeme_reel, meme_piste_par_un_autre_montage) {
     EXPECT_EQ(lire_fichier(dossier / "dessus/piste.txt"), piste);
 }
 
-TEST(systeme_reel, mille_conversions_ne_laissent_aucun_fichier_ouvert) {
+TEST(systeme_reel, mille_conversions_sans_fichier_ouvert) {
     dossier_temporaire dossier;
     std::string piste = dossier / "piste.txt";
     ecrire_fichier(piste, piste_de_points(50));
@@ -289,12 +278,12 @@ TEST(systeme_reel, mille_conversions_ne_laissent_aucun_fichier_ouvert) {
     ecrire_fichier(dossier / "lecture_seule.rdn", "garder");
     ::chmod((dossier / "lecture_seule.rdn").c_str(), 0444);
 
-    struct issue {
+    struct aboutissement {
         std::string entree;
         std::string sortie;
         int numero;
     };
-    const std::vector<issue> issues = {
+    const std::vector<aboutissement> aboutissements = {
         {piste, dossier / "route.rdn", 0},
         {dossier / "absente.txt", dossier / "route.rdn", 2},
         {piste, dossier / "absent/route.rdn", 3},
@@ -307,7 +296,7 @@ TEST(systeme_reel, mille_conversions_ne_laissent_aucun_fichier_ouvert) {
 
     int avant = descripteurs_ouverts();
     for (int n = 0; n < 1000; ++n) {
-        const issue& attendue = issues[n % issues.size()];
+        const aboutissement& attendue = aboutissements[n % aboutissements.size()];
         ASSERT_EQ(numero_de({attendue.entree, true, attendue.sortie, true}), attendue.numero)
             << attendue.entree << " -> " << attendue.sortie;
     }

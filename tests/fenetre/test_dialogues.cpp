@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -13,18 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "boite_vue.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
 #include "messages.h"
 #include "pilote_dialogue.h"
+#include "texte_qt.h"
 
 namespace trelvix::essais {
 namespace {
-
-QString qt(std::string_view texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
 
 // "{d}" in `modele` stands for the folder.
 std::string dans(const dossier_temporaire& dossier, std::string modele) {
@@ -99,77 +96,58 @@ std::function<void(QFileDialog&)> noter(std::optional<dialogue_vu>& vu, const QL
 
 // --- The dialogs' settings, at their first opening.
 
-TEST(dialogues, chaque_bouton_ouvre_son_dialogue_regle_et_vide_la_ligne_d_etat) {
+TEST(dialogues, bouton_ouvre_son_dialogue_vide_l_etat) {
     const struct {
         const char* bouton;
         const char* dialogue;
         const char* titre;
         QStringList types;
         QFileDialog::AcceptMode mode;
-        bool documents;  // the home folder has a documents folder
     } cas[] = {
-        {"PCX5",
-         "OpenDialog1",
-         "Choix PCX5",
-         {"PCX5 txt", "PCX5 trk"},
-         QFileDialog::AcceptOpen,
-         true},
-        {"PCX5",
-         "OpenDialog1",
-         "Choix PCX5",
-         {"PCX5 txt", "PCX5 trk"},
-         QFileDialog::AcceptOpen,
-         false},
-        {"IGN_Rando",
-         "SaveDialog1",
-         "Fichier IGN Rando",
-         {"IGN Rando"},
-         QFileDialog::AcceptSave,
-         true},
-        {"IGN_Rando",
-         "SaveDialog1",
-         "Fichier IGN Rando",
-         {"IGN Rando"},
-         QFileDialog::AcceptSave,
-         false},
+        {"PCX5", "OpenDialog1", "Choix PCX5", {"PCX5 txt", "PCX5 trk"}, QFileDialog::AcceptOpen},
+        {"IGN_Rando", "SaveDialog1", "Fichier IGN Rando", {"IGN Rando"}, QFileDialog::AcceptSave},
     };
+    // Each with and without a documents folder in the home folder.
     for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.bouton) + (c.documents ? " avec Documents" : " sans Documents"));
-        maison_provisoire maison(c.documents);
-        fenetre_essai fenetre;
-        auto& termine = fenetre.controle<QLabel>("termine");
-        auto& bouton = fenetre.controle<QPushButton>(c.bouton);
-        statut_d_une_conversion(termine);
-        bouton.setFocus();
-        std::optional<dialogue_vu> vu;
-        quand_dialogue_ouvert(noter(vu, termine, annuler_par_echap));
-        QTest::keyClick(&bouton, Qt::Key_Return);  // as a person would, from the keyboard
+        for (const bool documents : {true, false}) {
+            SCOPED_TRACE(std::string(c.bouton) +
+                         (documents ? " avec Documents" : " sans Documents"));
+            maison_provisoire maison(documents);
+            fenetre_essai fenetre;
+            auto& termine = fenetre.controle<QLabel>("termine");
+            auto& bouton = fenetre.controle<QPushButton>(c.bouton);
+            statut_d_une_conversion(termine);
+            bouton.setFocus();
+            std::optional<dialogue_vu> vu;
+            quand_dialogue_ouvert(noter(vu, termine, annuler_par_echap));
+            QTest::keyClick(&bouton, Qt::Key_Return);  // as a person would, from the keyboard
 
-        ASSERT_TRUE(vu.has_value());
-        EXPECT_EQ(vu->dialogue, &fenetre.controle<QFileDialog>(c.dialogue));
-        EXPECT_EQ(vu->dialogue->parentWidget(), &fenetre.Form1);
-        EXPECT_EQ(vu->titre, c.titre);
-        EXPECT_EQ(vu->types, c.types);  // the labels, not the patterns
-        EXPECT_EQ(vu->type, c.types.first());
-        EXPECT_EQ(vu->nom, "");
-        EXPECT_EQ(vu->dossier, QDir::cleanPath(qt(maison / (c.documents ? "Documents" : ""))));
-        EXPECT_EQ(vu->modalite, Qt::ApplicationModal);
-        EXPECT_EQ(vu->statut, "");
-        const QFileDialog& d = *vu->dialogue;
-        EXPECT_EQ(d.acceptMode(), c.mode);
-        EXPECT_EQ(d.fileMode(), QFileDialog::AnyFile);
-        EXPECT_TRUE(d.testOption(QFileDialog::DontUseNativeDialog));
-        EXPECT_TRUE(d.testOption(QFileDialog::DontConfirmOverwrite));
-        EXPECT_FALSE(d.testOption(QFileDialog::ReadOnly));
-        EXPECT_EQ(d.defaultSuffix(), "");
-        EXPECT_TRUE(d.isSizeGripEnabled());
+            ASSERT_TRUE(vu.has_value());
+            EXPECT_EQ(vu->dialogue, &fenetre.controle<QFileDialog>(c.dialogue));
+            EXPECT_EQ(vu->dialogue->parentWidget(), &fenetre.Form1);
+            EXPECT_EQ(vu->titre, c.titre);
+            EXPECT_EQ(vu->types, c.types);  // the labels, not the patterns
+            EXPECT_EQ(vu->type, c.types.first());
+            EXPECT_EQ(vu->nom, "");
+            EXPECT_EQ(vu->dossier, QDir::cleanPath(qt(maison / (documents ? "Documents" : ""))));
+            EXPECT_EQ(vu->modalite, Qt::ApplicationModal);
+            EXPECT_EQ(vu->statut, "");
+            const QFileDialog& d = *vu->dialogue;
+            EXPECT_EQ(d.acceptMode(), c.mode);
+            EXPECT_EQ(d.fileMode(), QFileDialog::AnyFile);
+            EXPECT_TRUE(d.testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_TRUE(d.testOption(QFileDialog::DontConfirmOverwrite));
+            EXPECT_FALSE(d.testOption(QFileDialog::ReadOnly));
+            EXPECT_EQ(d.defaultSuffix(), "");
+            EXPECT_TRUE(d.isSizeGripEnabled());
 
-        // Closed: the status line stays empty, the window is active again with its focus.
-        EXPECT_EQ(termine.text(), "");
-        EXPECT_EQ(termine.width(), 3);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
-        EXPECT_EQ(QApplication::focusWidget(), &bouton);
+            // Closed: the status line stays empty, the window is active again with its focus.
+            EXPECT_EQ(termine.text(), "");
+            EXPECT_EQ(termine.width(), 3);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
+            EXPECT_EQ(QApplication::focusWidget(), &bouton);
+        }
     }
 }
 
@@ -235,7 +213,7 @@ const cas_choix choix[] = {
      true},
 };
 
-TEST(dialogues, chaque_geste_donne_le_chemin_le_drapeau_le_champ_et_la_ligne_d_etat_attendus) {
+TEST(dialogues, geste_donne_chemin_drapeau_champ_etat) {
     for (const cas_choix& c : choix) {
         SCOPED_TRACE(c.titre);
         dossier_temporaire dossier;
@@ -284,7 +262,7 @@ TEST(dialogues, chaque_geste_donne_le_chemin_le_drapeau_le_champ_et_la_ligne_d_e
 
 // The room for a returned path is 260 bytes with its terminating null: a longer path counts as a
 // failed dialog and leaves the kept name as it was.
-TEST(dialogues, un_chemin_de_plus_de_259_octets_laisse_le_nom_garde) {
+TEST(dialogues, chemin_de_260_octets_laisse_le_nom_garde) {
     for (const char* bouton : {"PCX5", "IGN_Rando"}) {
         for (std::size_t longueur : {259u, 260u}) {
             SCOPED_TRACE(std::string(bouton) + " " + std::to_string(longueur));
@@ -312,7 +290,7 @@ TEST(dialogues, un_chemin_de_plus_de_259_octets_laisse_le_nom_garde) {
 // Each opening reads the folder anew in the background; a long one may still be being read when
 // a quick person has typed a name and pressed Enter. The name typed is the one taken, whether the
 // folder's list and the list that completes the name fill before, during or after the typing.
-TEST(dialogues, un_nom_tape_pendant_la_lecture_du_dossier_est_celui_qui_est_pris) {
+TEST(dialogues, nom_tape_pendant_la_lecture_est_pris) {
     dossier_temporaire dossier;
     for (int i = 0; i < 1500; ++i)
         ecrire_fichier(dossier / ("route_" + std::to_string(i) + ".rdn"), "");
@@ -335,7 +313,7 @@ TEST(dialogues, un_nom_tape_pendant_la_lecture_du_dossier_est_celui_qui_est_pris
 
 // --- What the next opening shows.
 
-TEST(dialogues, la_reouverture_montre_le_nom_et_le_type_gardes_qu_annuler_ne_change_pas) {
+TEST(dialogues, reouverture_montre_nom_et_type_gardes) {
     const struct {
         const char* bouton;
         const char* nom;  // accepted at the first opening; nullptr: cancelled
@@ -388,7 +366,7 @@ TEST(dialogues, la_reouverture_montre_le_nom_et_le_type_gardes_qu_annuler_ne_cha
 
 // --- Placement on the monitor of the main window.
 
-TEST(dialogues, chaque_ouverture_place_le_dialogue_sans_changer_sa_taille) {
+TEST(dialogues, ouverture_place_sans_changer_la_taille) {
     for (const char* bouton : {"PCX5", "IGN_Rando"}) {
         SCOPED_TRACE(bouton);
         fenetre_essai fenetre;
@@ -418,17 +396,6 @@ TEST(dialogues, chaque_ouverture_place_le_dialogue_sans_changer_sa_taille) {
 }
 
 // --- The whole road from the window.
-
-// Once the error box is up, notes its text, then closes it with Enter.
-void fermer_boite_quand_elle_vient(std::optional<QString>& texte) {
-    new guetteur_modal(
-        boite_attendue,
-        [&texte](QDialog& boite) {
-            texte = static_cast<QMessageBox&>(boite).text();
-            QTest::keyClick(&boite, Qt::Key_Enter);
-        },
-        true);
-}
 
 TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
     dossier_temporaire dossier;
@@ -460,7 +427,7 @@ TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
 }
 
 // The open dialog takes a name that does not exist; the failure comes at Exporter.
-TEST(dialogues, un_fichier_choisi_qui_n_existe_pas_fait_la_boite_a_l_export) {
+TEST(dialogues, fichier_absent_fait_la_boite_a_l_export) {
     const struct {
         const char* entree;
         const char* message;
@@ -480,12 +447,12 @@ TEST(dialogues, un_fichier_choisi_qui_n_existe_pas_fait_la_boite_a_l_export) {
         ASSERT_TRUE(fenetre.selection.choisi_IGN);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1, delai_attente_ms));
 
-        std::optional<QString> texte;
-        fermer_boite_quand_elle_vient(texte);
+        std::optional<boite_vue> vue;
+        fermer_boite_quand_elle_vient(vue, fenetre.controle<QLabel>("termine"));
         QTest::keyClick(&fenetre.controle<QPushButton>("Exporter"), Qt::Key_E, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return texte.has_value(); }, delai_attente_ms));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
 
-        EXPECT_EQ(*texte, c.message);
+        EXPECT_EQ(vue->texte, c.message);
         EXPECT_FALSE(existe(dossier / "route.rdn"));
         EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(dossier / c.entree));
     }

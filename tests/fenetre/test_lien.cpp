@@ -3,18 +3,23 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
 
 #include "config_trelvix.h"
-#include "couleur_texte.h"
 #include "fenetre_essai.h"
 
 namespace trelvix::essais {
 namespace {
 
 const QString rouge = QColor(255, 0, 0).name();
+
+// The system's colour for text in windows, the link's colour at rest.
+QColor couleur_texte_fenetre() {
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
 
 // The colour an enabled control draws its text in, as "#rrggbb".
 QString couleur(const QWidget& controle) {
@@ -33,14 +38,6 @@ class compteur_couleurs : public QObject {
         return false;
     }
 };
-
-// How deep the application-wide cursor is stacked; leaves none.
-int retirer_curseurs() {
-    int profondeur = 0;
-    for (; QGuiApplication::overrideCursor() != nullptr && profondeur < 10; ++profondeur)
-        QGuiApplication::restoreOverrideCursor();
-    return profondeur;
-}
 
 // The shape of the application-wide cursor, or "none".
 std::string curseur_application() {
@@ -92,7 +89,7 @@ const survol survols[] = {
     {"retour", "EQE", true, 1, 3},
 };
 
-TEST_F(lien, couleur_et_curseur_suivent_les_entrees_et_sorties_de_la_souris) {
+TEST_F(lien, couleur_et_curseur_suivent_la_souris) {
     const QPalette couleurs_fenetre = fenetre.Form1.palette();
     const QString couleur_termine = couleur(fenetre.controle<QLabel>("termine"));
     ASSERT_EQ(couleur(Pelvora()), couleur_texte_fenetre().name()) << "au départ";
@@ -124,7 +121,7 @@ TEST_F(lien, couleur_et_curseur_suivent_les_entrees_et_sorties_de_la_souris) {
     EXPECT_TRUE(fenetre.bureau.demandes.isEmpty());
 }
 
-TEST_F(lien, la_souris_sur_le_lien_le_dessine_en_rouge_sous_une_main) {
+TEST_F(lien, rouge_sous_une_main_quand_survole) {
     ASSERT_EQ(pixels_rouges(Pelvora()), 0);
 
     QTest::mouseMove(&Pelvora(), QPoint(3, 6));

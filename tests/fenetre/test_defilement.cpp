@@ -16,7 +16,7 @@ struct taille_attendue {
     bool barre_verticale;
 };
 
-TEST(defilement, une_barre_apparait_pour_chaque_sens_ou_l_interieur_est_trop_petit) {
+TEST(defilement, une_barre_par_sens_trop_petit) {
     // Once a bar is shown it takes room from the other direction: at 769 × 120 the vertical
     // bar leaves less than 761 pixels of width, so the horizontal bar comes too and the right
     // edge of the controls can still be reached.

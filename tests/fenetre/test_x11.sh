@@ -3,7 +3,7 @@
 # the openbox window manager, keys typed with xdotool, the window read back with xdotool and
 # ImageMagick's import.
 #
-#   essai_x11.sh PROGRAMME [CAPTURE.png]
+#   test_x11.sh PROGRAMME [CAPTURE.png]
 #
 # Checks: the window appears with its caption, its frame at its place, its icon in three sizes;
 # its status line is empty;
@@ -12,7 +12,7 @@
 # Alt+E shows the error box, closed with Enter; Alt+Q ends the program with exit status 0, its
 # configuration folder (XDG_CONFIG_HOME, empty at start) still empty. Saves a
 # picture of the window, frame included, in CAPTURE.png when given.
-# The help button and the link (essai_aide_et_lien): the link turns red under the mouse; Alt+A
+# The help button and the link (verifier_aide_et_lien): the link turns red under the mouse; Alt+A
 # and a click on the link reach the desktop, a stand-in xdg-open that notes what it is asked to
 # open (the help page beside the program, a web address).
 #
@@ -29,7 +29,7 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -euo pipefail
 
-programme=$(realpath "${1:?"usage: essai_x11.sh PROGRAMME [CAPTURE.png]"}")
+programme=$(realpath "${1:?"usage: test_x11.sh PROGRAMME [CAPTURE.png]"}")
 capture=${2:+$(realpath -m "$2")}
 legende=" PCX5 -> IGN Rando"
 delai=30  # seconds allowed for any one thing to happen
@@ -81,7 +81,7 @@ export DISPLAY
 export QT_QPA_PLATFORM=xcb
 # In a build with sanitizers, what libraries under Qt keep until exit is not the program's.
 ici=$(dirname "$(realpath "$0")")
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/fuites_bibliotheques.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ici/../lsan.supp"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
 openbox --sm-disable >"$dossier/openbox.log" 2>&1 &
@@ -221,7 +221,7 @@ choisir_par_dialogue() {
     attendre fenetre_active || echouer "la fenêtre ne revient pas après « $titre »"
 }
 
-essai_dialogues() {
+verifier_dialogues() {
     local entree="$dossier/trace.txt" sortie="$dossier/route" attendu="$dossier/attendu.rdn" boite
     printf 'H  ENTETE\r\nT  N45.1234567 E006.1234567 suite\r\nT  N44.5000000 W001.2500000\r\n' \
         >"$entree"
@@ -263,7 +263,7 @@ essai_dialogues() {
     attendre fenetre_active || echouer "la fenêtre ne revient pas après la boîte d'erreur"
     attendre statut_termine || echouer "la ligne d'état a changé après la boîte d'erreur"
 }
-essai_dialogues
+verifier_dialogues
 
 [ -z "$capture" ] || import -frame -window "$fenetre" "$capture"
 
@@ -291,7 +291,7 @@ chemin_de_l_adresse() {
 # mouse and back when it leaves; Alt+A asks the desktop for the help page beside the program,
 # since the program's current folder has none; a click on the link asks for a web address;
 # neither changes the status line.
-essai_aide_et_lien() {
+verifier_aide_et_lien() {
     local zone_lien=30x13+624+104 rouges page recue statut_avant
     statut_avant=$(zone_encre "$fenetre" "$zone_statut")
     [ "$(pixels_rouges "$fenetre" "$zone_lien")" = 0 ] || echouer "le lien est rouge sans la souris"
@@ -329,7 +329,7 @@ essai_aide_et_lien() {
     attendre statut_inchange || echouer "l'aide ou le lien ont changé la ligne d'état"
     echo "aide et lien : $rouges pixels rouges sous la souris ; demandes : $(tr '\n' ' ' <"$demandes_bureau")"
 }
-essai_aide_et_lien
+verifier_aide_et_lien
 
 # Alt+Q ends the program, with no question.
 appuyer alt+q

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bilan_lecture.h"
+#include "table_etapes.h"
+
+namespace trelvix::essais {
+
+// A step as text: latitude sign and text, "|", sign and longitude text.
+std::string decrire(const Etape& cellule);
+
+// The steps lire_PCX5 makes of a track file holding `contenu`, each as decrire() writes it;
+// `bilan`, when given, is filled by the same reading.
+std::vector<std::string> etapes_lues(std::string_view contenu, bilan_lecture* bilan = nullptr);
+
+}  // namespace trelvix::essais
