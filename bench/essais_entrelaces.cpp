@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "mediane.h"
 #include "mesure_processus.h"
 
 namespace trelvix::banc {
@@ -15,12 +16,6 @@ mesure lancer(const essai& a_lancer) {
     mesure resultat = mesurer(a_lancer.commande, a_lancer.sortie_standard);
     if (resultat.code != 0) throw std::runtime_error(a_lancer.commande[0] + " a échoué");
     return resultat;
-}
-
-double mediane(std::vector<double> valeurs) {
-    std::sort(valeurs.begin(), valeurs.end());
-    std::size_t milieu = valeurs.size() / 2;
-    return valeurs.size() % 2 ? valeurs[milieu] : (valeurs[milieu - 1] + valeurs[milieu]) / 2;
 }
 
 }  // namespace

@@ -1,22 +1,22 @@
 // Measures what putting the route on the device costs: the same conversion, in-process,
 // with the flush to the device (fdatasync of the route, fsync of its folder) and without it,
-// for a 2,000-point and a 1,000,000-point track, in each folder given (by default the build
-// folder, on the disk, and /dev/shm, a tmpfs). Prints the medians and their ratio. The
+// for a 2,000-point and a 1,000,000-point track, in each folder given (by default the current
+// folder and /dev/shm, a tmpfs; mesurer_synchronisation.sh gives the build folder, on the
+// disk, and /dev/shm). Prints the medians and their ratio. The
 // program itself always flushes; only this benchmark turns it off.
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "convertir.h"
+#include "dossier_banc.h"
 #include "erreur_es.h"
 #include "generer_traces.h"
+#include "mediane.h"
 #include "operations_posix.h"
 
 using namespace trelvix;
@@ -29,29 +29,6 @@ struct taille_essai {
 };
 constexpr taille_essai tailles[] = {{2'000, 21}, {1'000'000, 5}};
 
-// A fresh folder inside `parent`, removed with its files at the end.
-class dossier_de_travail {
-  public:
-    explicit dossier_de_travail(const std::string& parent) {
-        std::string modele = (std::filesystem::path(parent) / "trelvix-synchro-XXXXXX").string();
-        if (!::mkdtemp(modele.data())) throw std::runtime_error("mkdtemp dans " + parent);
-        chemin_ = modele;
-    }
-    ~dossier_de_travail() {
-        std::error_code ignore;
-        std::filesystem::remove_all(chemin_, ignore);
-    }
-    std::string operator/(const std::string& nom) const { return (chemin_ / nom).string(); }
-
-  private:
-    std::filesystem::path chemin_;
-};
-
-double mediane(std::vector<double> valeurs) {
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
-}
-
 // One conversion's wall time, in milliseconds.
 double convertir_en_ms(const etat_selection& selection, bool synchroniser) {
     operations_posix_impl operations({.synchroniser = synchroniser});
@@ -63,7 +40,7 @@ double convertir_en_ms(const etat_selection& selection, bool synchroniser) {
 }
 
 void mesurer_dans(const std::string& parent) {
-    dossier_de_travail dossier(parent);
+    banc::dossier_banc dossier(parent);
     for (const taille_essai& taille : tailles) {
         banc::generer_trace_points(dossier / "trace.txt", taille.points);
         etat_selection selection{dossier / "trace.txt", true, dossier / "route.rdn", true};
@@ -74,7 +51,7 @@ void mesurer_dans(const std::string& parent) {
             avec.push_back(convertir_en_ms(selection, true));
             sans.push_back(convertir_en_ms(selection, false));
         }
-        double m_avec = mediane(avec), m_sans = mediane(sans);
+        double m_avec = banc::mediane(avec), m_sans = banc::mediane(sans);
         std::printf(
             "%-28s %9zu points  sans vidage %9.2f ms  avec %9.2f ms  coût %+9.2f ms  "
             "rapport %.2f\n",

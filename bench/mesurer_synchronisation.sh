@@ -4,9 +4,7 @@
 #   bench/mesurer_synchronisation.sh [DOSSIER...]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-options=(-DCMAKE_BUILD_TYPE=Release -DTRELVIX_BENCH=ON)
-[ -d "$racine/window" ] || options+=(-DTRELVIX_FENETRE=OFF)
-cmake -S "$racine" -B "$racine/build" "${options[@]}" >/dev/null
+cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release -DTRELVIX_BENCH=ON >/dev/null
 cmake --build "$racine/build" --target mesure_synchronisation -j 2
 [ $# -gt 0 ] || set -- "$racine/build" /dev/shm
 exec "$racine/build/mesure_synchronisation" "$@"

@@ -13,8 +13,4 @@ void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bil
     if (bilan.nb_etapes == 0) erreurs << prefixe_vide << "aucun point de trace ni de route\n";
 }
 
-std::string_view nom_affiche(std::string_view entree) {
-    return entree == "-" ? "entrée standard" : entree;
-}
-
 }  // namespace trelvix::cli

@@ -14,7 +14,4 @@ namespace trelvix::cli {
 void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bilan,
                             std::string_view prefixe_vide, std::ostream& erreurs);
 
-// The name a track is reported under: its path, or "entrée standard" for "-".
-std::string_view nom_affiche(std::string_view entree);
-
 }  // namespace trelvix::cli

@@ -28,7 +28,8 @@ bool convertir_fichier(const std::string& entree, const std::string& sortie,
         erreurs << nom_affichable(entree) << " : " << message_erreur(erreur.numero()) << '\n';
         return false;
     }
-    afficher_bilan_lecture(entree, bilan, entree + " : ", erreurs);
+    const std::string nom = nom_affichable(entree);
+    afficher_bilan_lecture(nom, bilan, nom + " : ", erreurs);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "convertir.h"
 #include "erreur_es.h"
 #include "messages.h"
+#include "nom_affichable.h"
 
 namespace trelvix::cli {
 
@@ -24,7 +25,7 @@ int convertir_simple(const std::string& entree, const std::string& sortie, std::
         erreurs << message_erreur(erreur.numero()) << '\n';
         return code_echec;
     }
-    afficher_bilan_lecture(nom_affiche(entree), bilan, "", erreurs);
+    afficher_bilan_lecture(nom_trace(entree), bilan, "", erreurs);
     erreurs << statut << '\n';
     return code_reussite;
 }

@@ -1,5 +1,7 @@
 #include "nom_affichable.h"
 
+#include "operations_flux_standard.h"
+
 namespace trelvix::cli {
 
 std::string nom_affichable(std::string_view nom) {
@@ -17,6 +19,11 @@ std::string nom_affichable(std::string_view nom) {
         affichable += chiffres[octet & 0xF];
     }
     return affichable;
+}
+
+std::string nom_trace(std::string_view entree) {
+    return entree == operations_flux_standard::nom_flux ? "entrée standard"
+                                                        : nom_affichable(entree);
 }
 
 }  // namespace trelvix::cli

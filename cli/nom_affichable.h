@@ -9,4 +9,8 @@ namespace trelvix::cli {
 // shown as "\xHH", so that no name can end a line or drive the terminal.
 std::string nom_affichable(std::string_view nom);
 
+// The name a track is reported under: "entrée standard" for standard input ("-"), else its
+// path as nom_affichable shows it.
+std::string nom_trace(std::string_view entree);
+
 }  // namespace trelvix::cli

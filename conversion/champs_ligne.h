@@ -19,13 +19,25 @@ struct champs_ligne {
         champs_ligne champs;
         std::size_t p = 0;
         while (champs.nombre < combien && champs.nombre < nombre_max) {
-            while (p < texte.size() && est_blanc(texte[p])) ++p;
-            if (p == texte.size()) break;
-            std::size_t debut = p;
-            while (p < texte.size() && !est_blanc(texte[p])) ++p;
-            champs.mots[champs.nombre++] = texte.substr(debut, p - debut);
+            std::string_view mot = mot_suivant(texte, p);
+            if (mot.empty()) break;
+            champs.mots[champs.nombre++] = mot;
         }
         return champs;
+    }
+
+    // The first byte at or after `p` that is not a blank (the end when there is none).
+    static std::size_t sauter_blancs(std::string_view texte, std::size_t p) {
+        while (p < texte.size() && est_blanc(texte[p])) ++p;
+        return p;
+    }
+
+    // The word at or after `p`, empty at the end of the text; `p` moves past it.
+    static std::string_view mot_suivant(std::string_view texte, std::size_t& p) {
+        p = sauter_blancs(texte, p);
+        std::size_t debut = p;
+        while (p < texte.size() && !est_blanc(texte[p])) ++p;
+        return texte.substr(debut, p - debut);
     }
 
     static bool est_blanc(char c) { return c == ' ' || c == '\t'; }

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <vector>
 
-#include "erreur_es.h"
 #include "numeros_erreur.h"
 
 namespace trelvix {
@@ -19,7 +18,7 @@ std::string lire_lien(const std::string& lien, std::size_t taille_annoncee) {
     std::vector<char> cible(taille_annoncee + 2);
     for (;;) {
         ssize_t lu = ::readlink(lien.c_str(), cible.data(), cible.size());
-        if (lu < 0) throw erreur_es(numero_pour_errno(errno, lien));
+        if (lu < 0) echec_systeme(errno, lien);
         if (static_cast<std::size_t>(lu) < cible.size())
             return std::string(cible.data(), static_cast<std::size_t>(lu));
         cible.resize(cible.size() * 2);
@@ -45,13 +44,13 @@ std::string cible_finale(const std::string& chemin) {
         struct stat infos {};
         if (::lstat(courant.c_str(), &infos) != 0) {
             if (errno == ENOENT) return courant;
-            throw erreur_es(numero_pour_errno(errno, courant));
+            echec_systeme(errno, courant);
         }
         if (!S_ISLNK(infos.st_mode)) return courant;
         std::string cible = lire_lien(courant, static_cast<std::size_t>(infos.st_size));
         courant = cible.starts_with('/') ? cible : dossier_de(courant) + "/" + cible;
     }
-    throw erreur_es(numero_pour_errno(ELOOP, chemin));
+    echec_systeme(ELOOP, chemin);
 }
 
 }  // namespace trelvix

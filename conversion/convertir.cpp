@@ -23,10 +23,11 @@ void convertir_en_un_passage(fichier_entree& entree, fichier_sortie& sortie,
     route_directe route(sortie, entree, operations.taille_entree(entree.poignee()));
     table_etapes routes = lire_points(entree, route, bilan);
     operations.verifier_entree(entree.poignee());
-    if (route.nb_etapes() == 0) route.annoncer(routes.nb_etapes());
-    if (route.nb_etapes() == 0)
+    if (route.nb_etapes() == 0) {
+        route.annoncer(routes.nb_etapes());
         for (std::size_t b = 0; b < routes.nb_blocs(); ++b)
             for (const Etape& cellule : routes.cellules_du_bloc(b)) route.garder(cellule);
+    }
     route.terminer();
     if (bilan) bilan->nb_etapes = route.nb_etapes();
 }

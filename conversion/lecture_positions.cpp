@@ -85,18 +85,10 @@ std::optional<coordonnee> degres_a_part(std::string_view mot, char positive, cha
 std::vector<std::string_view> tous_les_mots(std::string_view texte) {
     std::vector<std::string_view> mots;
     std::size_t p = 0;
-    while (p < texte.size()) {
-        while (p < texte.size() && champs_ligne::est_blanc(texte[p])) ++p;
-        std::size_t debut = p;
-        while (p < texte.size() && !champs_ligne::est_blanc(texte[p])) ++p;
-        if (p > debut) mots.push_back(texte.substr(debut, p - debut));
-    }
+    for (std::string_view mot = champs_ligne::mot_suivant(texte, p); !mot.empty();
+         mot = champs_ligne::mot_suivant(texte, p))
+        mots.push_back(mot);
     return mots;
-}
-
-std::size_t debut_du_mot(std::string_view ligne, std::size_t depuis) {
-    while (depuis < ligne.size() && champs_ligne::est_blanc(ligne[depuis])) ++depuis;
-    return depuis;
 }
 
 // True when the eight bytes of `octets` are all digits (the test of simdjson's
@@ -139,7 +131,7 @@ bool nombre_de_cellule(const texte_court<N>& texte, unsigned limite) {
 bool lettree_exacte(std::string_view ligne, std::size_t debut, const Etape& cellule) {
     std::size_t fin_latitude = debut + 1 + cellule.latitude.longueur;
     if (fin_latitude >= ligne.size() || !champs_ligne::est_blanc(ligne[fin_latitude])) return false;
-    std::size_t debut_longitude = debut_du_mot(ligne, fin_latitude);
+    std::size_t debut_longitude = champs_ligne::sauter_blancs(ligne, fin_latitude);
     if (debut_longitude == ligne.size() ||
         (ligne[debut_longitude] != 'E' && ligne[debut_longitude] != 'W'))
         return false;
@@ -201,9 +193,9 @@ geodesie& lecture_positions::outils_geodesie() {
     return *geodesie_;
 }
 
-issue_position lecture_positions::lire_trace(std::string_view ligne, Etape& cellule,
+reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cellule,
                                              bool verifier_lettres) {
-    std::size_t debut = debut_du_mot(ligne, 1);
+    std::size_t debut = champs_ligne::sauter_blancs(ligne, 1);
     // Under another datum, lettered degrees are moved to WGS 84 like any other position:
     // their texts as they stand would put the point a hundred metres or more away.
     bool autre_datum = !datum_.est_wgs84();
@@ -213,8 +205,8 @@ issue_position lecture_positions::lire_trace(std::string_view ligne, Etape& cell
         // degrees and minutes apart, and no other layout of degrees starts with a letter.
         lire_point(ligne, cellule);
         return !verifier_lettres || lettree_exacte(ligne, debut, cellule)
-                   ? issue_position::reconnue
-                   : issue_position::non_reconnue;
+                   ? reconnaissance::reconnue
+                   : reconnaissance::non_reconnue;
     }
     // Signed degrees need only two words; the other layouts may need four.
     bool degres_signes = systeme_ == systeme_coordonnees::degres && debut < ligne.size() &&
@@ -222,10 +214,10 @@ issue_position lecture_positions::lire_trace(std::string_view ligne, Etape& cell
                           (ligne[debut] >= '0' && ligne[debut] <= '9'));
     champs_ligne champs =
         champs_ligne::decouper(ligne.substr(1), degres_signes ? 2 : champs_ligne::nombre_max);
-    if (lire_champs(champs, autre_datum, cellule)) return issue_position::reconnue;
+    if (lire_champs(champs, autre_datum, cellule)) return reconnaissance::reconnue;
     lire_point(ligne, cellule);
     bool lettree = systeme_ == systeme_coordonnees::degres && lettree_exacte(ligne, debut, cellule);
-    return lettree ? issue_position::reconnue : issue_position::non_reconnue;
+    return lettree ? reconnaissance::reconnue : reconnaissance::non_reconnue;
 }
 
 bool lecture_positions::lire_route(std::string_view ligne, Etape& cellule) {

@@ -13,7 +13,7 @@ namespace trelvix {
 enum class systeme_coordonnees { degres, degres_minutes, degres_minutes_secondes, utm_ups };
 
 // What became of a line's position.
-enum class issue_position {
+enum class reconnaissance {
     reconnue,      // read by one of the layouts below
     non_reconnue,  // copied as the lettered reading gives it, which may not be a position
 };
@@ -40,7 +40,7 @@ class lecture_positions {
     // datum other than WGS 84 it is moved to WGS 84 like the other layouts. Whether a
     // lettered line is exactly of that layout is only looked at when `verifier_lettres`:
     // otherwise such a line is said to be recognised.
-    issue_position lire_trace(std::string_view ligne, Etape& cellule, bool verifier_lettres);
+    reconnaissance lire_trace(std::string_view ligne, Etape& cellule, bool verifier_lettres);
 
     // A line starting with "W": true when its position, from its 10th byte on, is
     // recognised, lettered degrees included ("N53.5694885 E010.0320044"); `cellule` is then

@@ -70,7 +70,7 @@ table_etapes lire_points(fichier_entree& entree, Destination& destination, bilan
                 // Only a report needs to know whether a lettered line is exactly of its layout.
                 Etape& cellule = destination.preparer();
                 if (lecture.lire_trace(ligne, cellule, bilan != nullptr) ==
-                        issue_position::non_reconnue &&
+                        reconnaissance::non_reconnue &&
                     bilan)
                     bilan->noter_non_reconnue(numero_ligne);
                 destination.garder(cellule);

@@ -14,7 +14,7 @@ namespace {
 
 int dupliquer(int fd) {
     int copie = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-    if (copie < 0) throw erreur_es(numero_pour_errno(errno, "-"));
+    if (copie < 0) echec_systeme(errno, "-");
     return copie;
 }
 

@@ -15,13 +15,9 @@ namespace trelvix {
 
 namespace {
 
-[[noreturn]] void echec(int valeur_errno, std::string_view chemin = {}) {
-    throw erreur_es(numero_pour_errno(valeur_errno, chemin));
-}
-
 struct stat infos_de(int fd) {
     struct stat infos {};
-    if (::fstat(fd, &infos) != 0) echec(errno);
+    if (::fstat(fd, &infos) != 0) echec_systeme(errno);
     return infos;
 }
 
@@ -66,14 +62,15 @@ bool nomme(const std::string& chemin, const struct stat& infos) {
 
 void rendre_bloquant(int fd, const std::string& chemin) {
     int drapeaux = ::fcntl(fd, F_GETFL);
-    if (drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) < 0) echec(errno, chemin);
+    if (drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) < 0)
+        echec_systeme(errno, chemin);
 }
 
 // A descriptor set non-blocking by whoever gave it (a standard stream) is waited for.
 void attendre(int fd, short evenement) {
     pollfd attente{fd, evenement, 0};
     while (::poll(&attente, 1, -1) < 0)
-        if (errno != EINTR) echec(errno);
+        if (errno != EINTR) echec_systeme(errno);
 }
 
 }  // namespace
@@ -88,11 +85,11 @@ operations_fichiers::poignee operations_posix_impl::ouvrir_lecture(const std::st
     do {
         fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) echec(errno, chemin);
+    if (fd < 0) echec_systeme(errno, chemin);
     descripteur entree(fd);
     struct stat infos {};
-    if (::fstat(fd, &infos) != 0) echec(errno, chemin);
-    if (S_ISDIR(infos.st_mode)) echec(EISDIR, chemin);
+    if (::fstat(fd, &infos) != 0) echec_systeme(errno, chemin);
+    if (S_ISDIR(infos.st_mode)) echec_systeme(EISDIR, chemin);
     entrees_[fd] = infos;
     return entree.liberer();
 }
@@ -112,21 +109,21 @@ operations_fichiers::poignee operations_posix_impl::remplacer(const std::string&
 // through this descriptor.
 operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::string& chemin,
                                                                    poignee entree) {
-    if (chemin.empty()) echec(ENOENT, chemin);
+    if (chemin.empty()) echec_systeme(ENOENT, chemin);
     int fd;
     do {
         // O_NONBLOCK only keeps a FIFO without reader from hanging the open.
         fd = ::open(chemin.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        if (errno != ENOENT) echec(errno, chemin);
+        if (errno != ENOENT) echec_systeme(errno, chemin);
         return remplacer(chemin, nullptr);
     }
     descripteur existant(fd);
     const struct stat infos = verifier_sortie(fd, entree, chemin);
     if (S_ISREG(infos.st_mode) && nomme(cible_finale(chemin), infos))
         return remplacer(chemin, &infos);
-    if (S_ISREG(infos.st_mode) && ::ftruncate(fd, 0) != 0) echec(errno, chemin);
+    if (S_ISREG(infos.st_mode) && ::ftruncate(fd, 0) != 0) echec_systeme(errno, chemin);
     rendre_bloquant(fd, chemin);
     return existant.liberer();
 }
@@ -138,7 +135,7 @@ std::size_t operations_posix_impl::lire(poignee fichier, char* tampon, std::size
         if (errno == EAGAIN || errno == EWOULDBLOCK)
             attendre(fichier, POLLIN);
         else if (errno != EINTR)
-            echec(errno);
+            echec_systeme(errno);
     }
 }
 
@@ -159,10 +156,10 @@ void operations_posix_impl::ecrire(poignee fichier, const char* donnees, std::si
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 attendre(fichier, POLLOUT);
             else if (errno != EINTR)
-                echec(errno);
+                echec_systeme(errno);
             continue;
         }
-        if (ecrit == 0) echec(ENOSPC);
+        if (ecrit == 0) echec_systeme(ENOSPC);
         donnees += ecrit;
         taille -= static_cast<std::size_t>(ecrit);
     }
@@ -184,7 +181,7 @@ std::size_t operations_posix_impl::lire_a(poignee sortie, char* tampon, std::siz
     for (;;) {
         ssize_t lu = ::pread(sortie, tampon, taille, static_cast<off_t>(position));
         if (lu >= 0) return static_cast<std::size_t>(lu);
-        if (errno != EINTR) echec(errno);
+        if (errno != EINTR) echec_systeme(errno);
     }
 }
 
@@ -193,10 +190,10 @@ void operations_posix_impl::ecrire_a(poignee sortie, const char* donnees, std::s
     while (taille > 0) {
         ssize_t ecrit = ::pwrite(sortie, donnees, taille, static_cast<off_t>(position));
         if (ecrit < 0) {
-            if (errno != EINTR) echec(errno);
+            if (errno != EINTR) echec_systeme(errno);
             continue;
         }
-        if (ecrit == 0) echec(ENOSPC);
+        if (ecrit == 0) echec_systeme(ENOSPC);
         donnees += ecrit;
         position += static_cast<std::uint64_t>(ecrit);
         taille -= static_cast<std::size_t>(ecrit);
@@ -208,7 +205,7 @@ void operations_posix_impl::tronquer(poignee sortie, std::uint64_t taille) {
     do {
         resultat = ::ftruncate(sortie, static_cast<off_t>(taille));
     } while (resultat != 0 && errno == EINTR);
-    if (resultat != 0) echec(errno);
+    if (resultat != 0) echec_systeme(errno);
 }
 
 void operations_posix_impl::valider(poignee sortie) {
@@ -226,7 +223,7 @@ void operations_posix_impl::fermer(poignee fichier) {
         return;
     }
     // On Linux the descriptor is released even when close reports EINTR: never retry.
-    if (::close(fichier) != 0 && errno != EINTR) echec(errno);
+    if (::close(fichier) != 0 && errno != EINTR) echec_systeme(errno);
 }
 
 std::optional<identite_fichier> operations_posix_impl::identifier(const std::string& chemin) {

@@ -8,7 +8,6 @@
 #include <ctime>
 
 #include "cible_finale.h"
-#include "erreur_es.h"
 #include "nom_provisoire.h"
 #include "numeros_erreur.h"
 
@@ -18,17 +17,13 @@ namespace {
 
 constexpr int essais_de_nom = 100;
 
-[[noreturn]] void echec(int valeur_errno, std::string_view chemin = {}) {
-    throw erreur_es(numero_pour_errno(valeur_errno, chemin));
-}
-
 // Opens the folder to work in; read access is only needed to sync it, so a folder that
 // may be written but not listed is opened for paths only.
 descripteur ouvrir_dossier(const std::string& dossier, const std::string& chemin, bool& lisible) {
     int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     lisible = fd >= 0;
     if (fd < 0 && errno == EACCES) fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) echec(errno, chemin);
+    if (fd < 0) echec_systeme(errno, chemin);
     return descripteur(fd);
 }
 
@@ -62,7 +57,7 @@ bool sans_fichier_sans_nom(int valeur_errno) {
 remplacement_sortie::remplacement_sortie(const std::string& cible, const struct stat* existant,
                                          const std::string& chemin, reglages reglages)
     : chemin_(chemin), nom_final_(nom_dans_dossier(cible)), reglages_(reglages) {
-    if (nom_final_.empty()) echec(EISDIR, chemin);
+    if (nom_final_.empty()) echec_systeme(EISDIR, chemin);
     dossier_ = ouvrir_dossier(dossier_de(cible), chemin, dossier_synchronisable_);
     if (reglages_.fichier_sans_nom) creer_sans_nom();
     if (!fichier_) creer_avec_nom();
@@ -80,7 +75,7 @@ void remplacement_sortie::creer_sans_nom() {
     // without either it could never take the route's place.
     if (::geteuid() != 0 && ::access("/proc/self/fd", X_OK) != 0) return;
     int fd = ::openat(dossier_.fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-    if (fd < 0 && !sans_fichier_sans_nom(errno)) echec(errno, chemin_);
+    if (fd < 0 && !sans_fichier_sans_nom(errno)) echec_systeme(errno, chemin_);
     fichier_ = descripteur(fd);
 }
 
@@ -96,9 +91,9 @@ void remplacement_sortie::creer_avec_nom() {
             retenir_nom_provisoire(dossier_.fd(), nom_provisoire_.c_str());
             return;
         }
-        if (errno != EEXIST) echec(errno, chemin_);
+        if (errno != EEXIST) echec_systeme(errno, chemin_);
     }
-    echec(EEXIST, chemin_);
+    echec_systeme(EEXIST, chemin_);
 }
 
 void remplacement_sortie::donner_droits(const struct stat& existant) {
@@ -125,19 +120,19 @@ void remplacement_sortie::nommer() {
             retenir_nom_provisoire(dossier_.fd(), nom_provisoire_.c_str());
             return;
         }
-        if (errno != EEXIST) echec(errno, chemin_);
+        if (errno != EEXIST) echec_systeme(errno, chemin_);
     }
-    echec(EEXIST, chemin_);
+    echec_systeme(EEXIST, chemin_);
 }
 
 void remplacement_sortie::valider() {
-    if (reglages_.synchroniser && ::fdatasync(fichier_.fd()) != 0) echec(errno, chemin_);
+    if (reglages_.synchroniser && ::fdatasync(fichier_.fd()) != 0) echec_systeme(errno, chemin_);
     if (nom_provisoire_.empty()) nommer();
     {
         signaux_retenus retenus;
         if (::renameat(dossier_.fd(), nom_provisoire_.c_str(), dossier_.fd(), nom_final_.c_str()) !=
             0)
-            echec(errno, chemin_);
+            echec_systeme(errno, chemin_);
         nom_provisoire_.clear();
         oublier_nom_provisoire();
     }
@@ -149,7 +144,8 @@ void remplacement_sortie::valider() {
 // is in place, but may not survive a power cut.
 void remplacement_sortie::synchroniser_dossier() {
     if (!dossier_synchronisable_) return;
-    if (::fsync(dossier_.fd()) != 0 && errno != EINVAL && errno != EROFS) echec(errno, chemin_);
+    if (::fsync(dossier_.fd()) != 0 && errno != EINVAL && errno != EROFS)
+        echec_systeme(errno, chemin_);
 }
 
 void remplacement_sortie::effacer_nom_provisoire() {
@@ -164,7 +160,7 @@ void remplacement_sortie::fermer() {
     effacer_nom_provisoire();
     // On Linux the descriptor is released even when close reports EINTR: never retry.
     int fd = fichier_.liberer();
-    if (::close(fd) != 0 && errno != EINTR) echec(errno, chemin_);
+    if (::close(fd) != 0 && errno != EINTR) echec_systeme(errno, chemin_);
 }
 
 }  // namespace trelvix

@@ -2,18 +2,17 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "ecrire_ign.h"
 #include "erreur_es.h"
 #include "numeros_erreur.h"
+#include "table_etapes.h"
 
 namespace trelvix {
 
 namespace {
 
-constexpr std::int32_t nb_etapes_max = std::numeric_limits<std::int32_t>::max();
 // Room for any count, while its width is not decided.
 constexpr std::string_view compte_provisoire = "0000000000";
 
@@ -32,8 +31,7 @@ route_directe::route_directe(fichier_sortie& sortie, const fichier_entree& entre
 }
 
 void route_directe::garder(const Etape& cellule) {
-    // The same limit as the point table's.
-    if (nb_etapes_ == nb_etapes_max) throw erreur_es(erreur_memoire);
+    if (nb_etapes_ == table_etapes::nb_etapes_max) throw erreur_es(erreur_memoire);
     if (nb_etapes_ == 0) lu_au_premier_ = entree_.octets_lus();
     if (largeur_ == 0 && sortie_.place() < taille_etape_max) fixer_largeur();
     ecrire_etape_IGN(sortie_, cellule);
@@ -54,7 +52,8 @@ void route_directe::fixer_largeur() {
         long double par_etape =
             static_cast<long double>(lu - lu_au_premier_) / static_cast<long double>(recues - 1);
         long double total = static_cast<long double>(recues) + restant / par_etape;
-        estimation = total < nb_etapes_max ? std::llround(total) : nb_etapes_max;
+        estimation =
+            total < table_etapes::nb_etapes_max ? std::llround(total) : table_etapes::nb_etapes_max;
     }
     largeur_ = largeur_de(estimation);
     sortie_.retirer_en_attente(position_nb_etapes, compte_provisoire.size() - largeur_);

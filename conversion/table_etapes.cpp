@@ -1,7 +1,6 @@
 #include "table_etapes.h"
 
 #include <sys/mman.h>
-#include <limits>
 #include <new>
 #include <type_traits>
 
@@ -11,10 +10,6 @@
 namespace trelvix {
 
 static_assert(std::is_trivially_destructible_v<Etape>, "cells are never destroyed one by one");
-
-namespace {
-constexpr std::size_t nb_etapes_max = std::numeric_limits<std::int32_t>::max();
-}
 
 table_etapes::bloc table_etapes::nouveau_bloc() {
     void* memoire = std::aligned_alloc(octets_par_bloc, octets_par_bloc);
@@ -26,7 +21,7 @@ table_etapes::bloc table_etapes::nouveau_bloc() {
 }
 
 void table_etapes::ouvrir_bloc() {
-    std::size_t restant = nb_etapes_max - static_cast<std::size_t>(nb_etapes_);
+    std::size_t restant = static_cast<std::size_t>(nb_etapes_max - nb_etapes_);
     if (restant == 0) throw erreur_es(erreur_memoire);
     bloc suivant = nouveau_bloc();
     try {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <new>
 #include <span>
@@ -20,6 +21,8 @@ class table_etapes {
   public:
     static constexpr std::size_t octets_par_bloc = 2 * 1024 * 1024;
     static constexpr std::size_t cellules_par_bloc = octets_par_bloc / sizeof(Etape);
+    // The most steps a route may have: its count is written as a 32-bit number.
+    static constexpr std::int32_t nb_etapes_max = std::numeric_limits<std::int32_t>::max();
 
     // Adds an empty cell and returns it; throws erreur_es(8) when the table cannot grow.
     Etape& ajouter() {

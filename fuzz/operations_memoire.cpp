@@ -33,7 +33,7 @@ void operations_memoire::verifier_entree(poignee entree) {
 }
 
 void operations_memoire::ecrire(poignee fichier, const char* donnees, std::size_t taille) {
-    if (fichier != poignee_sortie || fermetures_[fichier] != 0 || validee_) std::abort();
+    exiger_sortie_ouverte(fichier);
     // As a file: at the place the writes got to, whatever was written at places or cut since.
     if (fin_ecrite_ > sortie_.size()) sortie_.resize(fin_ecrite_);
     sortie_.replace(fin_ecrite_, std::min(taille, sortie_.size() - fin_ecrite_), donnees, taille);
@@ -53,7 +53,7 @@ bool operations_memoire::repositionnable(poignee sortie) {
 // written: the route moves its own bytes only.
 std::size_t operations_memoire::lire_a(poignee sortie, char* tampon, std::size_t taille,
                                        std::uint64_t position) {
-    if (sortie != poignee_sortie || fermetures_[sortie] != 0 || validee_) std::abort();
+    exiger_sortie_ouverte(sortie);
     if (position > sortie_.size()) std::abort();
     if (taille_lecture_max_ && taille > taille_lecture_max_) taille = taille_lecture_max_;
     std::size_t reste = sortie_.size() - position;
@@ -64,20 +64,20 @@ std::size_t operations_memoire::lire_a(poignee sortie, char* tampon, std::size_t
 
 void operations_memoire::ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
                                   std::uint64_t position) {
-    if (sortie != poignee_sortie || fermetures_[sortie] != 0 || validee_) std::abort();
+    exiger_sortie_ouverte(sortie);
     if (position > sortie_.size()) std::abort();
     if (position + taille > sortie_.size()) sortie_.resize(position + taille);
     std::memcpy(sortie_.data() + position, donnees, taille);
 }
 
 void operations_memoire::tronquer(poignee sortie, std::uint64_t taille) {
-    if (sortie != poignee_sortie || fermetures_[sortie] != 0 || validee_) std::abort();
+    exiger_sortie_ouverte(sortie);
     if (taille > sortie_.size()) std::abort();
     sortie_.resize(taille);
 }
 
 void operations_memoire::valider(poignee sortie) {
-    if (sortie != poignee_sortie || fermetures_[sortie] != 0 || validee_) std::abort();
+    exiger_sortie_ouverte(sortie);
     validee_ = true;
 }
 
@@ -94,6 +94,10 @@ void operations_memoire::fermer(poignee fichier) {
 int operations_memoire::fermetures(poignee fichier) const {
     auto trouve = fermetures_.find(fichier);
     return trouve == fermetures_.end() ? -1 : trouve->second;
+}
+
+void operations_memoire::exiger_sortie_ouverte(poignee sortie) {
+    if (sortie != poignee_sortie || fermetures_[sortie] != 0 || validee_) std::abort();
 }
 
 }  // namespace trelvix::fuzz

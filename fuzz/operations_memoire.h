@@ -44,6 +44,9 @@ class operations_memoire : public operations_fichiers {
     int fermetures(poignee fichier) const;
 
   private:
+    // Stops the run when `sortie` is not the output, still open and not yet put in place.
+    void exiger_sortie_ouverte(poignee sortie);
+
     std::string_view entree_;
     std::size_t taille_lecture_max_;
     std::size_t lu_ = 0;

@@ -130,6 +130,12 @@ void demander_shell(const QUrl& adresse) {
     static_cast<void>(QDesktopServices::openUrl(adresse));
 }
 
+// Makes the dialog kept in `dialogue` at its first use, owned by `fenetre`.
+void creer_au_besoin(dialogue_fichier*& dialogue, QWidget& fenetre, const char* nom,
+                     QFileDialog::AcceptMode mode, std::string_view filtre) {
+    if (dialogue == nullptr) dialogue = new dialogue_fichier(fenetre, nom, mode, filtre);
+}
+
 // The application-wide cursor wins over every control's own cursor in all the program's
 // windows. The program holds it as one value, never stacked: a shape, or none.
 
@@ -217,17 +223,10 @@ void TForm1::montrer_statut(std::string_view statut) {
     ajuster_etiquette(*termine);
 }
 
-dialogue_fichier& TForm1::dialogue_au_besoin(dialogue_fichier*& dialogue, const char* nom,
-                                             QFileDialog::AcceptMode mode,
-                                             std::string_view filtre) {
-    if (dialogue == nullptr) dialogue = new dialogue_fichier(*this, nom, mode, filtre);
-    return *dialogue;
-}
-
 void TForm1::PCX5Click() {
     selection_.choisi_PCX5 = false;
     montrer_statut("");
-    dialogue_au_besoin(OpenDialog1, "OpenDialog1", QFileDialog::AcceptOpen, filtre_PCX5);
+    creer_au_besoin(OpenDialog1, *this, "OpenDialog1", QFileDialog::AcceptOpen, filtre_PCX5);
     OpenDialog1->setDirectory(dossier_initial_PCX5());
     OpenDialog1->setWindowTitle(titre_PCX5);
     OpenDialog1->executer();  // accepted or cancelled, the kept name tells
@@ -243,7 +242,7 @@ void TForm1::ExporterClick() {
 void TForm1::IGN_RandoClick() {
     selection_.choisi_IGN = false;
     montrer_statut("");
-    dialogue_au_besoin(SaveDialog1, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
+    creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
     SaveDialog1->setDirectory(dossier_initial_IGN());
     SaveDialog1->setWindowTitle(titre_IGN);
     SaveDialog1->executer();  // accepted or cancelled, the kept name tells

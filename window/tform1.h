@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFileDialog>
 #include <QMainWindow>
 #include <memory>
 #include <string_view>
@@ -43,9 +42,6 @@ class TForm1 : public QMainWindow {
   private:
     void relier_controles();
     void montrer_statut(std::string_view statut);
-    // The dialog kept in `dialogue`, made at its first use.
-    dialogue_fichier& dialogue_au_besoin(dialogue_fichier*& dialogue, const char* nom,
-                                         QFileDialog::AcceptMode mode, std::string_view filtre);
 
     std::unique_ptr<Ui::TForm1> formulaire_;
 

@@ -103,6 +103,21 @@ TEST(conversion_cli, nomme_l_entree_standard_en_avertissement) {
     EXPECT_EQ(resultat.sortie, exemple.route);
 }
 
+// A track's name with control bytes is shown with them as "\xHH" in the warnings.
+TEST(conversion_cli, avertissement_sans_octet_de_controle) {
+    const trace_exemple exemple = trace_balisage();
+    dossier_temporaire dossier;
+    const std::string trace = dossier / "t\x1b[2K\n.txt";
+    ecrire_fichier(trace, exemple.trace);
+
+    resultat_execution resultat = lancer_cli({trace, dossier / "route.rdn"});
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs,
+              avec_chemin(exemple.avertissements, dossier / "t\\x1B[2K\\x0A.txt") +
+                  std::string(statut_termine));
+}
+
 // The output is written at exactly the path given, and an existing file there is replaced.
 TEST(conversion_cli, ecrit_au_chemin_exact_et_remplace) {
     const trace_exemple exemple = trace_deux_points();

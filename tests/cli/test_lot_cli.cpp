@@ -280,5 +280,26 @@ TEST(lot_cli, nomme_positions_inconnues_et_route_vide) {
     EXPECT_EQ(lire_fichier(dossier / "routes/bonne.rdn"), trace_degres_signes().route);
 }
 
+// What the reader reports names a track as every other batch line does: a name from the
+// folder cannot end a line or drive the terminal.
+TEST(lot_cli, bilan_sans_octet_de_controle) {
+    dossier_temporaire dossier;
+    std::filesystem::create_directory(dossier.chemin() / "routes");
+    const std::string illisible = "a\nFichiers convertis : 9 sur 9.\x1b[2K.txt";
+    const std::string vide = "v\a.txt";
+    ecrire_fichier(dossier / illisible, trace_balisage().trace);
+    ecrire_fichier(dossier / vide, trace_sans_point().trace);
+
+    resultat_execution resultat = lancer_cli(arguments_lot(dossier, "routes", {illisible, vide}));
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs,
+              avec_chemin("@/a\\x0AFichiers convertis : 9 sur 9.\\x1B[2K.txt:1 : position non "
+                          "reconnue, recopiée telle quelle\n"
+                          "@/v\\x07.txt : aucun point de trace ni de route\n"
+                          "Fichiers convertis : 2 sur 2.\n",
+                          dossier.chemin().string()));
+}
+
 }  // namespace
 }  // namespace trelvix::essais

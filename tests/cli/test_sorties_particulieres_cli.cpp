@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "descripteur.h"
 #include "dossier_temporaire.h"
 #include "lancer_cli.h"
 #include "traces_exemple.h"
@@ -21,20 +22,14 @@ constexpr std::string_view statut_termine = "Conversion terminée\n";
 
 // Both ends of a pipe, each closed when done unless handed on.
 struct tube {
-    int lecture = -1;
-    int ecriture = -1;
+    descripteur lecture;
+    descripteur ecriture;
     tube() {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-        lecture = fds[0];
-        ecriture = fds[1];
+        lecture = descripteur(fds[0]);
+        ecriture = descripteur(fds[1]);
     }
-    ~tube() {
-        for (int fd : {lecture, ecriture})
-            if (fd >= 0) ::close(fd);
-    }
-    tube(const tube&) = delete;
-    tube& operator=(const tube&) = delete;
 };
 
 std::string lire_jusqu_a_la_fin(int fd) {
@@ -45,16 +40,6 @@ std::string lire_jusqu_a_la_fin(int fd) {
     }
     return lu;
 }
-
-struct descripteur_essai {
-    int fd;
-    explicit descripteur_essai(int ouvert) : fd(ouvert) {}
-    ~descripteur_essai() {
-        if (fd >= 0) ::close(fd);
-    }
-    descripteur_essai(const descripteur_essai&) = delete;
-    descripteur_essai& operator=(const descripteur_essai&) = delete;
-};
 
 void mettre_non_bloquant(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -67,9 +52,8 @@ TEST(sorties_particulieres_cli, fifo_ecrite_directement) {
     ecrire_fichier(dossier / "trace.txt", exemple.trace);
     ASSERT_EQ(::mkfifo((dossier / "route.rdn").c_str(), 0644), 0);
     // The reader is there before the program: it opens the FIFO without waiting.
-    descripteur_essai lecteur(
-        ::open((dossier / "route.rdn").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    ASSERT_GE(lecteur.fd, 0);
+    descripteur lecteur(::open((dossier / "route.rdn").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_GE(lecteur.fd(), 0);
     std::atomic<bool> fini = false;
     resultat_execution resultat;
     std::thread programme([&] {
@@ -80,10 +64,10 @@ TEST(sorties_particulieres_cli, fifo_ecrite_directement) {
     for (;;) {
         bool etait_fini = fini;
         char bloc[4096];
-        for (ssize_t n; (n = ::read(lecteur.fd, bloc, sizeof bloc)) > 0;)
+        for (ssize_t n; (n = ::read(lecteur.fd(), bloc, sizeof bloc)) > 0;)
             recu.append(bloc, static_cast<std::size_t>(n));
         if (etait_fini) break;
-        pollfd attente{lecteur.fd, POLLIN, 0};
+        pollfd attente{lecteur.fd(), POLLIN, 0};
         ::poll(&attente, 1, 100);
     }
     programme.join();
@@ -156,26 +140,26 @@ TEST(sorties_particulieres_cli, flux_fermes_au_depart_signales) {
 TEST(sorties_particulieres_cli, flux_non_bloquants_attendus) {
     const trace_exemple exemple = trace_de(5000);  // trace and route larger than a pipe
     tube entree, sortie;
-    mettre_non_bloquant(entree.lecture);
-    mettre_non_bloquant(sortie.ecriture);
+    mettre_non_bloquant(entree.lecture.fd());
+    mettre_non_bloquant(sortie.ecriture.fd());
     std::thread ecrivain([&] {
         // In small pieces, so the program finds the pipe empty now and then.
         std::string_view reste = exemple.trace;
         while (!reste.empty()) {
             std::size_t morceau = std::min<std::size_t>(reste.size(), 1000);
-            ssize_t ecrit = ::write(entree.ecriture, reste.data(), morceau);
+            ssize_t ecrit = ::write(entree.ecriture.fd(), reste.data(), morceau);
             if (ecrit <= 0) break;
             reste.remove_prefix(static_cast<std::size_t>(ecrit));
             std::this_thread::yield();
         }
-        ::close(std::exchange(entree.ecriture, -1));
+        entree.ecriture = descripteur();
     });
     std::string recu;
-    std::thread lecteur([&] { recu = lire_jusqu_a_la_fin(sortie.lecture); });
+    std::thread lecteur([&] { recu = lire_jusqu_a_la_fin(sortie.lecture.fd()); });
     lancement comment;
     comment.arguments = {"-", "-"};
-    comment.descripteur_entree = std::exchange(entree.lecture, -1);
-    comment.descripteur_sortie = std::exchange(sortie.ecriture, -1);
+    comment.descripteur_entree = entree.lecture.liberer();
+    comment.descripteur_sortie = sortie.ecriture.liberer();
 
     resultat_execution resultat = lancer_cli(comment);
     ecrivain.join();

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "descripteur.h"
 #include "dossier_temporaire.h"
 #include "meme_fichier.h"
 
@@ -59,17 +60,15 @@ TEST(meme_fichier, premiers_octets) {
     essais::ecrire_fichier(dossier / "differe_loin", grand);
     grand[10] = 'b';
     essais::ecrire_fichier(dossier / "differe", grand);
-    int un = ::open((dossier / "un").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(::lseek(un, 5, SEEK_SET), 0);
+    descripteur un(::open((dossier / "un").c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_GE(::lseek(un.fd(), 5, SEEK_SET), 0);
     for (auto [nom, attendu] : {std::pair{"pareil", true}, std::pair{"differe_loin", true},
                                 std::pair{"differe", false}}) {
-        int autre = ::open((dossier / nom).c_str(), O_RDONLY | O_CLOEXEC);
-        EXPECT_EQ(memes_premiers_octets(un, autre), attendu) << nom;
-        ::close(autre);
+        descripteur autre(::open((dossier / nom).c_str(), O_RDONLY | O_CLOEXEC));
+        EXPECT_EQ(memes_premiers_octets(un.fd(), autre.fd()), attendu) << nom;
     }
     // Read without moving the input's position.
-    EXPECT_EQ(::lseek(un, 0, SEEK_CUR), 5);
-    ::close(un);
+    EXPECT_EQ(::lseek(un.fd(), 0, SEEK_CUR), 5);
 }
 
 }  // namespace

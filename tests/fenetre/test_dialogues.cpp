@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "avec_chemin.h"
 #include "boite_vue.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
@@ -22,13 +23,6 @@
 
 namespace trelvix::essais {
 namespace {
-
-// "{d}" in `modele` stands for the folder.
-std::string dans(const dossier_temporaire& dossier, std::string modele) {
-    const auto marque = modele.find("{d}");
-    if (marque != std::string::npos) modele.replace(marque, 3, dossier.chemin().string());
-    return modele;
-}
 
 // Presses a button that opens a dialog, with `geste` ready for the dialog.
 void ouvrir(fenetre_essai& fenetre, const char* bouton, std::function<void(QFileDialog&)> geste) {
@@ -155,62 +149,50 @@ TEST(dialogues, bouton_ouvre_son_dialogue_vide_l_etat) {
 
 struct ouverture {
     bool accepter;    // else cancel, after typing into the name box
-    std::string nom;  // typed into the name box; "{d}" stands for the test's folder
+    std::string nom;  // typed into the name box; "@" stands for the test's folder
 };
 
 struct cas_choix {
     const char* titre;
     const char* bouton;
     std::vector<ouverture> ouvertures;
-    std::string chemin;  // chemin_PCX5 or chemin_IGN afterwards, "{d}" as above
+    std::string chemin;  // chemin_PCX5 or chemin_IGN afterwards, "@" as above
     bool choisi;
 };
 
 const cas_choix choix[] = {
-    {"annuler le premier PCX5", "PCX5", {{false, "{d}/trace.txt"}}, "", false},
-    {"annuler le premier IGN", "IGN_Rando", {{false, "{d}/route"}}, ".rdn", false},
-    {"un fichier PCX5 existant", "PCX5", {{true, "{d}/trace.txt"}}, "{d}/trace.txt", true},
+    {"annuler le premier PCX5", "PCX5", {{false, "@/trace.txt"}}, "", false},
+    {"annuler le premier IGN", "IGN_Rando", {{false, "@/route"}}, ".rdn", false},
+    {"un fichier PCX5 existant", "PCX5", {{true, "@/trace.txt"}}, "@/trace.txt", true},
     {"un PCX5 absent dans un dossier absent",
      "PCX5",
-     {{true, "{d}/absent/trace.trk"}},
-     "{d}/absent/trace.trk",
+     {{true, "@/absent/trace.trk"}},
+     "@/absent/trace.trk",
      true},
-    {"un nom IGN sans extension", "IGN_Rando", {{true, "{d}/route"}}, "{d}/route.rdn", true},
+    {"un nom IGN sans extension", "IGN_Rando", {{true, "@/route"}}, "@/route.rdn", true},
     {"un .rdn existant, remplacé sans question, sans second .rdn",
      "IGN_Rando",
-     {{true, "{d}/existant.rdn"}},
-     "{d}/existant.rdn",
+     {{true, "@/existant.rdn"}},
+     "@/existant.rdn",
      true},
-    {"un nom IGN fini par .RDN ou .Rdn",
-     "IGN_Rando",
-     {{true, "{d}/ROUTE.Rdn"}},
-     "{d}/ROUTE.Rdn",
-     true},
+    {"un nom IGN fini par .RDN ou .Rdn", "IGN_Rando", {{true, "@/ROUTE.Rdn"}}, "@/ROUTE.Rdn", true},
     {"un nom IGN où .rdn n'est pas la fin",
      "IGN_Rando",
-     {{true, "{d}/route.rdn.txt"}},
-     "{d}/route.rdn.txt.rdn",
+     {{true, "@/route.rdn.txt"}},
+     "@/route.rdn.txt.rdn",
      true},
-    {"un nom IGN fini par rdn sans point",
-     "IGN_Rando",
-     {{true, "{d}/cardn"}},
-     "{d}/cardn.rdn",
-     true},
+    {"un nom IGN fini par rdn sans point", "IGN_Rando", {{true, "@/cardn"}}, "@/cardn.rdn", true},
     {"annuler après avoir choisi le PCX5",
      "PCX5",
-     {{true, "{d}/trace.txt"}, {false, "{d}/autre.txt"}},
-     "{d}/trace.txt",
+     {{true, "@/trace.txt"}, {false, "@/autre.txt"}},
+     "@/trace.txt",
      true},
     {"annuler après avoir choisi l'IGN",
      "IGN_Rando",
-     {{true, "{d}/route"}, {false, "{d}/autre"}},
-     "{d}/route.rdn",
+     {{true, "@/route"}, {false, "@/autre"}},
+     "@/route.rdn",
      true},
-    {"choisir deux fois l'IGN",
-     "IGN_Rando",
-     {{true, "{d}/route"}, {true, "{d}/r2"}},
-     "{d}/r2.rdn",
-     true},
+    {"choisir deux fois l'IGN", "IGN_Rando", {{true, "@/route"}, {true, "@/r2"}}, "@/r2.rdn", true},
 };
 
 TEST(dialogues, geste_donne_chemin_drapeau_champ_etat) {
@@ -233,7 +215,7 @@ TEST(dialogues, geste_donne_chemin_drapeau_champ_etat) {
         for (const ouverture& o : c.ouvertures) {
             statut_d_une_conversion(termine);
             champ.setText("tapé à la main");  // gone once the dialog has closed
-            const QString nom = qt(dans(dossier, o.nom));
+            const QString nom = qt(avec_chemin(o.nom, dossier.chemin().string()));
             ouvrir(fenetre, c.bouton, [&o, nom](QFileDialog& d) {
                 if (o.accepter) {
                     taper_nom_et_entree(d, nom);
@@ -246,7 +228,7 @@ TEST(dialogues, geste_donne_chemin_drapeau_champ_etat) {
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "une liste reste ouverte";
         }
 
-        const std::string attendu = dans(dossier, c.chemin);
+        const std::string attendu = avec_chemin(c.chemin, dossier.chemin().string());
         EXPECT_EQ(pcx5 ? fenetre.selection.chemin_PCX5 : fenetre.selection.chemin_IGN, attendu);
         EXPECT_EQ(pcx5 ? fenetre.selection.choisi_PCX5 : fenetre.selection.choisi_IGN, c.choisi);
         EXPECT_EQ(champ.text(), qt(attendu));

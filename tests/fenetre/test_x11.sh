@@ -160,8 +160,9 @@ pids+=("$pid_programme")
 
 fenetre=$(attendre_fenetre "$legende") || echouer "pas de fenêtre « $legende »"
 xdotool windowactivate --sync "$fenetre" 2>/dev/null || xdotool windowfocus --sync "$fenetre"
-fenetre_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$fenetre" ]; }
-attendre fenetre_active || echouer "la fenêtre ne prend pas le focus"
+# True when that window has the focus.
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+attendre active "$fenetre" || echouer "la fenêtre ne prend pas le focus"
 
 # The frame opens at 208, 140, as the program places it.
 infos=$(xwininfo -id "$fenetre")
@@ -204,9 +205,6 @@ attendre lire_statut || echouer "Alt+E ne montre pas le texte du choix manquant 
 visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 cachee() { ! visible "$1"; }
 
-# True when that window has the focus.
-active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-
 # Opens a file dialog with the access key, types the full path into its name box as soon as the
 # dialog has the focus (its folder may still be being read) and accepts it with one Enter, which
 # the dialog takes whether the list that completes the name is open or not.
@@ -218,7 +216,7 @@ choisir_par_dialogue() {
     xdotool type --clearmodifiers --delay 20 "$chemin"
     appuyer Return
     attendre cachee "$dialogue" || echouer "le dialogue « $titre » ne se ferme pas"
-    attendre fenetre_active || echouer "la fenêtre ne revient pas après « $titre »"
+    attendre active "$fenetre" || echouer "la fenêtre ne revient pas après « $titre »"
 }
 
 verifier_dialogues() {
@@ -260,7 +258,7 @@ verifier_dialogues() {
     attendre active "$boite" || echouer "la boîte d'erreur ne prend pas le focus"
     appuyer Return
     attendre cachee "$boite" || echouer "Entrée ne ferme pas la boîte d'erreur"
-    attendre fenetre_active || echouer "la fenêtre ne revient pas après la boîte d'erreur"
+    attendre active "$fenetre" || echouer "la fenêtre ne revient pas après la boîte d'erreur"
     attendre statut_termine || echouer "la ligne d'état a changé après la boîte d'erreur"
 }
 verifier_dialogues

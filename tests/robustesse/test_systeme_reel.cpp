@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "convertir.h"
+#include "descripteur.h"
 #include "dossier_temporaire.h"
 #include "erreur_es.h"
 #include "execution_programme.h"
@@ -88,20 +89,22 @@ TEST(systeme_reel, arret_a_la_taille_maximale_de_fichier) {
     }
 }
 
-// A small file system of its own, mounted for the test's lifetime: only where the test may
-// mount one (as root, outside a container that forbids it).
-class petit_systeme {
+// A file system mounted at `point` (made if missing) for the object's lifetime: only where
+// the test may mount one (as root, outside a container that forbids it).
+class montage {
   public:
-    petit_systeme(const std::string& point, const char* taille) : point_(point) {
+    montage(const std::string& source, const std::string& point, const char* type,
+            unsigned long drapeaux, const std::string& options)
+        : point_(point) {
         std::filesystem::create_directory(point_);
-        std::string options = std::string("size=") + taille;
-        monte_ = ::mount("tmpfs", point_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        monte_ = ::mount(source.c_str(), point_.c_str(), type, drapeaux,
+                         options.empty() ? nullptr : options.c_str()) == 0;
     }
-    ~petit_systeme() {
+    ~montage() {
         if (monte_) ::umount2(point_.c_str(), MNT_DETACH);
     }
-    petit_systeme(const petit_systeme&) = delete;
-    petit_systeme& operator=(const petit_systeme&) = delete;
+    montage(const montage&) = delete;
+    montage& operator=(const montage&) = delete;
     bool monte() const { return monte_; }
 
   private:
@@ -111,7 +114,8 @@ class petit_systeme {
 
 TEST(systeme_reel, disque_plein) {
     dossier_temporaire dossier;
-    petit_systeme petit(dossier / "petit", "256k");
+    // A small file system of its own.
+    montage petit("tmpfs", dossier / "petit", "tmpfs", 0, "size=256k");
     if (!petit.monte()) GTEST_SKIP() << "pas de montage possible ici";
     std::string piste = piste_de_points(12'000);  // a route of about 800 KB
     ecrire_fichier(dossier / "piste.txt", piste);
@@ -136,32 +140,28 @@ class entree_par_fifo {
         : chemin_(chemin), contenu_(std::move(contenu)) {
         if (::mkfifo(chemin_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
     }
-    ~entree_par_fifo() { fermer(); }
     entree_par_fifo(const entree_par_fifo&) = delete;
     entree_par_fifo& operator=(const entree_par_fifo&) = delete;
 
     // Writes up to `jusqu_a` bytes of the content in all; returns once the reader took
     // them, but for what the pipe holds. Opens the FIFO first, waiting for the reader.
     void donner(std::size_t jusqu_a) {
-        if (fd_ < 0) fd_ = ::open(chemin_.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd_ < 0) throw std::runtime_error("ouverture de la FIFO");
+        if (!fd_) fd_ = descripteur(::open(chemin_.c_str(), O_WRONLY | O_CLOEXEC));
+        if (!fd_) throw std::runtime_error("ouverture de la FIFO");
         jusqu_a = std::min(jusqu_a, contenu_.size());
         while (donne_ < jusqu_a) {
-            ssize_t ecrit = ::write(fd_, contenu_.data() + donne_, jusqu_a - donne_);
+            ssize_t ecrit = ::write(fd_.fd(), contenu_.data() + donne_, jusqu_a - donne_);
             if (ecrit <= 0) throw std::runtime_error("écriture dans la FIFO");
             donne_ += static_cast<std::size_t>(ecrit);
         }
     }
-    void fermer() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
+    void fermer() { fd_ = descripteur(); }
     std::size_t taille() const { return contenu_.size(); }
 
   private:
     std::string chemin_;
     std::string contenu_;
-    int fd_ = -1;
+    descripteur fd_;
     std::size_t donne_ = 0;
 };
 
@@ -243,15 +243,15 @@ TEST(systeme_reel, meme_piste_par_un_autre_montage) {
     ecrire_fichier(dossier / "dessus/piste.txt", piste);
     std::string options = "lowerdir=" + dossier / "dessous" + ",upperdir=" + dossier / "dessus" +
                           ",workdir=" + dossier / "travail";
-    if (::mount("overlay", (dossier / "vue").c_str(), "overlay", 0, options.c_str()) != 0)
-        GTEST_SKIP() << "pas de montage possible ici";
-    bool lie = ::mount((dossier / "dessus").c_str(), (dossier / "liee").c_str(), nullptr, MS_BIND,
-                       nullptr) == 0;
+    montage vue("overlay", dossier / "vue", "overlay", 0, options);
+    if (!vue.monte()) GTEST_SKIP() << "pas de montage possible ici";
+    montage liee(dossier / "dessus", dossier / "liee", nullptr, MS_BIND, "");
+    const bool lie = liee.monte();
     struct stat reelle {
-    }, vue{};
+    }, par_la_vue{};
     ::stat((dossier / "dessus/piste.txt").c_str(), &reelle);
-    ::stat((dossier / "vue/piste.txt").c_str(), &vue);
-    EXPECT_NE(reelle.st_dev, vue.st_dev);
+    ::stat((dossier / "vue/piste.txt").c_str(), &par_la_vue);
+    EXPECT_NE(reelle.st_dev, par_la_vue.st_dev);
 
     EXPECT_EQ(numero_de({dossier / "dessus/piste.txt", true, dossier / "vue/piste.txt", true}), 32);
     EXPECT_EQ(numero_de({dossier / "vue/piste.txt", true, dossier / "dessus/piste.txt", true}), 32);
@@ -265,8 +265,6 @@ TEST(systeme_reel, meme_piste_par_un_autre_montage) {
     ::utimensat(AT_FDCWD, (dossier / "dessus/copie.txt").c_str(), temps, 0);
     EXPECT_EQ(numero_de({dossier / "dessus/piste.txt", true, dossier / "vue/copie.txt", true}), 0);
 
-    if (lie) ::umount2((dossier / "liee").c_str(), MNT_DETACH);
-    ::umount2((dossier / "vue").c_str(), MNT_DETACH);
     EXPECT_EQ(lire_fichier(dossier / "dessus/piste.txt"), piste);
 }
 
