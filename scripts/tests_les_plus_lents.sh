@@ -8,4 +8,6 @@ nombre="${2:-10}"
 echo "Tests les plus lents :"
 awk '/^[0-9]+\/[0-9]+ Test: / { nom = $3 }
      /^Test time = / { printf "%9.2f s  %s\n", $4, nom }' "$journal" |
-  sort -rn | head -n "$nombre"
+  sort -rn | awk -v nombre="$nombre" 'NR <= nombre'
+# (awk reads to the end: `head` would stop early and leave sort to die of SIGPIPE, which
+# pipefail turns into a failed run when the pipe's buffer is small.)
