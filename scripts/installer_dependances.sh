@@ -6,16 +6,15 @@
 # also what no group is given).
 set -euo pipefail
 
-declare -A groupes
-groupes[programme]="
+programme=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-translations-l10n xdg-utils
   libproj-dev proj-data
-"
-groupes[paquet]="
+)
+paquet=(
   dpkg-dev file appstream lintian
-"
-groupes[tests]="
+)
+tests=(
   googletest libgtest-dev
   libxml2-utils desktop-file-utils shared-mime-info libglib2.0-bin man-db
   clang-14 libclang-rt-14-dev libxml2-dev
@@ -23,14 +22,16 @@ groupes[tests]="
   xvfb xauth xdotool openbox x11-utils imagemagick
   proj-bin
   stress-ng
-"
+)
 
 [ $# -gt 0 ] || set -- tout
 paquets=()
 for groupe in "$@"; do
   case $groupe in
-    tout) paquets+=(${groupes[programme]} ${groupes[paquet]} ${groupes[tests]}) ;;
-    programme | paquet | tests) paquets+=(${groupes[$groupe]}) ;;
+    programme) paquets+=("${programme[@]}") ;;
+    paquet) paquets+=("${paquet[@]}") ;;
+    tests) paquets+=("${tests[@]}") ;;
+    tout) paquets+=("${programme[@]}" "${paquet[@]}" "${tests[@]}") ;;
     *)
       echo "Groupe inconnu : $groupe (programme, paquet, tests ou tout)" >&2
       exit 2

@@ -26,7 +26,7 @@ rm -f "$dossier"/trelvix_*.deb
 paquet=$(ls "$dossier"/trelvix_*.deb)
 
 # lintian: no error, no warning, and no program left without a hardening.
-rapport=$(lintian -i --pedantic "$paquet" 2>&1) || true
+rapport=$(lintian -I --pedantic "$paquet" 2>&1) || true
 [ -z "$rapport" ] || echo "$rapport" >&2
 if grep -E '^[EW]: |hardening-no-' <<<"$rapport" >/dev/null; then
   echo "lintian refuse le paquet $paquet" >&2

@@ -110,7 +110,7 @@ appstreamcli validate --no-net "$partage/metainfo/org.example.trelvix.metainfo.x
 
 for page in trelvix trelvix-cli; do
     [ "$(man -w "$page")" = "$partage/man/man1/$page.1.gz" ] || echouer "man ne trouve pas $page(1)"
-    [ "$(LANGUAGE= man -L fr -w "$page")" = "$partage/man/fr/man1/$page.1.gz" ] ||
+    [ "$(LANGUAGE='' man -L fr -w "$page")" = "$partage/man/fr/man1/$page.1.gz" ] ||
         echouer "man ne trouve pas la page française de $page(1)"
 done
 

@@ -49,7 +49,7 @@ done
 
 # Files made here: name, first bytes, expected type.
 while IFS='|' read -r nom contenu attendu; do
-    printf "$contenu" >"$dossier/fichiers/$nom"
+    printf '%b' "$contenu" >"$dossier/fichiers/$nom"
     verifier "$dossier/fichiers/$nom" "$attendu"
 done <<'LIGNES'
 entete.trk|H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n\r\nH  R DATUM\r\n|application/x-pcx5-track
@@ -63,7 +63,8 @@ autre_programme.trk|<?xml version="1.0"?>\n<track/>\n|application/xml
 LIGNES
 
 # The tracks are plain text to a desktop without the description: the type above is its doing.
-premiere=$(ls "$traces"/*.txt | head -n 1)
+reelles=("$traces"/*.txt)
+premiere=${reelles[0]}
 sans=$(type_de sans "$premiere")
 [ "$sans" = text/plain ] || fautes+=("sans la description, $premiere est $sans et non text/plain")
 
