@@ -19,6 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TRELVIX_ADRESSE_SITE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # trelvix_VERSION_ARCH.deb
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+# The programs are stripped of their symbols in the package (not in the build folder).
+set(CPACK_STRIP_FILES ON)
+set(CPACK_TRELVIX_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/epurer_programmes.cmake)
 # The libraries the programs link against give the dependencies (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # PROJ is opened while running, only when a track needs it, so no link names it: its package

@@ -15,7 +15,7 @@ if [ "${1:-}" = "--" ]; then
   shift
   commande=("$@")
 fi
-command -v stress-ng >/dev/null 2>&1 || "$racine/scripts/installer_dependances.sh"
+command -v stress-ng >/dev/null 2>&1 || "$racine/scripts/installer_dependances.sh" tests
 
 journaux="${TRELVIX_JOURNAUX_CHARGE:-$racine/build-charge}"
 mkdir -p "$journaux"

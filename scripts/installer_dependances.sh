@@ -1,18 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Trelvix needs to build, run and test, when they are missing.
+# Installs the Debian packages Trelvix needs, when they are missing.
+#   installer_dependances.sh [GROUPE...]
+# Groups: programme (build and run the two programs), paquet (make and check the Debian
+# package), tests (build and run every test, the benchmark and the fuzzing), tout (all three,
+# also what no group is given).
 set -euo pipefail
 
-paquets=(
+programme=(
   g++ make cmake pkg-config
+  qt6-base-dev qt6-translations-l10n xdg-utils
+  libproj-dev proj-data
+)
+paquet=(
+  dpkg-dev file appstream lintian
+)
+tests=(
   googletest libgtest-dev
-  libxml2-utils desktop-file-utils
+  libxml2-utils desktop-file-utils shared-mime-info libglib2.0-bin man-db
   clang-14 libclang-rt-14-dev libxml2-dev
-  qt6-base-dev fonts-dejavu-core fonts-liberation2 xdg-utils
+  fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool openbox x11-utils imagemagick
-  libproj-dev proj-bin proj-data
-  qt6-translations-l10n appstream dpkg-dev file
+  proj-bin
   stress-ng
 )
+
+[ $# -gt 0 ] || set -- tout
+paquets=()
+for groupe in "$@"; do
+  case $groupe in
+    programme) paquets+=("${programme[@]}") ;;
+    paquet) paquets+=("${paquet[@]}") ;;
+    tests) paquets+=("${tests[@]}") ;;
+    tout) paquets+=("${programme[@]}" "${paquet[@]}" "${tests[@]}") ;;
+    *)
+      echo "Groupe inconnu : $groupe (programme, paquet, tests ou tout)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 manquants=()
 for paquet in "${paquets[@]}"; do

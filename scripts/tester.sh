@@ -5,9 +5,9 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 etape() { echo "== $1 (${SECONDS} s)" >&2; }
 
 etape "Paquets"
-"$racine/scripts/installer_dependances.sh"
+"$racine/scripts/installer_dependances.sh" tout
 etape "Construction"
-"$racine/scripts/construire.sh"
+"$racine/scripts/construire.sh" -DTRELVIX_TESTS=ON -DTRELVIX_BENCH=ON
 etape "Tests"
 resultat=0
 (cd "$racine/build" && ctest --output-on-failure --timeout 300 -j "$(nproc)") || resultat=$?

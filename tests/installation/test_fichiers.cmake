@@ -43,6 +43,22 @@ endmacro()
 verifier_copie(share/trelvix/Aide_Trelvix.htm ${RESSOURCES}/Aide_Trelvix.htm)
 verifier_copie(share/applications/trelvix.desktop ${RESSOURCES}/trelvix.desktop)
 verifier_copie(share/icons/hicolor/scalable/apps/trelvix.svg ${RESSOURCES}/trelvix.svg)
+verifier_copie(share/mime/packages/trelvix.xml ${RESSOURCES}/trelvix-mime.xml)
+verifier_copie(share/doc/trelvix/copyright ${RESSOURCES}/debian/copyright)
+
+# Compressed files: the man pages, English and French, and the change log.
+foreach(compresse share/man/man1/trelvix.1.gz share/man/man1/trelvix-cli.1.gz
+        share/man/fr/man1/trelvix.1.gz share/man/fr/man1/trelvix-cli.1.gz
+        share/doc/trelvix/changelog.gz)
+  if(NOT EXISTS ${PREFIXE}/${compresse})
+    faute("${compresse}: missing")
+    continue()
+  endif()
+  file(READ ${PREFIXE}/${compresse} signature LIMIT 2 HEX)
+  if(NOT signature STREQUAL "1f8b")
+    faute("${compresse}: not compressed with gzip")
+  endif()
+endforeach()
 
 # The desktop entry: valid, and naming the installed program and icon.
 set(entree ${PREFIXE}/share/applications/trelvix.desktop)
@@ -57,7 +73,8 @@ if(EXISTS ${entree})
     endif()
   endif()
   file(STRINGS ${entree} lignes)
-  foreach(attendue "Exec=trelvix" "Icon=trelvix" "Type=Application")
+  foreach(attendue "Exec=trelvix %f" "Icon=trelvix" "Type=Application"
+          "MimeType=application/x-pcx5-track;")
     if(NOT attendue IN_LIST lignes)
       faute("trelvix.desktop: no line \"${attendue}\"")
     endif()

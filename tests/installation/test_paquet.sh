@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# Makes the Debian package from the build folder with CPack, installs it with apt as a user
-# would, checks the installed programs and files, then removes the package.
+# Makes the Debian package as scripts/paquet.sh does (prefix /usr, Debian's hardening flags,
+# stripped programs, lintian without error nor warning), installs it with apt as a user would,
+# checks the installed programs and files, then removes the package.
 #
-#   test_paquet.sh DOSSIER_CONSTRUCTION PREFIXE DOSSIER_DONNEES RESSOURCES
+#   test_paquet.sh RACINE RESSOURCES
 #
-# PREFIXE is the prefix the build was configured with (the package installs there) and
-# DOSSIER_DONNEES the folder where the window looks for its help page. Checks: the package
-# depends on the libraries the programs use; apt installs it; the installed trelvix-cli gives
-# its version and converts a small track byte for byte; the help page is in DOSSIER_DONNEES,
-# the folder written in the installed window; the desktop entry, the icons and a valid AppStream
-# description are in place; removing the package leaves none of its files.
+# RACINE is the repository (the package is built in RACINE/build-paquet), RESSOURCES its
+# resources folder. Checks: lintian accepts the package; it depends on the libraries the
+# programs use; apt installs it; the installed trelvix-cli gives its version and converts a
+# small track byte for byte; the help page is in /usr/share/trelvix, the folder written in the
+# installed window; the man pages, the desktop entry, the icons and a valid AppStream
+# description are in place; the desktop then takes a PCX5 track for one, and no longer once the
+# package is removed; removing the package leaves none of its files.
 # Exit status: 0 passed, 1 failed, 77 skipped (not root, no apt, or Trelvix already installed
 # on this machine, which the test must not disturb).
 set -euo pipefail
-construction=$(realpath "$1")
-prefixe=$2
-donnees=$3
-ressources=$(realpath "$4")
+racine=$(realpath "$1")
+ressources=$(realpath "$2")
+prefixe=/usr
+donnees=/usr/share/trelvix
 
 sauter() {
     echo "SKIP: $*" >&2
@@ -31,6 +33,10 @@ if dpkg-query -W -f='${Status}' trelvix 2>/dev/null | grep -q "install ok instal
 fi
 for programme in trelvix trelvix-cli; do
     [ ! -e "$prefixe/bin/$programme" ] || sauter "$prefixe/bin/$programme existe déjà"
+done
+for outil in lintian man gio; do
+    command -v "$outil" >/dev/null 2>&1 ||
+        { echo "ÉCHEC : $outil manque (scripts/installer_dependances.sh tout)" >&2; exit 1; }
 done
 
 dossier=$(mktemp -d /tmp/trelvix-paquet.XXXXXX)
@@ -49,10 +55,13 @@ echouer() {
     exit 1
 }
 
-# --- The package.
-cpack --config "$construction/CPackConfig.cmake" -G DEB -B "$dossier/cpack" >"$dossier/cpack.log" 2>&1 ||
-    { cat "$dossier/cpack.log" >&2; echouer "cpack ne fait pas le paquet"; }
-paquet=$(ls "$dossier"/cpack/trelvix_*.deb)
+# --- The package, checked by lintian within scripts/paquet.sh.
+lanceur=()
+command -v ccache >/dev/null 2>&1 && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+"$racine/scripts/paquet.sh" "${lanceur[@]}" >"$dossier/paquet.log" 2>&1 ||
+    { tail -n 40 "$dossier/paquet.log" >&2; echouer "scripts/paquet.sh ne fait pas de paquet accepté par lintian"; }
+paquet=$(ls "$racine"/build-paquet/trelvix_*.deb)
+grep -E '^[EW]: ' "$dossier/paquet.log" && echouer "lintian signale des erreurs ou des avertissements"
 dependances=$(dpkg-deb -f "$paquet" Depends)
 for bibliotheque in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -q "\\b$bibliotheque\\b" <<<"$dependances" ||
@@ -89,14 +98,27 @@ grep -q -a -F "$donnees" "$prefixe/bin/trelvix" ||
 cmp "$ressources/Aide_Trelvix.htm" "$donnees/Aide_Trelvix.htm" ||
     echouer "pas de page d'aide dans $donnees"
 
-# What the desktop and software centres read.
+# What the desktop, software centres and man read.
 partage="$prefixe/share"
 for fichier in applications/trelvix.desktop metainfo/org.example.trelvix.metainfo.xml \
-    icons/hicolor/48x48/apps/trelvix.png icons/hicolor/scalable/apps/trelvix.svg; do
+    icons/hicolor/48x48/apps/trelvix.png icons/hicolor/scalable/apps/trelvix.svg \
+    mime/packages/trelvix.xml doc/trelvix/copyright doc/trelvix/changelog.gz; do
     [ -f "$partage/$fichier" ] || echouer "$partage/$fichier manque"
 done
 appstreamcli validate --no-net "$partage/metainfo/org.example.trelvix.metainfo.xml" \
     >"$dossier/appstream.log" 2>&1 || { cat "$dossier/appstream.log" >&2; echouer "description AppStream invalide"; }
+
+for page in trelvix trelvix-cli; do
+    [ "$(man -w "$page")" = "$partage/man/man1/$page.1.gz" ] || echouer "man ne trouve pas $page(1)"
+    [ "$(LANGUAGE='' man -L fr -w "$page")" = "$partage/man/fr/man1/$page.1.gz" ] ||
+        echouer "man ne trouve pas la page française de $page(1)"
+done
+
+# The system's type database, brought up to date by the package's installation.
+printf 'H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n' >"$dossier/piste.txt"
+type_piste() { gio info -a standard::content-type "$dossier/piste.txt" | sed -n 's/^ *standard::content-type: //p'; }
+[ "$(type_piste)" = application/x-pcx5-track ] ||
+    echouer "une trace PCX5 installée est de type « $(type_piste) »"
 
 # --- Removed: none of its files is left.
 fichiers=$(dpkg-query -L trelvix | while read -r f; do [ -f "$f" ] && echo "$f"; done)
@@ -106,4 +128,6 @@ installe=false
 for f in $fichiers; do
     [ ! -e "$f" ] || echouer "$f reste après la suppression du paquet"
 done
+[ "$(type_piste)" = text/plain ] ||
+    echouer "après la suppression, une trace PCX5 est encore de type « $(type_piste) »"
 echo "paquet $(basename "$paquet") : installé, vérifié, retiré ($(wc -w <<<"$fichiers") fichiers)"
