@@ -9,7 +9,8 @@ namespace trelvix::cli {
 namespace {
 
 std::string nom_route(const std::string& chemin) {
-    return chemin == operations_flux_standard::nom_flux ? "sortie standard" : nom_affichable(chemin);
+    return chemin == operations_flux_standard::nom_flux ? "sortie standard"
+                                                        : nom_affichable(chemin);
 }
 
 }  // namespace
@@ -42,8 +43,7 @@ operations_fichiers::poignee fichier_en_cause::ouvrir_lecture(const std::string&
 operations_fichiers::poignee fichier_en_cause::creer_ecriture(const std::string& chemin,
                                                               poignee entree) {
     const std::string nom = nom_route(chemin);
-    const poignee fichier =
-        suivre(nom, [&] { return operations_.creer_ecriture(chemin, entree); });
+    const poignee fichier = suivre(nom, [&] { return operations_.creer_ecriture(chemin, entree); });
     noms_[fichier] = nom;
     return fichier;
 }

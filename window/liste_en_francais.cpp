@@ -24,8 +24,8 @@ struct traduction {
 
 // The types Qt names itself, for entries that are not files.
 constexpr traduction types_fichiers[] = {
-    {"Folder", "Dossier"},     {"File Folder", "Dossier"}, {"Drive", "Lecteur"},
-    {"File", "Fichier"},       {"Shortcut", "Raccourci"},  {"Alias", "Alias"},
+    {"Folder", "Dossier"},  {"File Folder", "Dossier"}, {"Drive", "Lecteur"},
+    {"File", "Fichier"},    {"Shortcut", "Raccourci"},  {"Alias", "Alias"},
     {"Unknown", "Inconnu"},
 };
 
@@ -48,8 +48,8 @@ QVariant liste_en_francais::data(const QModelIndex& index, int role) const {
     return QIdentityProxyModel::data(index, role);
 }
 
-QString traduction_complementaire::translate(const char* contexte, const char* texte,
-                                             const char*, int) const {
+QString traduction_complementaire::translate(const char* contexte, const char* texte, const char*,
+                                             int) const {
     if (contexte == nullptr || texte == nullptr ||
         std::strcmp(contexte, "QAbstractFileIconProvider") != 0)
         return {};

@@ -87,8 +87,7 @@ TEST(message_cli, nomme_le_fichier_de_l_operation) {
         cli::convertir_lot(dossier / "routes", fichiers, erreurs, false, operations);
 
         const std::string nom = c.route ? dossier / "routes/trace.rdn" : dossier / "trace.txt";
-        EXPECT_EQ(erreurs.str(),
-                  message_cli(nom, c.numero) + "\nFichiers convertis : 0 sur 1.\n");
+        EXPECT_EQ(erreurs.str(), message_cli(nom, c.numero) + "\nFichiers convertis : 0 sur 1.\n");
     }
 }
 

@@ -74,8 +74,7 @@ TEST(champs_chemin, montrent_le_choix_sans_se_laisser_ecrire) {
             g.geste(champ);
 
             EXPECT_EQ(champ.text(), qt(chemin));
-            EXPECT_EQ(pcx5 ? fenetre.selection.chemin_PCX5 : fenetre.selection.chemin_IGN,
-                      chemin);
+            EXPECT_EQ(pcx5 ? fenetre.selection.chemin_PCX5 : fenetre.selection.chemin_IGN, chemin);
             // Selected and copied, whole.
             QGuiApplication::clipboard()->clear();
             QTest::keyClick(&champ, Qt::Key_A, Qt::ControlModifier);

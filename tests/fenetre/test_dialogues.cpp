@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -295,8 +295,7 @@ TEST(dialogues, chemin_long_pris_ou_refuse_clairement) {
                 }
                 coller_nom_et_entree(d, qt(long_chemin));
                 if (pris) return;
-                ASSERT_TRUE(QTest::qWaitFor([&] { return message.has_value(); },
-                                            delai_attente_ms));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return message.has_value(); }, delai_attente_ms));
                 ouvert_apres = d.isVisible();
                 annuler_par_echap(d);
             });

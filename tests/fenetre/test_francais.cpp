@@ -7,14 +7,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QListView>
-#include <QLocale>
-#include <QMimeDatabase>
-#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QLocale>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeView>
 #include <algorithm>
@@ -170,13 +170,13 @@ TEST(francais, tous_les_textes_des_dialogues) {
     std::filesystem::create_directory(dossier / "randonnées");
     ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567\n");
     ecrire_fichier(dossier / "route.rdn", "");
-    const QStringList autour_commun = {"Voir dans :", "Nom de fichier :", "Fichiers de type :",
-                                       "Précédent",   "Suivant",          "Dossier parent",
-                                       "Créer un nouveau dossier",        "Vue en liste",
-                                       "Vue détaillée"};
+    const QStringList autour_commun = {
+        "Voir dans :",  "Nom de fichier :", "Fichiers de type :",       "Précédent",
+        "Suivant",      "Dossier parent",   "Créer un nouveau dossier", "Vue en liste",
+        "Vue détaillée"};
     const struct {
         const char* bouton;
-        QStringList autour;  // besides autour_commun and the folder's own names
+        QStringList autour;   // besides autour_commun and the folder's own names
         const char* fichier;  // the file the list shows beside the folder
     } cas[] = {
         {"PCX5", {"Choix PCX5", "Ouvrir", "Annuler", "PCX5 txt", "PCX5 trk"}, "trace.txt"},
