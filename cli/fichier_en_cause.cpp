@@ -23,7 +23,9 @@ auto fichier_en_cause::suivre(const std::string& nom, Operation&& operation) {
     try {
         return operation();
     } catch (const erreur_es&) {
-        nom_en_cause_ = nom;
+        // The first failure stops the run; those of the closes that follow are not reported.
+        if (!echec_) nom_en_cause_ = nom;
+        echec_ = true;
         throw;
     }
 }

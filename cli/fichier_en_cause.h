@@ -14,7 +14,7 @@ class fichier_en_cause : public operations_fichiers {
     // `entree` is the track, named when a failure concerns no file (a lack of memory).
     fichier_en_cause(operations_fichiers& operations, const std::string& entree);
 
-    // The printable name of the file of the last failure: "entrée standard" or "sortie
+    // The printable name of the file of the run's failure: "entrée standard" or "sortie
     // standard" for "-", control bytes shown as \xHH.
     const std::string& nom() const { return nom_en_cause_; }
 
@@ -35,13 +35,14 @@ class fichier_en_cause : public operations_fichiers {
     std::optional<identite_fichier> identifier(const std::string& chemin) override;
 
   private:
-    // Runs `operation`; when it throws, `nom` becomes the file in cause.
+    // Runs `operation`; when it throws first, `nom` becomes the file in cause.
     template <typename Operation>
     auto suivre(const std::string& nom, Operation&& operation);
     const std::string& nom_de(poignee fichier) const;
 
     operations_fichiers& operations_;
     std::string nom_en_cause_;
+    bool echec_ = false;
     std::map<poignee, std::string> noms_;
 };
 
