@@ -5,7 +5,8 @@
 #include "convertir.h"
 #include "dossier_existant.h"
 #include "erreur_es.h"
-#include "messages.h"
+#include "explications_erreur.h"
+#include "fichier_en_cause.h"
 #include "nom_affichable.h"
 #include "nom_sortie.h"
 #include "routes_ecrites.h"
@@ -20,12 +21,13 @@ bool convertir_fichier(const std::string& entree, const std::string& sortie,
     etat_selection selection{
         .chemin_PCX5 = entree, .choisi_PCX5 = true, .chemin_IGN = sortie, .choisi_IGN = true};
     bilan_lecture bilan;
+    fichier_en_cause suivies(operations, entree);
     try {
         // Each file's "Conversion terminée" would only repeat itself: the count says it.
         convertir(
-            selection, [](std::string_view) {}, operations, &bilan);
+            selection, [](std::string_view) {}, suivies, &bilan);
     } catch (const erreur_es& erreur) {
-        erreurs << nom_affichable(entree) << " : " << message_erreur(erreur.numero()) << '\n';
+        erreurs << message_cli(suivies.nom(), erreur.numero()) << '\n';
         return false;
     }
     const std::string nom = nom_affichable(entree);

@@ -4,16 +4,41 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <climits>
+
+#include "liste_en_francais.h"
 
 namespace trelvix {
 
 namespace {
 
-// The room for a returned path, its terminating null included.
+// The room for a returned path, its terminating null included: on Windows, the old 260
+// characters; elsewhere, the longest path the system accepts.
+#ifdef Q_OS_WIN
 constexpr qsizetype place_chemin = 260;
+#else
+constexpr qsizetype place_chemin = PATH_MAX;
+#endif
+
+// The path the dialog returns, in the file system's encoding; empty when there is none.
+QByteArray chemin_choisi(const QFileDialog& dialogue) {
+    const QStringList fichiers = dialogue.selectedFiles();
+    return fichiers.isEmpty() ? QByteArray() : QFile::encodeName(fichiers.first());
+}
+
+// Says why a path that does not fit is refused; the dialog stays open for another name.
+void refuser_chemin_trop_long(QWidget& dialogue, qsizetype longueur) {
+    QMessageBox::warning(
+        &dialogue, dialogue.windowTitle(),
+        QStringLiteral("Chemin trop long : %1 octets, le système en accepte au plus %2.\n"
+                       "Choisissez un nom ou un dossier plus court.")
+            .arg(longueur)
+            .arg(place_chemin - 1));
+}
 
 }  // namespace
 
@@ -45,6 +70,7 @@ dialogue_fichier::dialogue_fichier(QWidget& fenetre, const QString& nom, AcceptM
     setFileMode(AnyFile);
     setNameFilters(filtres_qt(filtre));
     setWindowModality(Qt::ApplicationModal);
+    franciser_liste(*this);
 }
 
 void dialogue_fichier::executer() {
@@ -74,10 +100,8 @@ void dialogue_fichier::montrer_choix_garde() {
 }
 
 void dialogue_fichier::garder_choix() {
-    const QStringList fichiers = selectedFiles();
-    if (fichiers.isEmpty()) return;
-    const QByteArray chemin = QFile::encodeName(fichiers.first());
-    if (chemin.size() + 1 > place_chemin) return;  // counts as a failed dialog
+    const QByteArray chemin = chemin_choisi(*this);
+    if (chemin.isEmpty() || chemin.size() + 1 > place_chemin) return;  // counts as a failed dialog
     nom_fichier_ = chemin.toStdString();
     type_garde_ = type_choisi();
 }
@@ -91,6 +115,12 @@ void dialogue_fichier::done(int resultat) {
     // list would stay on the screen and take the next key.
     if (QLineEdit* nom = champ_nom(); nom != nullptr && nom->completer() != nullptr)
         nom->completer()->popup()->hide();
+    if (resultat == Accepted) {
+        if (const qsizetype longueur = chemin_choisi(*this).size(); longueur + 1 > place_chemin) {
+            refuser_chemin_trop_long(*this, longueur);
+            return;
+        }
+    }
     QFileDialog::done(resultat);
 }
 

@@ -30,13 +30,16 @@ class dialogue_fichier : public QFileDialog {
 
     // Shows the dialog modal to the whole program and returns when it is closed, the window
     // that was active before being active again. An accepted path becomes the kept name, with
-    // its file type; a cancel, or a path that does not fit in the room for a returned path,
-    // changes neither.
+    // its file type; a cancel changes neither. A path longer than the system accepts is refused
+    // with a message while the dialog stays open, so that the person chooses another.
     void executer();
 
     // The kept name: the full path last accepted, as the dialog returned it (bytes of the file
     // system's encoding); empty until the first acceptance.
     const std::string& nom_fichier() const { return nom_fichier_; }
+
+    // Keeps `chemin` as if the user had accepted it, with the file type it was kept with.
+    void garder_nom(const std::string& chemin) { nom_fichier_ = chemin; }
 
   protected:
     void showEvent(QShowEvent* evenement) override;

@@ -1,5 +1,9 @@
 #include <QApplication>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
+#include "arguments_fenetre.h"
 #include "etat_selection.h"
 #include "icone_application.h"
 #include "reglages_qt.h"
@@ -7,10 +11,44 @@
 #include "titre_application.h"
 #include "traduction_qt.h"
 
+namespace {
+
+constexpr int code_reussite = 0;
+constexpr int code_echec = 1;
+constexpr int code_usage = 2;
+
+std::vector<std::string_view> arguments_de(int argc, char* argv[]) {
+    return std::vector<std::string_view>(argv + 1, argv + argc);
+}
+
+// Writes a text asked for on standard output; a failure to write it is a failure.
+int afficher(const std::string& texte) {
+    std::cout << texte << std::flush;
+    return std::cout ? code_reussite : code_echec;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // The help and the version need no display: answered before Qt looks for one.
+    switch (trelvix::information_demandee(arguments_de(argc, argv))) {
+        case trelvix::commande_fenetre::mode::aide:
+            return afficher(trelvix::texte_aide_fenetre());
+        case trelvix::commande_fenetre::mode::version:
+            return afficher(trelvix::texte_version_fenetre());
+        default:
+            break;
+    }
     // Qt's own file dialogs, as the window asks for: no search for the desktop's.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
+    // Qt has taken its own options out of argv; what is left is the program's.
+    const trelvix::commande_fenetre commande =
+        trelvix::analyser_arguments_fenetre(arguments_de(argc, argv));
+    if (commande.quoi == trelvix::commande_fenetre::mode::invalide) {
+        std::cerr << "trelvix : " << commande.probleme << '\n' << trelvix::texte_usage_fenetre();
+        return code_usage;
+    }
     trelvix::ecarter_reglages_qt();
     trelvix::charger_traduction_qt(application);
     QApplication::setApplicationName(
@@ -18,6 +56,7 @@ int main(int argc, char* argv[]) {
 
     trelvix::etat_selection selection;
     trelvix::TForm1 Form1(selection);
+    if (!commande.trace.empty()) Form1.choisir_trace(trelvix::chemin_complet(commande.trace));
     Form1.show();
     trelvix::poser_icone_apres_premier_dessin(Form1);
     return application.exec();

@@ -4,14 +4,18 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPalette>
 #include <QStandardPaths>
 #include <algorithm>
+#include <optional>
 
 #include "chercher_aide.h"
 #include "clavier_controles.h"
@@ -179,6 +183,17 @@ QString dossier_initial_IGN() {
 #endif
 }
 
+// The track a drag brings: one local file that is not a folder, as a full path in the file
+// system's encoding; nothing for anything else (several files, a folder, a web address, text).
+std::optional<std::string> trace_deposee(const QMimeData& donnees) {
+    if (!donnees.hasUrls()) return std::nullopt;
+    const QList<QUrl> adresses = donnees.urls();
+    if (adresses.size() != 1 || !adresses.first().isLocalFile()) return std::nullopt;
+    const QString chemin = adresses.first().toLocalFile();
+    if (chemin.isEmpty() || QFileInfo(chemin).isDir()) return std::nullopt;
+    return QFile::encodeName(chemin).toStdString();
+}
+
 }  // namespace
 
 TForm1::TForm1(etat_selection& selection, QWidget* parent)
@@ -201,6 +216,7 @@ TForm1::TForm1(etat_selection& selection, QWidget* parent)
     ajuster_etiquette(*Pelvora);
     ajuster_etiquette(*termine);
     relier_controles();
+    setAcceptDrops(true);  // a track dropped anywhere on the window is chosen
     PCX5->setFocus();
 }
 
@@ -223,16 +239,46 @@ void TForm1::montrer_statut(std::string_view statut) {
     ajuster_etiquette(*termine);
 }
 
+void TForm1::creer_OpenDialog1() {
+    creer_au_besoin(OpenDialog1, *this, "OpenDialog1", QFileDialog::AcceptOpen, filtre_PCX5);
+}
+
 void TForm1::PCX5Click() {
     selection_.choisi_PCX5 = false;
     montrer_statut("");
-    creer_au_besoin(OpenDialog1, *this, "OpenDialog1", QFileDialog::AcceptOpen, filtre_PCX5);
+    creer_OpenDialog1();
     OpenDialog1->setDirectory(dossier_initial_PCX5());
     OpenDialog1->setWindowTitle(titre_PCX5);
     OpenDialog1->executer();  // accepted or cancelled, the kept name tells
     selection_.chemin_PCX5 = OpenDialog1->nom_fichier();
     choix_PCX5->setText(texte_chemin(selection_.chemin_PCX5));
     selection_.choisi_PCX5 = !selection_.chemin_PCX5.empty();
+}
+
+void TForm1::choisir_trace(const std::string& chemin) {
+    selection_.choisi_PCX5 = false;
+    montrer_statut("");
+    // The dialog keeps it too: its next opening shows it, and a cancel there keeps it.
+    creer_OpenDialog1();
+    OpenDialog1->garder_nom(chemin);
+    selection_.chemin_PCX5 = OpenDialog1->nom_fichier();
+    choix_PCX5->setText(texte_chemin(selection_.chemin_PCX5));
+    selection_.choisi_PCX5 = !selection_.chemin_PCX5.empty();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* evenement) {
+    if (trace_deposee(*evenement->mimeData())) evenement->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* evenement) {
+    if (trace_deposee(*evenement->mimeData())) evenement->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* evenement) {
+    const std::optional<std::string> chemin = trace_deposee(*evenement->mimeData());
+    if (!chemin) return;
+    evenement->acceptProposedAction();
+    choisir_trace(*chemin);
 }
 
 void TForm1::ExporterClick() {

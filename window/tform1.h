@@ -2,10 +2,14 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "etat_selection.h"
 
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,9 +43,19 @@ class TForm1 : public QMainWindow {
     void PelvoraLeave();
     void aideClick();
 
+    // Chooses the track `chemin` (a full path) as the open dialog does when it is accepted:
+    // a track dropped on the window, or named on the command line.
+    void choisir_trace(const std::string& chemin);
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* evenement) override;
+    void dragMoveEvent(QDragMoveEvent* evenement) override;
+    void dropEvent(QDropEvent* evenement) override;
+
   private:
     void relier_controles();
     void montrer_statut(std::string_view statut);
+    void creer_OpenDialog1();
 
     std::unique_ptr<Ui::TForm1> formulaire_;
 

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "liste_en_francais.h"
+
 namespace trelvix {
 
 void charger_traduction_qt(QCoreApplication& application) {
@@ -13,6 +15,8 @@ void charger_traduction_qt(QCoreApplication& application) {
     if (traduction->load(QStringLiteral("qtbase_fr"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(traduction);
+    // Installed last, so asked first; it knows only what the translation above leaves out.
+    QCoreApplication::installTranslator(new traduction_complementaire(&application));
 }
 
 }  // namespace trelvix

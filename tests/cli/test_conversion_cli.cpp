@@ -136,6 +136,11 @@ TEST(conversion_cli, ecrit_au_chemin_exact_et_remplace) {
 
 constexpr std::string_view ancienne_route = "ancienne route\n";
 
+// What the command line says after "Erreur E/S 32".
+const std::string explication_32 =
+    "fichier utilisé par un autre programme, modifié pendant la lecture, ou sortie identique à "
+    "l'entrée";
+
 struct cas_echec {
     const char* nom;
     // The arguments; a name that starts with neither "/" nor "-" is taken in the folder.
@@ -183,7 +188,7 @@ TEST_P(echec_cli, affiche_le_message_et_sort_en_echec) {
     resultat_execution resultat = lancer_cli(comment);
 
     EXPECT_EQ(resultat.code, 1);
-    EXPECT_EQ(resultat.erreurs, cas.message + "\n");
+    EXPECT_EQ(resultat.erreurs, avec_chemin(cas.message, dossier.chemin().string()) + "\n");
     EXPECT_EQ(resultat.sortie, "");
     EXPECT_EQ(lire_fichier(dossier / "trace.txt"), trace) << "l'entrée a changé";
     if (cas.route_absente)
@@ -194,51 +199,53 @@ TEST_P(echec_cli, affiche_le_message_et_sort_en_echec) {
 
 INSTANTIATE_TEST_SUITE_P(
     echecs, echec_cli,
-    testing::Values(cas_echec{.nom = "entree_absente",
-                              .arguments = {"absente.txt", "route.rdn"},
-                              .message = "Fichier introuvable."},
-                    cas_echec{.nom = "dossier_de_sortie_absent",
-                              .arguments = {"trace.txt", "manque/route.rdn"},
-                              .message = "Nom de fichier incorrect."},
-                    cas_echec{.nom = "dossier_en_entree",
-                              .arguments = {"dossier", "route.rdn"},
-                              .message = "Accès au fichier refusé.",
-                              .preparer = creer_sous_dossier},
-                    cas_echec{.nom = "dossier_en_sortie",
-                              .arguments = {"trace.txt", "dossier"},
-                              .message = "Accès au fichier refusé.",
-                              .preparer = creer_sous_dossier},
-                    cas_echec{.nom = "sortie_en_lecture_seule",
-                              .arguments = {"trace.txt", "route.rdn"},
-                              .message = "Accès au fichier refusé.",
-                              .preparer = route_protegee,
-                              .route_absente = false},
-                    cas_echec{.nom = "sortie_est_l_entree",
-                              .arguments = {"trace.txt", "trace.txt"},
-                              .message = "Erreur E/S 32."},
-                    cas_echec{.nom = "disque_plein",
-                              .arguments = {"trace.txt", "/dev/full"},
-                              .message = "Erreur E/S 112."},
-                    cas_echec{.nom = "sortie_standard_pleine",
-                              .arguments = {"trace.txt", "-"},
-                              .sortie_standard = "/dev/full",
-                              .message = "Erreur E/S 112."},
-                    cas_echec{.nom = "sortie_standard_est_l_entree",
-                              .arguments = {"trace.txt", "-"},
-                              .sortie_standard = "trace.txt",
-                              .message = "Erreur E/S 32."},
-                    cas_echec{.nom = "entree_standard_ecrite_par_son_chemin",
-                              .arguments = {"-", "trace.txt"},
-                              .entree_standard = "trace.txt",
-                              .message = "Erreur E/S 32."},
-                    cas_echec{.nom = "entree_et_sortie_standard_sur_le_meme_fichier",
-                              .arguments = {"-", "-"},
-                              .entree_standard = "trace.txt",
-                              .sortie_standard = "trace.txt",
-                              .message = "Erreur E/S 32."},
-                    cas_echec{.nom = "apres_double_tiret_un_nom_d_option_est_un_fichier",
-                              .arguments = {"--", "--help", "route.rdn"},
-                              .message = "Fichier introuvable."}),
+    testing::Values(
+        cas_echec{.nom = "entree_absente",
+                  .arguments = {"absente.txt", "route.rdn"},
+                  .message = "@/absente.txt : Fichier introuvable."},
+        cas_echec{
+            .nom = "dossier_de_sortie_absent",
+            .arguments = {"trace.txt", "manque/route.rdn"},
+            .message = "@/manque/route.rdn : Nom de fichier incorrect (dossier introuvable)."},
+        cas_echec{.nom = "dossier_en_entree",
+                  .arguments = {"dossier", "route.rdn"},
+                  .message = "@/dossier : Accès au fichier refusé.",
+                  .preparer = creer_sous_dossier},
+        cas_echec{.nom = "dossier_en_sortie",
+                  .arguments = {"trace.txt", "dossier"},
+                  .message = "@/dossier : Accès au fichier refusé.",
+                  .preparer = creer_sous_dossier},
+        cas_echec{.nom = "sortie_en_lecture_seule",
+                  .arguments = {"trace.txt", "route.rdn"},
+                  .message = "@/route.rdn : Accès au fichier refusé.",
+                  .preparer = route_protegee,
+                  .route_absente = false},
+        cas_echec{.nom = "sortie_est_l_entree",
+                  .arguments = {"trace.txt", "trace.txt"},
+                  .message = "@/trace.txt : Erreur E/S 32 (" + explication_32 + ")."},
+        cas_echec{.nom = "disque_plein",
+                  .arguments = {"trace.txt", "/dev/full"},
+                  .message = "/dev/full : Erreur E/S 112 (disque plein)."},
+        cas_echec{.nom = "sortie_standard_pleine",
+                  .arguments = {"trace.txt", "-"},
+                  .sortie_standard = "/dev/full",
+                  .message = "sortie standard : Erreur E/S 112 (disque plein)."},
+        cas_echec{.nom = "sortie_standard_est_l_entree",
+                  .arguments = {"trace.txt", "-"},
+                  .sortie_standard = "trace.txt",
+                  .message = "sortie standard : Erreur E/S 32 (" + explication_32 + ")."},
+        cas_echec{.nom = "entree_standard_ecrite_par_son_chemin",
+                  .arguments = {"-", "trace.txt"},
+                  .entree_standard = "trace.txt",
+                  .message = "@/trace.txt : Erreur E/S 32 (" + explication_32 + ")."},
+        cas_echec{.nom = "entree_et_sortie_standard_sur_le_meme_fichier",
+                  .arguments = {"-", "-"},
+                  .entree_standard = "trace.txt",
+                  .sortie_standard = "trace.txt",
+                  .message = "sortie standard : Erreur E/S 32 (" + explication_32 + ")."},
+        cas_echec{.nom = "apres_double_tiret_un_nom_d_option_est_un_fichier",
+                  .arguments = {"--", "--help", "route.rdn"},
+                  .message = "--help : Fichier introuvable."}),
     nom_du_cas);
 
 }  // namespace

@@ -141,13 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
         cas_lot{
             .nom = "route_en_lecture_seule",
             .fichiers = {"traces/un.txt", "traces/deux.txt"},
-            .erreurs = {"@/traces/un.txt : Accès au fichier refusé.",
+            .erreurs = {"@/routes/un.rdn : Accès au fichier refusé.",
                         "Fichiers convertis : 1 sur 2."},
             .routes = {{"un.rdn", std::string(ancienne_route)}, {"deux.rdn", trace_de(2).route}},
             .preparer = proteger_route_un},
         cas_lot{.nom = "trace_qui_serait_sa_propre_route",
                 .fichiers = {"routes/trois.rdn", "traces/deux.txt"},
-                .erreurs = {"@/routes/trois.rdn : Erreur E/S 32.", "Fichiers convertis : 1 sur 2."},
+                .erreurs = {"@/routes/trois.rdn : Erreur E/S 32 (fichier utilisé par un autre "
+                            "programme, modifié pendant la lecture, ou sortie identique à "
+                            "l'entrée).",
+                            "Fichiers convertis : 1 sur 2."},
                 .routes = {{"trois.rdn", trace_de(3).trace}, {"deux.rdn", trace_de(2).route}},
                 .preparer = trace_dans_les_routes},
         // Two names, one file: the second track would replace the first one's route.

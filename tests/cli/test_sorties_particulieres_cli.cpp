@@ -116,14 +116,14 @@ TEST(sorties_particulieres_cli, flux_fermes_au_depart_signales) {
     sortie_fermee.flux_fermes = {1};
     resultat_execution resultat = lancer_cli(sortie_fermee);
     EXPECT_EQ(resultat.code, 1);
-    EXPECT_EQ(resultat.erreurs, "Erreur E/S 6.\n");
+    EXPECT_EQ(resultat.erreurs, "sortie standard : Erreur E/S 6 (flux standard fermé).\n");
 
     lancement entree_fermee;
     entree_fermee.arguments = {"-", dossier / "route.rdn"};
     entree_fermee.flux_fermes = {0};
     resultat = lancer_cli(entree_fermee);
     EXPECT_EQ(resultat.code, 1);
-    EXPECT_EQ(resultat.erreurs, "Erreur E/S 6.\n");
+    EXPECT_EQ(resultat.erreurs, "entrée standard : Erreur E/S 6 (flux standard fermé).\n");
     EXPECT_FALSE(existe(dossier / "route.rdn"));
 
     // With standard input closed, a file is still converted to a file.

@@ -34,13 +34,14 @@ const touche_attendue touches[] = {
     {"choix_PCX5", Qt::Key_C, Qt::AltModifier, "PCX5", "", "", 0},
     {"choix_IGN", Qt::Key_Q, Qt::AltModifier, "quitter", "", "abc", 1},
     {"choix_IGN", Qt::Key_A, Qt::AltModifier, "aide", "", "abc", 1},
-    // The letter alone, in either case: presses on a button, is typed in an edit field.
+    // The letter alone, in either case: presses on a button; in an edit field, which shows a
+    // chosen path and cannot be written in, it is neither typed nor presses a button.
     {"IGN_Rando", Qt::Key_E, Qt::NoModifier, "Exporter", "", nullptr, 0},
     {"Exporter", Qt::Key_A, Qt::ShiftModifier, "aide", "", nullptr, 0},
     {"aide", Qt::Key_Q, Qt::NoModifier, "quitter", "", nullptr, 0},
     {"PCX5", Qt::Key_Z, Qt::NoModifier, "", "", nullptr, 0},
-    {"choix_PCX5", Qt::Key_Q, Qt::NoModifier, "", "", "aqbc", 2},
-    {"choix_IGN", Qt::Key_E, Qt::ShiftModifier, "", "", "aEbc", 2},
+    {"choix_PCX5", Qt::Key_Q, Qt::NoModifier, "", "", "abc", 1},
+    {"choix_IGN", Qt::Key_E, Qt::ShiftModifier, "", "", "abc", 1},
     // Enter and Space press the focused button; Enter in a field and Escape press none.
     {"PCX5", Qt::Key_Return, Qt::NoModifier, "PCX5", "", nullptr, 0},
     {"quitter", Qt::Key_Enter, Qt::KeypadModifier, "quitter", "", nullptr, 0},

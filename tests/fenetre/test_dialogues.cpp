@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -242,29 +245,77 @@ TEST(dialogues, geste_donne_chemin_drapeau_champ_etat) {
     }
 }
 
-// The room for a returned path is 260 bytes with its terminating null: a longer path counts as a
-// failed dialog and leaves the kept name as it was.
-TEST(dialogues, chemin_de_260_octets_laisse_le_nom_garde) {
+// A path made of folders under the test's folder, `longueur` bytes long in all.
+std::string chemin_de_longueur(const dossier_temporaire& dossier, std::size_t longueur) {
+    std::string chemin = dossier / "";
+    while (chemin.size() + 11 < longueur) chemin += "dossier_10/";
+    chemin += std::string(longueur - chemin.size(), 'n');
+    return chemin;
+}
+
+// Puts `nom` into the name box as a paste does, then presses Enter there.
+void coller_nom_et_entree(QFileDialog& d, const QString& nom) {
+    auto* champ = d.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(champ, nullptr);
+    QGuiApplication::clipboard()->setText(nom);
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return champ->text() == nom; }, delai_attente_ms));
+    QWidget* liste = QApplication::activePopupWidget();
+    QTest::keyClick(liste != nullptr ? liste : champ, Qt::Key_Return);
+}
+
+// Any path the system accepts is taken, up to PATH_MAX with its terminating null; a longer one
+// is refused with a message that says why, the dialog staying open, and cancelling it then
+// keeps the earlier choice, as any cancel does.
+TEST(dialogues, chemin_long_pris_ou_refuse_clairement) {
+    const std::size_t longueurs[] = {259, 260, 1024, PATH_MAX - 1, PATH_MAX, PATH_MAX + 100};
     for (const char* bouton : {"PCX5", "IGN_Rando"}) {
-        for (std::size_t longueur : {259u, 260u}) {
+        for (const std::size_t longueur : longueurs) {
             SCOPED_TRACE(std::string(bouton) + " " + std::to_string(longueur));
             dossier_temporaire dossier;
             fenetre_essai fenetre;
             const std::string premier = dossier / "premier";
-            std::string long_chemin = dossier / "";
-            while (long_chemin.size() + 11 < longueur) long_chemin += "dossier_10/";
-            long_chemin += std::string(longueur - long_chemin.size(), 'n');
+            const std::string long_chemin = chemin_de_longueur(dossier, longueur);
             ASSERT_EQ(long_chemin.size(), longueur);
+            const bool pris = longueur < PATH_MAX;
 
             ouvrir(fenetre, bouton, [&](QFileDialog& d) { taper_nom_et_entree(d, qt(premier)); });
-            ouvrir(fenetre, bouton,
-                   [&](QFileDialog& d) { taper_nom_et_entree(d, qt(long_chemin)); });
+            std::optional<QString> message;
+            std::optional<bool> ouvert_apres;
+            ouvrir(fenetre, bouton, [&](QFileDialog& d) {
+                if (!pris) {
+                    new guetteur_modal(
+                        boite_attendue,
+                        [&](QDialog& boite) {
+                            message = static_cast<QMessageBox&>(boite).text();
+                            QTest::keyClick(&boite, Qt::Key_Enter);
+                        },
+                        true);
+                }
+                coller_nom_et_entree(d, qt(long_chemin));
+                if (pris) return;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return message.has_value(); }, delai_attente_ms));
+                ouvert_apres = d.isVisible();
+                annuler_par_echap(d);
+            });
 
-            const std::string garde = longueur < 260 ? long_chemin : premier;
+            const std::string garde = pris ? long_chemin : premier;
             const bool pcx5 = std::string(bouton) == "PCX5";
             EXPECT_EQ(pcx5 ? fenetre.selection.chemin_PCX5 : fenetre.selection.chemin_IGN,
                       pcx5 ? garde : garde + ".rdn");
             EXPECT_TRUE(pcx5 ? fenetre.selection.choisi_PCX5 : fenetre.selection.choisi_IGN);
+            if (pris) {
+                EXPECT_FALSE(message.has_value());
+            } else {
+                ASSERT_TRUE(message.has_value());
+                EXPECT_EQ(*message,
+                          QString("Chemin trop long : %1 octets, le système en accepte au plus "
+                                  "%2.\nChoisissez un nom ou un dossier plus court.")
+                              .arg(longueur)
+                              .arg(PATH_MAX - 1));
+                EXPECT_EQ(ouvert_apres, std::optional<bool>(true));
+            }
         }
     }
 }

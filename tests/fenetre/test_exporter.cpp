@@ -42,6 +42,9 @@ TEST_F(exporter, chemin_tape_dans_le_champ_ne_compte_pas) {
     ecrire_fichier(dossier / "trace.txt", "");
     QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_PCX5"), qt(dossier / "trace.txt"));
     QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_IGN"), qt(dossier / "route.rdn"));
+    // The fields cannot be written in: they still show that nothing is chosen.
+    EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), "");
+    EXPECT_EQ(fenetre.controle<QLineEdit>("choix_IGN").text(), "");
 
     QTest::mouseClick(&Exporter, Qt::LeftButton);
 

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "dossier_temporaire.h"
+#include "fenetre_essai.h"
+#include "guetteur_modal.h"
+#include "messages.h"
+#include "pilote_dialogue.h"
+#include "texte_qt.h"
+
+namespace trelvix::essais {
+namespace {
+
+// Chooses `chemin` through the dialog of `bouton`, as a person would.
+void choisir(fenetre_essai& fenetre, const char* bouton, const std::string& chemin) {
+    quand_dialogue_ouvert([&](QFileDialog& d) { taper_nom_et_entree(d, qt(chemin)); });
+    QTest::mouseClick(&fenetre.controle<QPushButton>(bouton), Qt::LeftButton);
+}
+
+// What a person may try on a field that shows a chosen path.
+struct geste_sur_champ {
+    const char* titre;
+    std::function<void(QLineEdit&)> geste;
+};
+
+const geste_sur_champ gestes[] = {
+    {"taper des lettres", [](QLineEdit& c) { QTest::keyClicks(&c, "tape.rdn"); }},
+    {"effacer en arrière", [](QLineEdit& c) { QTest::keyClick(&c, Qt::Key_Backspace); }},
+    {"effacer la sélection",
+     [](QLineEdit& c) {
+         QTest::keyClick(&c, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(&c, Qt::Key_Delete);
+     }},
+    {"couper",
+     [](QLineEdit& c) {
+         QTest::keyClick(&c, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(&c, Qt::Key_X, Qt::ControlModifier);
+     }},
+    {"coller",
+     [](QLineEdit& c) {
+         QGuiApplication::clipboard()->setText("/ailleurs/tape.rdn");
+         QTest::keyClick(&c, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"annuler", [](QLineEdit& c) { QTest::keyClick(&c, Qt::Key_Z, Qt::ControlModifier); }},
+};
+
+// The fields show the chosen paths and nothing else: whatever the person does in them, the text
+// stays the path that Exporter uses. They still take the focus, and their text can be selected
+// and copied.
+TEST(champs_chemin, montrent_le_choix_sans_se_laisser_ecrire) {
+    dossier_temporaire dossier;
+    for (const char* nom_champ : {"choix_PCX5", "choix_IGN"}) {
+        for (const geste_sur_champ& g : gestes) {
+            SCOPED_TRACE(std::string(nom_champ) + " : " + g.titre);
+            fenetre_essai fenetre;
+            const bool pcx5 = std::string(nom_champ) == "choix_PCX5";
+            const std::string chemin = dossier / (pcx5 ? "trace.txt" : "Col de la Croix.rdn");
+            choisir(fenetre, pcx5 ? "PCX5" : "IGN_Rando", chemin);
+            auto& champ = fenetre.controle<QLineEdit>(nom_champ);
+            ASSERT_EQ(champ.text(), qt(chemin));
+            EXPECT_TRUE(champ.isReadOnly());
+            EXPECT_TRUE(champ.focusPolicy() & Qt::TabFocus);
+            champ.setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return champ.hasFocus(); }, delai_attente_ms));
+
+            g.geste(champ);
+
+            EXPECT_EQ(champ.text(), qt(chemin));
+            EXPECT_EQ(pcx5 ? fenetre.selection.chemin_PCX5 : fenetre.selection.chemin_IGN, chemin);
+            // Selected and copied, whole.
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(&champ, Qt::Key_A, Qt::ControlModifier);
+            EXPECT_EQ(champ.selectedText(), qt(chemin));
+            QTest::keyClick(&champ, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), qt(chemin));
+        }
+    }
+}
+
+// A person who types another name into the route's field after choosing a route gets the file
+// the field shows, and no other.
+TEST(champs_chemin, exporter_ecrit_le_fichier_montre) {
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567\n");
+    ecrire_fichier(dossier / "Col de la Croix.rdn", "ancien");
+    fenetre_essai fenetre;
+    choisir(fenetre, "PCX5", dossier / "trace.txt");
+    choisir(fenetre, "IGN_Rando", dossier / "Col de la Croix.rdn");
+    auto& choix_IGN = fenetre.controle<QLineEdit>("choix_IGN");
+    choix_IGN.setFocus();
+    QTest::keyClick(&choix_IGN, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&choix_IGN, qt(dossier / "tape.rdn"));
+
+    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+
+    EXPECT_EQ(fenetre.controle<QLabel>("termine").text(), qt(statut_termine));
+    EXPECT_EQ(choix_IGN.text(), qt(dossier / "Col de la Croix.rdn"));
+    EXPECT_NE(lire_fichier(dossier / "Col de la Croix.rdn"), "ancien");
+    EXPECT_FALSE(existe(dossier / "tape.rdn"));
+}
+
+}  // namespace
+}  // namespace trelvix::essais

@@ -1,0 +1,84 @@
+#include "arguments_fenetre.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace trelvix {
+
+namespace {
+
+constexpr std::string_view ligne_usage = "Utilisation : trelvix [FICHIER]\n";
+
+constexpr std::string_view details_aide =
+    "Ouvre la fenêtre de Trelvix, qui convertit une trace GPS au format PCX5 (.txt,\n"
+    ".trk) en fichier d'itinéraire IGN Rando (.rdn).\n"
+    "\n"
+    "  FICHIER      la trace à convertir, déjà choisie à l'ouverture de la fenêtre\n"
+    "               (on peut aussi la déposer sur la fenêtre)\n"
+    "  -h, --help   affiche cette aide\n"
+    "  --version    affiche la version\n"
+    "  --           ce qui suit est un nom de fichier\n"
+    "\n"
+    "Les options de Qt (-platform, -display ...) sont aussi acceptées.\n"
+    "Pour convertir sans fenêtre : trelvix-cli --help\n";
+
+bool est_option(std::string_view argument) {
+    return argument.size() > 1 && argument.front() == '-';
+}
+
+}  // namespace
+
+commande_fenetre::mode information_demandee(std::span<const std::string_view> arguments) {
+    for (std::string_view argument : arguments) {
+        if (argument == "--") break;
+        if (argument == "-h" || argument == "--help") return commande_fenetre::mode::aide;
+        if (argument == "--version") return commande_fenetre::mode::version;
+    }
+    return commande_fenetre::mode::fenetre;
+}
+
+commande_fenetre analyser_arguments_fenetre(std::span<const std::string_view> arguments) {
+    commande_fenetre commande;
+    commande.quoi = information_demandee(arguments);
+    if (commande.quoi != commande_fenetre::mode::fenetre) return commande;
+    bool options_finies = false;
+    for (std::string_view argument : arguments) {
+        if (!options_finies && argument == "--") {
+            options_finies = true;
+        } else if (!options_finies && est_option(argument)) {
+            // Not echoed: a name may hold bytes that drive the terminal.
+            return {commande_fenetre::mode::invalide, "", "option inconnue"};
+        } else if (!commande.trace.empty() || argument.empty()) {
+            return {commande_fenetre::mode::invalide, "",
+                    argument.empty() ? "nom de fichier vide" : "une seule trace à la fois"};
+        } else {
+            commande.trace = argument;
+        }
+    }
+    return commande;
+}
+
+std::string chemin_complet(std::string_view chemin) {
+    if (chemin.empty() || chemin.front() == '/') return std::string(chemin);
+    const std::unique_ptr<char, decltype(&std::free)> courant(::getcwd(nullptr, 0), &std::free);
+    if (courant == nullptr) return std::string(chemin);
+    std::string complet(courant.get());
+    if (complet.back() != '/') complet += '/';
+    return complet.append(chemin);
+}
+
+std::string texte_aide_fenetre() {
+    return std::string(ligne_usage) + std::string(details_aide);
+}
+
+std::string texte_version_fenetre() {
+    return std::string("trelvix ") + TRELVIX_VERSION + "\n";
+}
+
+std::string texte_usage_fenetre() {
+    return std::string(ligne_usage) + "Pour en savoir plus : trelvix --help\n";
+}
+
+}  // namespace trelvix
