@@ -12,8 +12,17 @@ enum class parente_fichiers { differents, memes, a_comparer };
 
 parente_fichiers parente(const struct stat& a, const struct stat& b);
 
-// Whether the files open as `a` and `b` start with the same bytes (the first 64 KiB);
-// what cannot be read counts as the same.
+// Whether the files open as `a` and `b` start with the same bytes (the first 64 KiB), the
+// shorter one being the start of the longer; what cannot be read counts as the same.
 bool memes_premiers_octets(int a, int b);
+
+// Whether the files open as `a` and `b` are one file, judged on the open files themselves.
+// The same device and inode are one file. On the local file systems whose device and inode
+// name a file for good (ext4, tmpfs, XFS, Btrfs, FAT ...), other ones are another file. Any
+// other file system (FUSE, NFS, SMB, overlay ...) may show one file under other numbers, and
+// may keep a size it showed seconds ago (an attribute cache): there the bytes read through
+// both descriptors decide (memes_premiers_octets), whatever the sizes say; two empty files
+// are one file when their sizes and times agree (parente).
+bool meme_fichier_ouvert(int a, int b);
 
 }  // namespace trelvix

@@ -160,8 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                 .preparer = route_deux_liee_a_route_un},
         // A name cannot add a line of its own to the messages.
         cas_lot{.nom = "nom_avec_des_octets_de_controle",
-                .fichiers = {"traces/un.txt", "traces/x\nFichiers convertis : 2 sur 2.\x1b[2K"},
-                .erreurs = {"@/traces/x\\x0AFichiers convertis : 2 sur 2.\\x1B[2K : Fichier "
+                .fichiers = {"traces/un.txt",
+                             "traces/x\nFichiers convertis : 2 sur 2.\x1b[2K\xc2\x9b" "2Ké\xc2\xa0"},
+                .erreurs = {"@/traces/x\\x0AFichiers convertis : 2 sur 2.\\x1B[2K\\xC2\\x9B2Ké\xc2\xa0 : "
+                            "Fichier "
                             "introuvable.",
                             "Fichiers convertis : 1 sur 2."},
                 .routes = {{"un.rdn", trace_de(1).route}}}),
