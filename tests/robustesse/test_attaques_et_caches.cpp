@@ -72,13 +72,17 @@ class reglage_noyau {
 class poseur_de_liens {
   public:
     poseur_de_liens(uid_t utilisateur, gid_t groupe, const std::string& lien,
-                    const std::string& cible) {
+                    const std::string& cible, int absences) {
         pid_ = executer_dans_un_enfant([&] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(groupe) != 0 || ::setuid(utilisateur) != 0)
                 return 1;
+            // The link is made slowly and removed fast: left absent a while after each
+            // removal, it is as often there as not, and often comes between two steps of a run.
+            struct stat infos {};
             for (;;) {
                 ::symlink(cible.c_str(), lien.c_str());
                 ::unlink(lien.c_str());
+                for (int attente = 0; attente < absences; ++attente) ::lstat(lien.c_str(), &infos);
             }
         });
     }
@@ -109,7 +113,7 @@ etat_fichier etat_de(const std::string& chemin) {
 }
 
 // Another user plants links in a shared sticky folder (as /tmp) to a file only root may
-// read, while root converts a track to a route in that folder, 400 times. The kernel's
+// read, while root converts a track to a route in that folder, 5,000 times. The kernel's
 // protection of such folders (fs.protected_symlinks, set to 1 as Debian does) must decide:
 // each run either writes its own route or says "Accès au fichier refusé." (5); the root-only
 // file never changes.
@@ -132,10 +136,10 @@ TEST(lien_plante, jamais_suivi_dans_un_dossier_partage) {
     ecrire_fichier(dossier / "piste.txt", piste_de_points(20));
     const std::string route = partage + "/route.rdn";
 
-    poseur_de_liens attaquant(autre->pw_uid, autre->pw_gid, route, secret);
+    poseur_de_liens attaquant(autre->pw_uid, autre->pw_gid, route, secret, 4);
     ASSERT_TRUE(attaquant.lance());
     int refus = 0, reussites = 0;
-    for (int essai = 0; essai < 400; ++essai) {
+    for (int essai = 0; essai < 5000; ++essai) {
         int numero = numero_de(dossier / "piste.txt", route);
         ASSERT_TRUE(numero == 0 || numero == 5) << "essai " << essai << " : " << numero;
         ASSERT_EQ(etat_de(secret), secret_avant) << "essai " << essai;
