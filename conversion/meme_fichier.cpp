@@ -81,7 +81,8 @@ bool memes_premiers_octets(int a, int b) {
 }
 
 bool meme_fichier_ouvert(int a, int b) {
-    struct stat infos_a {}, infos_b{};
+    struct stat infos_a {};
+    struct stat infos_b {};
     if (::fstat(a, &infos_a) != 0 || ::fstat(b, &infos_b) != 0) return true;
     if (infos_a.st_dev == infos_b.st_dev && infos_a.st_ino == infos_b.st_ino) return true;
     if (!S_ISREG(infos_a.st_mode) || !S_ISREG(infos_b.st_mode)) return false;

@@ -102,12 +102,12 @@ operations_fichiers::poignee operations_posix_impl::ouvrir_entree(const std::str
     return entree.liberer();
 }
 
-operations_fichiers::poignee operations_posix_impl::remplacer(
-    remplacement_sortie::emplacement ou, const struct stat* existant, bool existant_cree,
-    poignee entree, const std::string& chemin) {
-    auto remplacement = std::make_unique<remplacement_sortie>(std::move(ou), existant,
-                                                              existant_cree, entree, chemin,
-                                                              reglages_);
+operations_fichiers::poignee operations_posix_impl::remplacer(remplacement_sortie::emplacement ou,
+                                                              const struct stat* existant,
+                                                              bool existant_cree, poignee entree,
+                                                              const std::string& chemin) {
+    auto remplacement = std::make_unique<remplacement_sortie>(
+        std::move(ou), existant, existant_cree, entree, chemin, reglages_);
     poignee fd = remplacement->poignee();
     remplacements_[fd] = std::move(remplacement);
     return fd;

@@ -47,8 +47,8 @@ bool sans_fichier_sans_nom(int valeur_errno) {
 
 // Read access is only needed to sync the folder, so a folder that may be written but not
 // listed is opened for paths only.
-remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier,
-                                                    std::string nom, const std::string& chemin) {
+remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
+                                                    const std::string& chemin) {
     int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool lisible = fd >= 0;
     if (fd < 0 && errno == EACCES) fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -57,8 +57,8 @@ remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier,
 }
 
 remplacement_sortie::remplacement_sortie(emplacement ou, const struct stat* existant,
-                                         bool existant_cree, int entree,
-                                         const std::string& chemin, reglages reglages)
+                                         bool existant_cree, int entree, const std::string& chemin,
+                                         reglages reglages)
     : chemin_(chemin),
       nom_final_(std::move(ou.nom)),
       reglages_(reglages),
@@ -105,7 +105,8 @@ void remplacement_sortie::verifier_pas_l_entree() {
     if (entree_ < 0) return;
     descripteur actuel(::openat(dossier_.fd(), nom_final_.c_str(),
                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (actuel && meme_fichier_ouvert(entree_, actuel.fd())) throw erreur_es(erreur_fichier_partage);
+    if (actuel && meme_fichier_ouvert(entree_, actuel.fd()))
+        throw erreur_es(erreur_fichier_partage);
 }
 
 void remplacement_sortie::creer_sans_nom() {

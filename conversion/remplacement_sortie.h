@@ -33,8 +33,8 @@ class remplacement_sortie {
     // link to nothing), and is removed again if the run gives up. `entree` is the open input
     // (or -1): the file at `ou` is checked again not to be it just before the new one takes
     // its place. `chemin` is the name as given, for error numbers.
-    remplacement_sortie(emplacement ou, const struct stat* existant, bool existant_cree,
-                        int entree, const std::string& chemin, reglages reglages);
+    remplacement_sortie(emplacement ou, const struct stat* existant, bool existant_cree, int entree,
+                        const std::string& chemin, reglages reglages);
     ~remplacement_sortie();
     remplacement_sortie(const remplacement_sortie&) = delete;
     remplacement_sortie& operator=(const remplacement_sortie&) = delete;
@@ -71,7 +71,7 @@ class remplacement_sortie {
 
 // Opens the folder `dossier` to put a route in: for reading when it may be read (to sync it),
 // for paths only otherwise.
-remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier,
-                                                    std::string nom, const std::string& chemin);
+remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
+                                                    const std::string& chemin);
 
 }  // namespace trelvix

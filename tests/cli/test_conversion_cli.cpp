@@ -138,7 +138,8 @@ TEST(conversion_cli, ecrit_au_chemin_exact_et_remplace) {
 TEST(conversion_cli, limite_de_taille_de_fichier) {
     dossier_temporaire dossier;
     std::string trace;
-    for (int i = 0; i < 2000; ++i) trace += "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
+    for (int i = 0; i < 2000; ++i)
+        trace += "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
     ecrire_fichier(dossier / "trace.txt", trace);
     ecrire_fichier(dossier / "route.rdn", "ancienne route\n");
     lancement comment;

@@ -134,14 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
                 .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}}},
         // Refused at once, without waiting for a writer or reading for ever; the next track
         // is converted.
-        cas_lot{.nom = "traces_qui_ne_sont_pas_des_fichiers",
-                .fichiers = {"traces/un.txt", "traces/tube.txt", "traces/zero.txt",
-                             "traces/deux.txt"},
-                .erreurs = {"@/traces/tube.txt : Ce n'est pas un fichier.",
-                            "@/traces/zero.txt : Ce n'est pas un fichier.",
-                            "Fichiers convertis : 2 sur 4."},
-                .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}},
-                .preparer = traces_qui_ne_sont_pas_des_fichiers},
+        cas_lot{
+            .nom = "traces_qui_ne_sont_pas_des_fichiers",
+            .fichiers = {"traces/un.txt", "traces/tube.txt", "traces/zero.txt", "traces/deux.txt"},
+            .erreurs = {"@/traces/tube.txt : Ce n'est pas un fichier.",
+                        "@/traces/zero.txt : Ce n'est pas un fichier.",
+                        "Fichiers convertis : 2 sur 4."},
+            .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}},
+            .preparer = traces_qui_ne_sont_pas_des_fichiers},
         cas_lot{.nom = "meme_nom_de_route",
                 .fichiers = {"traces/un.txt", "autres/un.trk", "traces/deux.txt"},
                 .erreurs = {"@/autres/un.trk : non converti, sa sortie @/routes/un.rdn est "
@@ -177,11 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A name cannot add a line of its own to the messages.
         cas_lot{.nom = "nom_avec_des_octets_de_controle",
                 .fichiers = {"traces/un.txt",
-                             "traces/x\nFichiers convertis : 2 sur 2.\x1b[2K\xc2\x9b" "2Ké\xc2\xa0"},
-                .erreurs = {"@/traces/x\\x0AFichiers convertis : 2 sur 2.\\x1B[2K\\xC2\\x9B2Ké\xc2\xa0 : "
-                            "Fichier "
-                            "introuvable.",
-                            "Fichiers convertis : 1 sur 2."},
+                             "traces/x\nFichiers convertis : 2 sur 2.\x1b[2K\xc2\x9b"
+                             "2Ké\xc2\xa0"},
+                .erreurs =
+                    {"@/traces/x\\x0AFichiers convertis : 2 sur 2.\\x1B[2K\\xC2\\x9B2Ké\xc2\xa0 : "
+                     "Fichier "
+                     "introuvable.",
+                     "Fichiers convertis : 1 sur 2."},
                 .routes = {{"un.rdn", trace_de(1).route}}}),
     nom_du_cas);
 

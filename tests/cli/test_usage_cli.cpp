@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An option cannot add a line of its own, nor drive the terminal (ESC, then CSI in
         // UTF-8).
         cas_usage{"option_avec_des_octets_de_controle",
-                  {"-x\nFichiers convertis : 9 sur 9.\x1b[31m\xc2\x9b" "2K", "@y"},
+                  {"-x\nFichiers convertis : 9 sur 9.\x1b[31m\xc2\x9b"
+                   "2K",
+                   "@y"},
                   "option inconnue : -x\\x0AFichiers convertis : 9 sur 9.\\x1B[31m\\xC2\\x9B2K"},
         cas_usage{"dossier_sans_valeur", {"-d"}, "l'option -d attend un dossier"},
         cas_usage{"lot_sans_fichier", {"-d", "@"}, "aucun fichier à convertir"},
