@@ -80,18 +80,37 @@ bool memes_premiers_octets(int a, int b) {
     return std::memcmp(octets_a.get(), octets_b.get(), static_cast<std::size_t>(commun)) == 0;
 }
 
-bool meme_fichier_ouvert(int a, int b) {
+parente_fichiers parente_ouverts(int a, int b) {
+    struct stat infos_a {};
+    struct stat infos_b {};
+    if (::fstat(a, &infos_a) != 0 || ::fstat(b, &infos_b) != 0) return parente_fichiers::memes;
+    if (infos_a.st_dev == infos_b.st_dev && infos_a.st_ino == infos_b.st_ino)
+        return parente_fichiers::memes;
+    if (!S_ISREG(infos_a.st_mode) || !S_ISREG(infos_b.st_mode)) return parente_fichiers::differents;
+    if (identites_stables(a) && identites_stables(b)) return parente_fichiers::differents;
+    return parente_fichiers::a_comparer;
+}
+
+bool memes_contenus(int a, int b) {
+    if (!memes_premiers_octets(a, b)) return false;
+    char octet;
+    if (lire_debut(a, &octet, 1) != 0 || lire_debut(b, &octet, 1) != 0) return true;
     struct stat infos_a {};
     struct stat infos_b {};
     if (::fstat(a, &infos_a) != 0 || ::fstat(b, &infos_b) != 0) return true;
-    if (infos_a.st_dev == infos_b.st_dev && infos_a.st_ino == infos_b.st_ino) return true;
-    if (!S_ISREG(infos_a.st_mode) || !S_ISREG(infos_b.st_mode)) return false;
-    if (identites_stables(a) && identites_stables(b)) return false;
-    if (!memes_premiers_octets(a, b)) return false;
-    char octet;
-    bool a_vide = lire_debut(a, &octet, 1) == 0, b_vide = lire_debut(b, &octet, 1) == 0;
-    if (a_vide && b_vide) return parente(infos_a, infos_b) == parente_fichiers::a_comparer;
-    return true;
+    return parente(infos_a, infos_b) == parente_fichiers::a_comparer;
+}
+
+bool meme_fichier_ouvert(int a, int b) {
+    switch (parente_ouverts(a, b)) {
+        case parente_fichiers::memes:
+            return true;
+        case parente_fichiers::differents:
+            return false;
+        case parente_fichiers::a_comparer:
+            break;
+    }
+    return memes_contenus(a, b);
 }
 
 }  // namespace trelvix

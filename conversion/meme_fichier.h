@@ -16,6 +16,17 @@ parente_fichiers parente(const struct stat& a, const struct stat& b);
 // shorter one being the start of the longer; what cannot be read counts as the same.
 bool memes_premiers_octets(int a, int b);
 
+// What the open files `a` and `b` themselves say: the same device and inode are one file
+// (memes); on the local file systems whose device and inode name a file for good (ext4,
+// tmpfs, XFS, Btrfs, FAT ...), other ones are another file, as is anything but two regular
+// files (differents); on any other file system their bytes must decide (a_comparer).
+parente_fichiers parente_ouverts(int a, int b);
+
+// For two regular files open for reading that parente_ouverts() leaves a_comparer: whether
+// their bytes say they are one file (memes_premiers_octets; two empty files when parente()
+// finds their sizes and times alike).
+bool memes_contenus(int a, int b);
+
 // Whether the files open as `a` and `b` are one file, judged on the open files themselves.
 // The same device and inode are one file. On the local file systems whose device and inode
 // name a file for good (ext4, tmpfs, XFS, Btrfs, FAT ...), other ones are another file. Any

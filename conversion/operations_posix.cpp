@@ -37,12 +37,17 @@ std::string chemin_du_descripteur(int fd) {
 // however each was reached: judged on the two open files, the output read through a
 // descriptor of its own (what cannot be read counts as the input).
 bool est_l_entree(int sortie, int entree) {
-    struct stat infos_sortie = infos_de(sortie), infos_entree = infos_de(entree);
-    if (infos_sortie.st_dev == infos_entree.st_dev && infos_sortie.st_ino == infos_entree.st_ino)
-        return true;
+    switch (parente_ouverts(sortie, entree)) {
+        case parente_fichiers::memes:
+            return true;
+        case parente_fichiers::differents:
+            return false;
+        case parente_fichiers::a_comparer:
+            break;
+    }
     descripteur sortie_lue(::open(chemin_du_descripteur(sortie).c_str(),
                                   O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    return !sortie_lue || meme_fichier_ouvert(entree, sortie_lue.fd());
+    return !sortie_lue || memes_contenus(entree, sortie_lue.fd());
 }
 
 // Checks an existing output opened for writing; returns what the system says of it.
