@@ -12,7 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <optional>
+#include <iostream>
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
