@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include "nom_affichable.h"
+
 namespace trelvix::cli {
 
 namespace {
@@ -53,7 +55,7 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
                 lu.dossier = arguments[++i];
             }
         } else if (lu.probleme.empty()) {
-            lu.probleme = "option inconnue : " + std::string(argument);
+            lu.probleme = "option inconnue : " + nom_affichable(argument);
         }
     }
     return lu;

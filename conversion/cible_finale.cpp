@@ -1,27 +1,32 @@
 #include "cible_finale.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <vector>
-
-#include "numeros_erreur.h"
 
 namespace trelvix {
 
 namespace {
 
-// As many links as the kernel follows in one path.
-constexpr int liens_au_plus = 40;
+bool tient(int dossier, const std::string& nom, const struct stat& infos) {
+    struct stat au_nom {};
+    return ::fstatat(dossier, nom.c_str(), &au_nom, AT_SYMLINK_NOFOLLOW) == 0 &&
+           au_nom.st_dev == infos.st_dev && au_nom.st_ino == infos.st_ino;
+}
 
-std::string lire_lien(const std::string& lien, std::size_t taille_annoncee) {
-    std::vector<char> cible(taille_annoncee + 2);
+// The path the kernel keeps for an open file; empty when it has none (a file removed).
+std::string chemin_noyau(int fd) {
+    const std::string lien = "/proc/self/fd/" + std::to_string(fd);
+    std::vector<char> chemin(256);
     for (;;) {
-        ssize_t lu = ::readlink(lien.c_str(), cible.data(), cible.size());
-        if (lu < 0) echec_systeme(errno, lien);
-        if (static_cast<std::size_t>(lu) < cible.size())
-            return std::string(cible.data(), static_cast<std::size_t>(lu));
-        cible.resize(cible.size() * 2);
+        ssize_t lu = ::readlink(lien.c_str(), chemin.data(), chemin.size());
+        if (lu < 0) return {};
+        if (static_cast<std::size_t>(lu) < chemin.size()) {
+            std::string trouve(chemin.data(), static_cast<std::size_t>(lu));
+            return trouve.starts_with('/') ? trouve : std::string();
+        }
+        chemin.resize(chemin.size() * 2);
     }
 }
 
@@ -38,19 +43,24 @@ std::string nom_dans_dossier(const std::string& chemin) {
     return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
 }
 
-std::string cible_finale(const std::string& chemin) {
-    std::string courant = chemin;
-    for (int liens = 0; liens <= liens_au_plus; ++liens) {
-        struct stat infos {};
-        if (::lstat(courant.c_str(), &infos) != 0) {
-            if (errno == ENOENT) return courant;
-            echec_systeme(errno, courant);
-        }
-        if (!S_ISLNK(infos.st_mode)) return courant;
-        std::string cible = lire_lien(courant, static_cast<std::size_t>(infos.st_size));
-        courant = cible.starts_with('/') ? cible : dossier_de(courant) + "/" + cible;
-    }
-    echec_systeme(ELOOP, chemin);
+std::optional<remplacement_sortie::emplacement> lieu_fichier_ouvert(
+    remplacement_sortie::emplacement& ou, const struct stat& infos, int fd) {
+    if (tient(ou.dossier.fd(), ou.nom, infos)) return std::move(ou);
+    // The name is only a hint: what decides is that the name, in the folder now opened,
+    // holds the very file (a name whose file was removed reads "... (deleted)" and holds
+    // nothing).
+    std::string chemin = chemin_noyau(fd);
+    if (chemin.empty()) return std::nullopt;
+    const std::string dossier = dossier_de(chemin);
+    int dossier_fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool lisible = dossier_fd >= 0;
+    if (dossier_fd < 0 && errno == EACCES)
+        dossier_fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dossier_fd < 0) return std::nullopt;
+    remplacement_sortie::emplacement trouve{descripteur(dossier_fd), lisible,
+                                            nom_dans_dossier(chemin)};
+    if (!tient(trouve.dossier.fd(), trouve.nom, infos)) return std::nullopt;
+    return trouve;
 }
 
 }  // namespace trelvix

@@ -6,6 +6,7 @@
 #include "erreur_es.h"
 #include "fichier_entree.h"
 #include "fichier_sortie.h"
+#include "limite_taille_fichier.h"
 #include "lire_pcx5.h"
 #include "messages.h"
 #include "numeros_erreur.h"
@@ -65,6 +66,7 @@ void convertir(const etat_selection& selection, const afficheur_statut& afficher
         afficher_statut(statut_choix_manquant);
         return;
     }
+    ignorer_depassement_taille();
     try {
         convertir_fichiers(selection, afficher_statut, operations, bilan);
     } catch (const std::bad_alloc&) {

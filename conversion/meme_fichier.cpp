@@ -1,5 +1,7 @@
 #include "meme_fichier.h"
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -36,6 +38,26 @@ ssize_t lire_debut(int fd, char* tampon, std::size_t taille) {
     return static_cast<ssize_t>(lu);
 }
 
+// Local file systems whose device and inode numbers are those of the file itself, the same
+// through every name and every bind mount of it.
+bool identites_stables(int fd) {
+    struct statfs systeme {};
+    if (::fstatfs(fd, &systeme) != 0) return false;
+    switch (static_cast<unsigned long>(systeme.f_type)) {
+        case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+        case TMPFS_MAGIC:
+        case RAMFS_MAGIC:
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case F2FS_SUPER_MAGIC:
+        case MSDOS_SUPER_MAGIC:
+        case EXFAT_SUPER_MAGIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 parente_fichiers parente(const struct stat& a, const struct stat& b) {
@@ -52,8 +74,43 @@ bool memes_premiers_octets(int a, int b) {
     ssize_t lus_a = lire_debut(a, octets_a.get(), taille_comparee);
     ssize_t lus_b = lire_debut(b, octets_b.get(), taille_comparee);
     if (lus_a < 0 || lus_b < 0) return true;
-    return lus_a == lus_b &&
-           std::memcmp(octets_a.get(), octets_b.get(), static_cast<std::size_t>(lus_a)) == 0;
+    ssize_t commun = lus_a < lus_b ? lus_a : lus_b;
+    // An empty file is the start of any other, but tells nothing.
+    if (commun == 0 && lus_a != lus_b) return false;
+    return std::memcmp(octets_a.get(), octets_b.get(), static_cast<std::size_t>(commun)) == 0;
+}
+
+parente_fichiers parente_ouverts(int a, int b) {
+    struct stat infos_a {};
+    struct stat infos_b {};
+    if (::fstat(a, &infos_a) != 0 || ::fstat(b, &infos_b) != 0) return parente_fichiers::memes;
+    if (infos_a.st_dev == infos_b.st_dev && infos_a.st_ino == infos_b.st_ino)
+        return parente_fichiers::memes;
+    if (!S_ISREG(infos_a.st_mode) || !S_ISREG(infos_b.st_mode)) return parente_fichiers::differents;
+    if (identites_stables(a) && identites_stables(b)) return parente_fichiers::differents;
+    return parente_fichiers::a_comparer;
+}
+
+bool memes_contenus(int a, int b) {
+    if (!memes_premiers_octets(a, b)) return false;
+    char octet;
+    if (lire_debut(a, &octet, 1) != 0 || lire_debut(b, &octet, 1) != 0) return true;
+    struct stat infos_a {};
+    struct stat infos_b {};
+    if (::fstat(a, &infos_a) != 0 || ::fstat(b, &infos_b) != 0) return true;
+    return parente(infos_a, infos_b) == parente_fichiers::a_comparer;
+}
+
+bool meme_fichier_ouvert(int a, int b) {
+    switch (parente_ouverts(a, b)) {
+        case parente_fichiers::memes:
+            return true;
+        case parente_fichiers::differents:
+            return false;
+        case parente_fichiers::a_comparer:
+            break;
+    }
+    return memes_contenus(a, b);
 }
 
 }  // namespace trelvix

@@ -16,6 +16,8 @@ std::string message_sans_point(int numero) {
             return "Trop de fichiers ouverts";
         case erreur_acces_refuse:
             return "Accès au fichier refusé";
+        case erreur_pas_un_fichier:
+            return "Ce n'est pas un fichier";
         default:
             return "Erreur E/S " + std::to_string(numero);
     }

@@ -28,7 +28,8 @@ bool meme_fichier(int a, int b) {
 }  // namespace
 
 operations_fichiers::poignee operations_flux_standard::ouvrir_lecture(const std::string& chemin) {
-    if (chemin != nom_flux) return operations_posix_impl::ouvrir_lecture(chemin);
+    // Named pipes and devices too, read as they come, as a filter does.
+    if (chemin != nom_flux) return ouvrir_entree(chemin, false);
     if (fermes_.entree) throw erreur_es(erreur_poignee_invalide);
     return retenir_entree(dupliquer(STDIN_FILENO));
 }

@@ -15,6 +15,10 @@ namespace trelvix {
 
 namespace {
 
+// Opening the output again when what was opened left the path at once: another run putting
+// its route there. Past this many turns, the path is taken to be in use.
+constexpr int essais_d_ouverture = 20;
+
 struct stat infos_de(int fd) {
     struct stat infos {};
     if (::fstat(fd, &infos) != 0) echec_systeme(errno);
@@ -25,10 +29,15 @@ bool memes_instants(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// Whether the existing output open as `sortie` is the input open as `entree`, however
-// each was reached.
-bool est_l_entree(const struct stat& infos_sortie, int entree, const std::string& chemin) {
-    switch (parente(infos_sortie, infos_de(entree))) {
+std::string chemin_du_descripteur(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Whether the existing output open for writing as `sortie` is the input open as `entree`,
+// however each was reached: judged on the two open files, the output read through a
+// descriptor of its own (what cannot be read counts as the input).
+bool est_l_entree(int sortie, int entree) {
+    switch (parente_ouverts(sortie, entree)) {
         case parente_fichiers::memes:
             return true;
         case parente_fichiers::differents:
@@ -36,28 +45,21 @@ bool est_l_entree(const struct stat& infos_sortie, int entree, const std::string
         case parente_fichiers::a_comparer:
             break;
     }
-    descripteur sortie_lue(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    return !sortie_lue || memes_premiers_octets(entree, sortie_lue.fd());
+    descripteur sortie_lue(::open(chemin_du_descripteur(sortie).c_str(),
+                                  O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    return !sortie_lue || memes_contenus(entree, sortie_lue.fd());
 }
 
 // Checks an existing output opened for writing; returns what the system says of it.
-struct stat verifier_sortie(int fd, int entree, const std::string& chemin) {
+struct stat verifier_sortie(int fd, int entree) {
     struct stat sortie = infos_de(fd);
     if (S_ISDIR(sortie.st_mode)) throw erreur_es(erreur_acces_refuse);
-    if (entree >= 0 && est_l_entree(sortie, entree, chemin))
+    if (entree >= 0 && S_ISREG(sortie.st_mode) && est_l_entree(fd, entree))
         throw erreur_es(erreur_fichier_partage);
     // A read-only file is never replaced, even by root.
     if (S_ISREG(sortie.st_mode) && (sortie.st_mode & 0222) == 0)
         throw erreur_es(erreur_acces_refuse);
     return sortie;
-}
-
-// Whether `chemin` names the very file open with details `infos`. Not so for a path through
-// /proc/self/fd to a file removed since, for one.
-bool nomme(const std::string& chemin, const struct stat& infos) {
-    struct stat au_chemin {};
-    return ::stat(chemin.c_str(), &au_chemin) == 0 && au_chemin.st_dev == infos.st_dev &&
-           au_chemin.st_ino == infos.st_ino;
 }
 
 void rendre_bloquant(int fd, const std::string& chemin) {
@@ -81,51 +83,93 @@ operations_fichiers::poignee operations_posix_impl::retenir_entree(poignee entre
 }
 
 operations_fichiers::poignee operations_posix_impl::ouvrir_lecture(const std::string& chemin) {
+    return ouvrir_entree(chemin, true);
+}
+
+// A track that must be a file is opened without waiting (a named pipe without a writer would
+// hold the open for ever) and refused at once when it is not one: a pipe or a device such as
+// /dev/zero would hold the run as long as it gives bytes.
+operations_fichiers::poignee operations_posix_impl::ouvrir_entree(const std::string& chemin,
+                                                                  bool fichiers_seuls) {
+    const int drapeaux = O_RDONLY | O_CLOEXEC | O_NOCTTY | (fichiers_seuls ? O_NONBLOCK : 0);
     int fd;
     do {
-        fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        fd = ::open(chemin.c_str(), drapeaux);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) echec_systeme(errno, chemin);
     descripteur entree(fd);
     struct stat infos {};
     if (::fstat(fd, &infos) != 0) echec_systeme(errno, chemin);
     if (S_ISDIR(infos.st_mode)) echec_systeme(EISDIR, chemin);
+    if (fichiers_seuls && !S_ISREG(infos.st_mode)) throw erreur_es(erreur_pas_un_fichier);
+    if (fichiers_seuls) rendre_bloquant(fd, chemin);
     entrees_[fd] = infos;
     return entree.liberer();
 }
 
-operations_fichiers::poignee operations_posix_impl::remplacer(const std::string& chemin,
-                                                              const struct stat* existant) {
-    auto remplacement =
-        std::make_unique<remplacement_sortie>(cible_finale(chemin), existant, chemin, reglages_);
+operations_fichiers::poignee operations_posix_impl::remplacer(remplacement_sortie::emplacement ou,
+                                                              const struct stat* existant,
+                                                              bool existant_cree, poignee entree,
+                                                              const std::string& chemin) {
+    auto remplacement = std::make_unique<remplacement_sortie>(
+        std::move(ou), existant, existant_cree, entree, chemin, reglages_);
     poignee fd = remplacement->poignee();
     remplacements_[fd] = std::move(remplacement);
     return fd;
 }
 
-// The existing output is opened for writing only to learn whether it may be written and
-// what it is: it is neither emptied nor changed. A regular file is then replaced whole;
-// anything else (a FIFO, a character device, a path through /proc/self/fd) is written
-// through this descriptor.
+// The output is opened by the kernel in its folder, links followed by the kernel with the
+// protections it gives (a link planted in a shared sticky folder by someone else is
+// refused: "Accès au fichier refusé."), never by the program itself. What was opened is
+// then looked at on its descriptor:
+// - not a regular file (a FIFO, a character device): written through this descriptor;
+// - a regular file: never written in place, neither emptied nor changed; a new file takes
+//   its place by rename, in the folder where the file opened lies, found from the descriptor;
+//   a file that left the path meanwhile (another run put its route there) is opened again;
+// - nothing: a new file gets the name; a link to nothing gets its target made empty by the
+//   kernel, then replaced like any file.
 operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::string& chemin,
                                                                    poignee entree) {
     if (chemin.empty()) echec_systeme(ENOENT, chemin);
-    int fd;
-    do {
-        // O_NONBLOCK only keeps a FIFO without reader from hanging the open.
-        fd = ::open(chemin.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (errno != ENOENT) echec_systeme(errno, chemin);
-        return remplacer(chemin, nullptr);
+    remplacement_sortie::emplacement dossier =
+        ouvrir_emplacement(dossier_de(chemin), nom_dans_dossier(chemin), chemin);
+    if (dossier.nom.empty()) echec_systeme(EISDIR, chemin);
+    const int dossier_fd = dossier.dossier.fd();
+    const char* nom = dossier.nom.c_str();
+    // O_NONBLOCK only keeps a FIFO without reader from hanging the open.
+    constexpr int drapeaux = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    for (int essai = 0; essai < essais_d_ouverture; ++essai) {
+        bool cree = false;
+        int fd = ::openat(dossier_fd, nom, drapeaux);
+        if (fd < 0 && errno == EINTR) continue;
+        if (fd < 0) {
+            if (errno != ENOENT) echec_systeme(errno, chemin);
+            struct stat lien {};
+            if (::fstatat(dossier_fd, nom, &lien, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT) echec_systeme(errno, chemin);
+                return remplacer(std::move(dossier), nullptr, false, entree, chemin);
+            }
+            if (!S_ISLNK(lien.st_mode)) continue;  // made meanwhile: opened on the next turn
+            fd = ::openat(dossier_fd, nom, drapeaux | O_CREAT, 0666);
+            if (fd < 0) {
+                if (errno == EINTR || (errno == ENOENT && essai + 1 < essais_d_ouverture)) continue;
+                echec_systeme(errno, chemin);
+            }
+            cree = true;
+        }
+        descripteur existant(fd);
+        const struct stat infos = verifier_sortie(fd, entree);
+        if (!S_ISREG(infos.st_mode)) {
+            rendre_bloquant(fd, chemin);
+            return existant.liberer();
+        }
+        std::optional<remplacement_sortie::emplacement> ou =
+            lieu_fichier_ouvert(dossier, infos, fd);
+        if (!ou) continue;
+        cree = cree && infos.st_size == 0;
+        return remplacer(std::move(*ou), &infos, cree, entree, chemin);
     }
-    descripteur existant(fd);
-    const struct stat infos = verifier_sortie(fd, entree, chemin);
-    if (S_ISREG(infos.st_mode) && nomme(cible_finale(chemin), infos))
-        return remplacer(chemin, &infos);
-    if (S_ISREG(infos.st_mode) && ::ftruncate(fd, 0) != 0) echec_systeme(errno, chemin);
-    rendre_bloquant(fd, chemin);
-    return existant.liberer();
+    throw erreur_es(erreur_fichier_partage);
 }
 
 std::size_t operations_posix_impl::lire(poignee fichier, char* tampon, std::size_t taille) {

@@ -10,7 +10,8 @@
 namespace trelvix {
 
 // The file operations over POSIX. A regular output is replaced whole (remplacement_sortie);
-// any other output (a FIFO, a character device) is written directly.
+// any other output (a FIFO, a character device) is written directly. Only regular files are
+// read as tracks (operations_flux_standard also reads pipes and devices).
 class operations_posix_impl : public operations_fichiers {
   public:
     using reglages = remplacement_sortie::reglages;
@@ -38,9 +39,13 @@ class operations_posix_impl : public operations_fichiers {
   protected:
     // Keeps what an input is like when opened, for verifier_entree().
     poignee retenir_entree(poignee entree);
+    // Opens a track; with `fichiers_seuls`, a regular file only (anything else is refused at
+    // once, without waiting), else also a named pipe or a device, read as it comes.
+    poignee ouvrir_entree(const std::string& chemin, bool fichiers_seuls);
 
   private:
-    poignee remplacer(const std::string& chemin, const struct stat* existant);
+    poignee remplacer(remplacement_sortie::emplacement ou, const struct stat* existant,
+                      bool existant_cree, poignee entree, const std::string& chemin);
 
     reglages reglages_;
     std::map<poignee, struct stat> entrees_;

@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "cible_finale.h"
+#include "erreur_es.h"
+#include "meme_fichier.h"
 #include "nom_provisoire.h"
 #include "numeros_erreur.h"
 
@@ -16,16 +17,6 @@ namespace trelvix {
 namespace {
 
 constexpr int essais_de_nom = 100;
-
-// Opens the folder to work in; read access is only needed to sync it, so a folder that
-// may be written but not listed is opened for paths only.
-descripteur ouvrir_dossier(const std::string& dossier, const std::string& chemin, bool& lisible) {
-    int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    lisible = fd >= 0;
-    if (fd < 0 && errno == EACCES) fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) echec_systeme(errno, chemin);
-    return descripteur(fd);
-}
 
 // A hidden name not likely to be taken: ".trelvix-" and twelve random letters.
 std::string nom_au_hasard() {
@@ -54,13 +45,39 @@ bool sans_fichier_sans_nom(int valeur_errno) {
 
 }  // namespace
 
-remplacement_sortie::remplacement_sortie(const std::string& cible, const struct stat* existant,
-                                         const std::string& chemin, reglages reglages)
-    : chemin_(chemin), nom_final_(nom_dans_dossier(cible)), reglages_(reglages) {
-    if (nom_final_.empty()) echec_systeme(EISDIR, chemin);
-    dossier_ = ouvrir_dossier(dossier_de(cible), chemin, dossier_synchronisable_);
-    if (reglages_.fichier_sans_nom) creer_sans_nom();
-    if (!fichier_) creer_avec_nom();
+// Read access is only needed to sync the folder, so a folder that may be written but not
+// listed is opened for paths only.
+remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
+                                                    const std::string& chemin) {
+    int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool lisible = fd >= 0;
+    if (fd < 0 && errno == EACCES) fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) echec_systeme(errno, chemin);
+    return {descripteur(fd), lisible, std::move(nom)};
+}
+
+remplacement_sortie::remplacement_sortie(emplacement ou, const struct stat* existant,
+                                         bool existant_cree, int entree, const std::string& chemin,
+                                         reglages reglages)
+    : chemin_(chemin),
+      nom_final_(std::move(ou.nom)),
+      reglages_(reglages),
+      dossier_(std::move(ou.dossier)),
+      dossier_synchronisable_(ou.dossier_lisible),
+      entree_(entree) {
+    if (existant && existant_cree) {
+        existant_cree_ = true;
+        appareil_cree_ = existant->st_dev;
+        numero_cree_ = existant->st_ino;
+    }
+    try {
+        if (nom_final_.empty()) echec_systeme(EISDIR, chemin);
+        if (reglages_.fichier_sans_nom) creer_sans_nom();
+        if (!fichier_) creer_avec_nom();
+    } catch (...) {
+        effacer_existant_cree();
+        throw;
+    }
     // Nothing after the file's creation may fail: a constructor that throws runs no
     // destructor, which would leave a hidden name behind.
     if (existant) donner_droits(*existant);
@@ -68,6 +85,28 @@ remplacement_sortie::remplacement_sortie(const std::string& cible, const struct 
 
 remplacement_sortie::~remplacement_sortie() {
     effacer_nom_provisoire();
+    effacer_existant_cree();
+}
+
+// The empty file this run made at the end of a link is taken away again when the run gives
+// up, as long as it is still that file and still empty.
+void remplacement_sortie::effacer_existant_cree() {
+    if (!existant_cree_) return;
+    existant_cree_ = false;
+    struct stat infos {};
+    if (::fstatat(dossier_.fd(), nom_final_.c_str(), &infos, AT_SYMLINK_NOFOLLOW) == 0 &&
+        infos.st_dev == appareil_cree_ && infos.st_ino == numero_cree_ && infos.st_size == 0)
+        ::unlinkat(dossier_.fd(), nom_final_.c_str(), 0);
+}
+
+// Decided again once the input is read: a network or FUSE mount may have shown the input
+// under another name with sizes it had cached, and must not lose the track now.
+void remplacement_sortie::verifier_pas_l_entree() {
+    if (entree_ < 0) return;
+    descripteur actuel(::openat(dossier_.fd(), nom_final_.c_str(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (actuel && meme_fichier_ouvert(entree_, actuel.fd()))
+        throw erreur_es(erreur_fichier_partage);
 }
 
 void remplacement_sortie::creer_sans_nom() {
@@ -127,6 +166,7 @@ void remplacement_sortie::nommer() {
 
 void remplacement_sortie::valider() {
     if (reglages_.synchroniser && ::fdatasync(fichier_.fd()) != 0) echec_systeme(errno, chemin_);
+    verifier_pas_l_entree();
     if (nom_provisoire_.empty()) nommer();
     {
         signaux_retenus retenus;
@@ -135,6 +175,7 @@ void remplacement_sortie::valider() {
             echec_systeme(errno, chemin_);
         nom_provisoire_.clear();
         oublier_nom_provisoire();
+        existant_cree_ = false;
     }
     if (reglages_.synchroniser) synchroniser_dossier();
 }
@@ -158,6 +199,7 @@ void remplacement_sortie::effacer_nom_provisoire() {
 
 void remplacement_sortie::fermer() {
     effacer_nom_provisoire();
+    effacer_existant_cree();
     // On Linux the descriptor is released even when close reports EINTR: never retry.
     int fd = fichier_.liberer();
     if (::close(fd) != 0 && errno != EINTR) echec_systeme(errno, chemin_);

@@ -16,15 +16,24 @@ namespace trelvix {
 // (".trelvix-XXXXXX") that a SIGINT, SIGTERM or SIGHUP also removes (nom_provisoire.h).
 class remplacement_sortie {
   public:
+    // Where the route goes: a folder, opened, and the name of the route in it.
+    struct emplacement {
+        descripteur dossier;
+        bool dossier_lisible = true;  // false: opened for paths only, not to be synced
+        std::string nom;
+    };
+
     struct reglages {
         bool fichier_sans_nom = true;  // false: always a hidden name (tests)
         bool synchroniser = true;      // false: no fdatasync/fsync (benchmark only)
     };
 
-    // `cible` is the path the route ends at (links resolved); `existant`, the file there
-    // now, whose permission bits (and owner, for root) the new one takes, or null.
-    // `chemin` is the name as given, for error numbers.
-    remplacement_sortie(const std::string& cible, const struct stat* existant,
+    // `existant` is the file at `ou` now, whose permission bits (and owner, for root) the new
+    // one takes, or null. When `existant_cree` it was made empty by this run (the target of a
+    // link to nothing), and is removed again if the run gives up. `entree` is the open input
+    // (or -1): the file at `ou` is checked again not to be it just before the new one takes
+    // its place. `chemin` is the name as given, for error numbers.
+    remplacement_sortie(emplacement ou, const struct stat* existant, bool existant_cree, int entree,
                         const std::string& chemin, reglages reglages);
     ~remplacement_sortie();
     remplacement_sortie(const remplacement_sortie&) = delete;
@@ -44,6 +53,8 @@ class remplacement_sortie {
     void donner_droits(const struct stat& existant);
     void synchroniser_dossier();
     void effacer_nom_provisoire();
+    void verifier_pas_l_entree();
+    void effacer_existant_cree();
 
     std::string chemin_;
     std::string nom_final_;
@@ -52,6 +63,15 @@ class remplacement_sortie {
     bool dossier_synchronisable_ = true;
     descripteur fichier_;
     std::string nom_provisoire_;  // a name of the new file in the folder, until renamed
+    int entree_;
+    bool existant_cree_ = false;  // an empty file made by this run is at the name, until renamed
+    dev_t appareil_cree_ = 0;
+    ino_t numero_cree_ = 0;
 };
+
+// Opens the folder `dossier` to put a route in: for reading when it may be read (to sync it),
+// for paths only otherwise.
+remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
+                                                    const std::string& chemin);
 
 }  // namespace trelvix

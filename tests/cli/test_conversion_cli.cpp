@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <set>
 
 #include "avec_chemin.h"
 #include "document_xml.h"
@@ -130,6 +131,27 @@ TEST(conversion_cli, ecrit_au_chemin_exact_et_remplace) {
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(lire_fichier(dossier / "route"), exemple.route);
     EXPECT_FALSE(existe(dossier / "route.rdn"));
+}
+
+// A file-size limit (ulimit -f, 20 KB) passed by a longer route: the message of a file too
+// large, the earlier route untouched, nothing beside it; not a death by SIGXFSZ.
+TEST(conversion_cli, limite_de_taille_de_fichier) {
+    dossier_temporaire dossier;
+    std::string trace;
+    for (int i = 0; i < 2000; ++i)
+        trace += "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
+    ecrire_fichier(dossier / "trace.txt", trace);
+    ecrire_fichier(dossier / "route.rdn", "ancienne route\n");
+    lancement comment;
+    comment.arguments = {"-c", "ulimit -f 40 && exec \"$0\" \"$@\"", TRELVIX_CLI,
+                         dossier / "trace.txt", dossier / "route.rdn"};
+
+    resultat_execution resultat = executer("/bin/sh", comment);
+
+    EXPECT_EQ(resultat.code, 1);
+    EXPECT_EQ(resultat.erreurs, "Erreur E/S 223.\n");
+    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), "ancienne route\n");
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"route.rdn", "trace.txt"}));
 }
 
 // --- Failures: the message the error box would show, exit code 1. ---

@@ -114,6 +114,12 @@ void trace_dans_les_routes(const dossier_temporaire& dossier) {
     ecrire_fichier(dossier / "routes/trois.rdn", trace_de(3).trace);
 }
 
+// A named pipe that nobody writes and a device that never ends, among the tracks.
+void traces_qui_ne_sont_pas_des_fichiers(const dossier_temporaire& dossier) {
+    ASSERT_EQ(::mkfifo((dossier / "traces/tube.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dossier / "traces/zero.txt");
+}
+
 void route_deux_liee_a_route_un(const dossier_temporaire& dossier) {
     std::filesystem::create_symlink("un.rdn", dossier / "routes/deux.rdn");
 }
@@ -126,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                 .erreurs = {"@/traces/absente.txt : Fichier introuvable.",
                             "Fichiers convertis : 2 sur 3."},
                 .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}}},
+        // Refused at once, without waiting for a writer or reading for ever; the next track
+        // is converted.
+        cas_lot{
+            .nom = "traces_qui_ne_sont_pas_des_fichiers",
+            .fichiers = {"traces/un.txt", "traces/tube.txt", "traces/zero.txt", "traces/deux.txt"},
+            .erreurs = {"@/traces/tube.txt : Ce n'est pas un fichier.",
+                        "@/traces/zero.txt : Ce n'est pas un fichier.",
+                        "Fichiers convertis : 2 sur 4."},
+            .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}},
+            .preparer = traces_qui_ne_sont_pas_des_fichiers},
         cas_lot{.nom = "meme_nom_de_route",
                 .fichiers = {"traces/un.txt", "autres/un.trk", "traces/deux.txt"},
                 .erreurs = {"@/autres/un.trk : non converti, sa sortie @/routes/un.rdn est "
@@ -163,10 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                 .preparer = route_deux_liee_a_route_un},
         // A name cannot add a line of its own to the messages.
         cas_lot{.nom = "nom_avec_des_octets_de_controle",
-                .fichiers = {"traces/un.txt", "traces/x\nFichiers convertis : 2 sur 2.\x1b[2K"},
-                .erreurs = {"@/traces/x\\x0AFichiers convertis : 2 sur 2.\\x1B[2K : Fichier "
-                            "introuvable.",
-                            "Fichiers convertis : 1 sur 2."},
+                .fichiers = {"traces/un.txt",
+                             "traces/x\nFichiers convertis : 2 sur 2.\x1b[2K\xc2\x9b"
+                             "2Ké\xc2\xa0"},
+                .erreurs =
+                    {"@/traces/x\\x0AFichiers convertis : 2 sur 2.\\x1B[2K\\xC2\\x9B2Ké\xc2\xa0 : "
+                     "Fichier "
+                     "introuvable.",
+                     "Fichiers convertis : 1 sur 2."},
                 .routes = {{"un.rdn", trace_de(1).route}}}),
     nom_du_cas);
 

@@ -45,6 +45,25 @@ void mettre_non_bloquant(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
+// A single track may be a named pipe: read as it comes, as a filter reads.
+TEST(sorties_particulieres_cli, fifo_en_entree_lue_comme_un_filtre) {
+    const trace_exemple exemple = trace_deux_points();
+    dossier_temporaire dossier;
+    const std::string tube = dossier / "trace.fifo";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    std::thread ecrivain([&] {
+        descripteur fd(::open(tube.c_str(), O_WRONLY | O_CLOEXEC));
+        if (fd) (void)!::write(fd.fd(), exemple.trace.data(), exemple.trace.size());
+    });
+
+    resultat_execution resultat = lancer_cli({tube, dossier / "route.rdn"});
+    ecrivain.join();
+
+    EXPECT_EQ(resultat.code, 0);
+    EXPECT_EQ(resultat.erreurs, statut_termine);
+    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), exemple.route);
+}
+
 // A FIFO as the output: written directly, still a FIFO afterwards, nothing beside it.
 TEST(sorties_particulieres_cli, fifo_ecrite_directement) {
     const trace_exemple exemple = trace_de(3000);  // more than a pipe holds

@@ -51,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         cas_usage{"trois_fichiers", {"/dev/null", "@b.rdn", "@c.rdn"}, "trop d'arguments"},
         cas_usage{"option_inconnue", {"-x", "/dev/null", "@b.rdn"}, "option inconnue : -x"},
         cas_usage{"option_longue_inconnue", {"--dossier", "@d"}, "option inconnue : --dossier"},
+        // An option cannot add a line of its own, nor drive the terminal (ESC, then CSI in
+        // UTF-8).
+        cas_usage{"option_avec_des_octets_de_controle",
+                  {"-x\nFichiers convertis : 9 sur 9.\x1b[31m\xc2\x9b"
+                   "2K",
+                   "@y"},
+                  "option inconnue : -x\\x0AFichiers convertis : 9 sur 9.\\x1B[31m\\xC2\\x9B2K"},
         cas_usage{"dossier_sans_valeur", {"-d"}, "l'option -d attend un dossier"},
         cas_usage{"lot_sans_fichier", {"-d", "@"}, "aucun fichier à convertir"},
         cas_usage{"lot_dossier_vide", {"-d", "", "/dev/null"}, "le dossier de -d est vide"},

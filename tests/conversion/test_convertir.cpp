@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
@@ -225,6 +226,28 @@ TEST_F(convertir_fichiers, lien_symbolique_en_sortie) {
     for (const auto& entree_dossier : fs::directory_iterator(dossier / "cibles"))
         cibles.insert(entree_dossier.path().filename().string());
     EXPECT_EQ(cibles, (std::set<std::string>{"future.rdn", "route.rdn"}));
+}
+
+// The file the output's path led to when it was opened is no longer at that path: another
+// run renamed its route over it. Here the path leads through /proc/self/fd to the old route,
+// still open, whose name now holds another file and which a hard link keeps. Nothing is
+// written into the old file (its other name keeps its bytes), and nothing replaces the file
+// now at the path: the path is taken to be in use (32).
+TEST_F(convertir_fichiers, fichier_ouvert_qui_a_quitte_le_chemin) {
+    essais::ecrire_fichier(sortie, "ancienne route\n");
+    fs::create_hard_link(sortie, dossier / "autre_nom.rdn");
+    const int ancienne = ::open(sortie.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(ancienne, 0);
+    essais::ecrire_fichier(dossier / "nouvelle.rdn", "route d'une autre conversion\n");
+    fs::rename(dossier / "nouvelle.rdn", sortie);
+
+    EXPECT_EQ(lancer(entree, "/proc/self/fd/" + std::to_string(ancienne)), 32);
+    ::close(ancienne);
+
+    EXPECT_EQ(lire_fichier(dossier / "autre_nom.rdn"), "ancienne route\n");
+    EXPECT_EQ(lire_fichier(sortie), "route d'une autre conversion\n");
+    EXPECT_EQ(statut, statut_precedent);
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"autre_nom.rdn", "piste.txt", "route.rdn"}));
 }
 
 // The track changed by another program while it is read: 32, the route left as it was.

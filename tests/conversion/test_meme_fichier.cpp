@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "descripteur.h"
@@ -62,13 +63,48 @@ TEST(meme_fichier, premiers_octets) {
     essais::ecrire_fichier(dossier / "differe", grand);
     descripteur un(::open((dossier / "un").c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_GE(::lseek(un.fd(), 5, SEEK_SET), 0);
-    for (auto [nom, attendu] : {std::pair{"pareil", true}, std::pair{"differe_loin", true},
-                                std::pair{"differe", false}}) {
+    // A file seen with an older size (an attribute cache) shows only the start of the other.
+    essais::ecrire_fichier(dossier / "debut", std::string(50'000, 'a'));
+    essais::ecrire_fichier(dossier / "vide", "");
+    for (auto [nom, attendu] :
+         {std::pair{"pareil", true}, std::pair{"differe_loin", true}, std::pair{"differe", false},
+          std::pair{"debut", true}, std::pair{"vide", false}}) {
         descripteur autre(::open((dossier / nom).c_str(), O_RDONLY | O_CLOEXEC));
         EXPECT_EQ(memes_premiers_octets(un.fd(), autre.fd()), attendu) << nom;
     }
     // Read without moving the input's position.
     EXPECT_EQ(::lseek(un.fd(), 0, SEEK_CUR), 5);
+}
+
+// On the open files: one file opened twice is one file; two files of the same bytes on a
+// tmpfs, whose numbers name a file for good, are two; a FIFO is never the track.
+TEST(meme_fichier, parente_des_fichiers_ouverts) {
+    const std::string dossier_memoire = "/dev/shm";
+    if (::access(dossier_memoire.c_str(), W_OK) != 0) GTEST_SKIP() << "pas de /dev/shm";
+    essais::dossier_temporaire dossier;
+    const std::string un = dossier_memoire + "/trelvix_essai_un_" + std::to_string(::getpid());
+    const std::string deux = dossier_memoire + "/trelvix_essai_deux_" + std::to_string(::getpid());
+    essais::ecrire_fichier(un, "T  N45.0 E006.0\r\n");
+    essais::ecrire_fichier(deux, "T  N45.0 E006.0\r\n");
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0600), 0);
+    descripteur a(::open(un.c_str(), O_RDONLY | O_CLOEXEC));
+    descripteur a_encore(::open(un.c_str(), O_RDONLY | O_CLOEXEC));
+    descripteur b(::open(deux.c_str(), O_RDONLY | O_CLOEXEC));
+    descripteur tube(::open((dossier / "tube").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    ::unlink(un.c_str());
+    ::unlink(deux.c_str());
+    const struct {
+        const char* nom;
+        int autre;
+        parente_fichiers attendue;
+    } cas[] = {{"meme_fichier_ouvert_deux_fois", a_encore.fd(), parente_fichiers::memes},
+               {"memes_octets_sur_un_tmpfs", b.fd(), parente_fichiers::differents},
+               {"fifo", tube.fd(), parente_fichiers::differents}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(parente_ouverts(a.fd(), c.autre), c.attendue);
+        EXPECT_EQ(meme_fichier_ouvert(c.autre, a.fd()), c.attendue == parente_fichiers::memes);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -88,6 +90,25 @@ TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
     QTest::keyClick(&Exporter, Qt::Key_Return);
     EXPECT_EQ(termine.text(), qt(statut_termine));
     EXPECT_TRUE(existe(dossier / "route.rdn"));
+}
+
+// A track that is not a file, typed or picked: a named pipe nobody writes, a device that
+// never ends. The box says so at once and the window carries on; nothing is written.
+TEST_F(exporter, piste_qui_n_est_pas_un_fichier) {
+    ASSERT_EQ(::mkfifo((dossier / "tube.txt").c_str(), 0600), 0);
+    for (const std::string& piste : {dossier / "tube.txt", std::string("/dev/zero")}) {
+        SCOPED_TRACE(piste);
+        fenetre.selection = {piste, true, dossier / "route.rdn", true};
+        std::optional<boite_vue> vue;
+        fermer_boite_quand_elle_vient(vue, termine);
+        QTest::mouseClick(&Exporter, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                                    delai_attente_ms));
+        EXPECT_EQ(vue->texte, "Ce n'est pas un fichier.");
+        EXPECT_EQ(vue->icone, QMessageBox::Critical);
+        EXPECT_FALSE(existe(dossier / "route.rdn"));
+    }
 }
 
 // The disk fills at the last write, held in the buffer to the end: the box shows it, and

@@ -41,17 +41,27 @@ int numero_de(const etat_selection& selection) {
     return 0;
 }
 
+// The file operations of a run, reading a named pipe as the command line does with a single
+// track: the tests feed their tracks through one to stop a run in the middle of its reading.
+class operations_lisant_les_tubes : public operations_posix_impl {
+  public:
+    using operations_posix_impl::operations_posix_impl;
+    poignee ouvrir_lecture(const std::string& chemin) override {
+        return ouvrir_entree(chemin, false);
+    }
+};
+
 // Runs a conversion in a child process; returns its pid. The child ends with 0 on success,
 // with the failure's number (at most 253), or with 254 when a failure followed the status.
 pid_t convertir_dans_un_enfant(const etat_selection& selection,
                                operations_posix_impl::reglages reglages = {},
                                rlim_t taille_maximale = RLIM_INFINITY) {
     return executer_dans_un_enfant([&] {
-        // Without SIGXFSZ the write that passes the limit fails with EFBIG.
-        std::signal(SIGXFSZ, SIG_IGN);
+        // SIGXFSZ keeps its default action: the run itself must turn it into EFBIG.
+        std::signal(SIGXFSZ, SIG_DFL);
         rlimit taille{taille_maximale, taille_maximale};
         ::setrlimit(RLIMIT_FSIZE, &taille);
-        operations_posix_impl operations(reglages);
+        operations_lisant_les_tubes operations(reglages);
         bool statut_montre = false;
         int numero = 0;
         try {
