@@ -24,6 +24,7 @@ constexpr explication_erreur explications[] = {
     {erreur_nom_trop_long, "nom trop long"},
     {erreur_fichier_trop_gros, "fichier trop gros"},
     {erreur_materielle, "erreur du périphérique"},
+    {erreur_pas_un_fichier, ""},
 };
 
 }  // namespace

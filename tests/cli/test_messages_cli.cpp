@@ -37,6 +37,7 @@ TEST(message_cli, chaque_numero_avec_son_explication) {
         {206, "itineraire.rdn : Erreur E/S 206 (nom trop long)."},
         {223, "itineraire.rdn : Erreur E/S 223 (fichier trop gros)."},
         {1117, "itineraire.rdn : Erreur E/S 1117 (erreur du périphérique)."},
+        {1920, "itineraire.rdn : Ce n'est pas un fichier."},
         // A number from nowhere keeps the window's message.
         {999, "itineraire.rdn : Erreur E/S 999."},
     };
