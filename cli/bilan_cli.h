@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "bilan_lecture.h"
+#include "lecture/bilan_lecture.h"
 
 namespace trelvix::cli {
 

@@ -4,7 +4,7 @@
 #include "codes_sortie.h"
 #include "convertir.h"
 #include "dossier_existant.h"
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
 #include "messages.h"
 #include "nom_affichable.h"
 #include "nom_sortie.h"

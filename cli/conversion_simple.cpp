@@ -3,7 +3,7 @@
 #include "bilan_cli.h"
 #include "codes_sortie.h"
 #include "convertir.h"
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
 #include "messages.h"
 #include "nom_affichable.h"
 

@@ -2,15 +2,15 @@
 
 #include <new>
 
-#include "ecrire_ign.h"
-#include "erreur_es.h"
-#include "fichier_entree.h"
-#include "fichier_sortie.h"
-#include "lire_pcx5.h"
+#include "ecriture/ecrire_ign.h"
+#include "ecriture/route_directe.h"
+#include "ecriture/table_etapes.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/fichier_entree.h"
+#include "fichiers/fichier_sortie.h"
+#include "fichiers/numeros_erreur.h"
+#include "lecture/lire_pcx5.h"
 #include "messages.h"
-#include "numeros_erreur.h"
-#include "route_directe.h"
-#include "table_etapes.h"
 
 namespace trelvix {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string_view>
 
-#include "bilan_lecture.h"
 #include "etat_selection.h"
-#include "operations_fichiers.h"
+#include "fichiers/operations_fichiers.h"
+#include "lecture/bilan_lecture.h"
 
 namespace trelvix {
 

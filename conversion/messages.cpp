@@ -1,6 +1,6 @@
 #include "messages.h"
 
-#include "numeros_erreur.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,8 +1,8 @@
 #include "etapes_lues.h"
 
 #include "dossier_temporaire.h"
-#include "fichier_entree.h"
-#include "lire_pcx5.h"
+#include "fichiers/fichier_entree.h"
+#include "lecture/lire_pcx5.h"
 
 namespace trelvix::essais {
 

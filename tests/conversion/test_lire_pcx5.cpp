@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "etapes_lues.h"
-#include "lire_pcx5.h"
+#include "lecture/lire_pcx5.h"
 #include "nom_du_cas.h"
 
 namespace trelvix {

@@ -4,9 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "descripteur.h"
 #include "dossier_temporaire.h"
-#include "meme_fichier.h"
+#include "fichiers/descripteur.h"
+#include "fichiers/meme_fichier.h"
 
 namespace trelvix {
 namespace {

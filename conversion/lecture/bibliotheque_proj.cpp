@@ -1,4 +1,4 @@
-#include "bibliotheque_proj.h"
+#include "lecture/bibliotheque_proj.h"
 
 #include <dlfcn.h>
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "champs_ligne.h"
-#include "etape.h"
-#include "geodesie.h"
+#include "ecriture/etape.h"
+#include "lecture/champs_ligne.h"
+#include "lecture/geodesie.h"
 
 namespace trelvix {
 

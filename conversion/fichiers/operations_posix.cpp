@@ -1,15 +1,15 @@
-#include "operations_posix.h"
+#include "fichiers/operations_posix.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 #include <cerrno>
 
-#include "cible_finale.h"
-#include "descripteur.h"
-#include "erreur_es.h"
-#include "meme_fichier.h"
-#include "numeros_erreur.h"
+#include "fichiers/cible_finale.h"
+#include "fichiers/descripteur.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/meme_fichier.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

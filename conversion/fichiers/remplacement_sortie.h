@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <string>
 
-#include "descripteur.h"
+#include "fichiers/descripteur.h"
 
 namespace trelvix {
 

@@ -1,11 +1,11 @@
-#include "cible_finale.h"
+#include "fichiers/cible_finale.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <vector>
 
-#include "numeros_erreur.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,13 +1,13 @@
-#include "route_directe.h"
+#include "ecriture/route_directe.h"
 
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
-#include "ecrire_ign.h"
-#include "erreur_es.h"
-#include "numeros_erreur.h"
-#include "table_etapes.h"
+#include "ecriture/ecrire_ign.h"
+#include "ecriture/table_etapes.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "lecture_positions.h"
+#include "lecture/lecture_positions.h"
 
 #include <bit>
 #include <charconv>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "lire_pcx5.h"
-#include "nombres_pcx5.h"
+#include "lecture/lire_pcx5.h"
+#include "lecture/nombres_pcx5.h"
 
 namespace trelvix {
 

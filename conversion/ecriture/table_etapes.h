@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "etape.h"
+#include "ecriture/etape.h"
 
 namespace trelvix {
 

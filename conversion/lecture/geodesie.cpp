@@ -1,6 +1,6 @@
-#include "geodesie.h"
+#include "lecture/geodesie.h"
 
-#include "bibliotheque_proj.h"
+#include "lecture/bibliotheque_proj.h"
 
 #include <array>
 #include <charconv>

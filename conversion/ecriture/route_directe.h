@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "etape.h"
-#include "fichier_entree.h"
-#include "fichier_sortie.h"
+#include "ecriture/etape.h"
+#include "fichiers/fichier_entree.h"
+#include "fichiers/fichier_sortie.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "ecrire_ign.h"
+#include "ecriture/ecrire_ign.h"
 
 #include <algorithm>
 #include <array>

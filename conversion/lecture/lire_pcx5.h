@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "bilan_lecture.h"
-#include "fichier_entree.h"
-#include "table_etapes.h"
+#include "ecriture/table_etapes.h"
+#include "fichiers/fichier_entree.h"
+#include "lecture/bilan_lecture.h"
 
 namespace trelvix {
 

@@ -1,11 +1,11 @@
-#include "lire_pcx5.h"
+#include "lecture/lire_pcx5.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "lecture_positions.h"
-#include "route_directe.h"
+#include "ecriture/route_directe.h"
+#include "lecture/lecture_positions.h"
 
 namespace trelvix {
 

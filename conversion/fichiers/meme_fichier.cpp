@@ -1,4 +1,4 @@
-#include "meme_fichier.h"
+#include "fichiers/meme_fichier.h"
 
 #include <unistd.h>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "remplacement_sortie.h"
+#include "fichiers/remplacement_sortie.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "cible_finale.h"
-#include "nom_provisoire.h"
-#include "numeros_erreur.h"
+#include "fichiers/cible_finale.h"
+#include "fichiers/nom_provisoire.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

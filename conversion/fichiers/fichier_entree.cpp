@@ -1,4 +1,4 @@
-#include "fichier_entree.h"
+#include "fichiers/fichier_entree.h"
 
 #include <algorithm>
 #include <cstring>

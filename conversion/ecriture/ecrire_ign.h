@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "fichier_sortie.h"
-#include "table_etapes.h"
+#include "ecriture/table_etapes.h"
+#include "fichiers/fichier_sortie.h"
 
 namespace trelvix {
 

@@ -1,12 +1,12 @@
-#include "operations_flux_standard.h"
+#include "fichiers/operations_flux_standard.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 
-#include "erreur_es.h"
-#include "numeros_erreur.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,11 +1,11 @@
-#include "table_etapes.h"
+#include "ecriture/table_etapes.h"
 
 #include <sys/mman.h>
 #include <new>
 #include <type_traits>
 
-#include "erreur_es.h"
-#include "numeros_erreur.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "nom_provisoire.h"
+#include "fichiers/nom_provisoire.h"
 
 #include <fcntl.h>
 #include <pthread.h>

@@ -1,10 +1,10 @@
-#include "numeros_erreur.h"
+#include "fichiers/numeros_erreur.h"
 
 #include <sys/stat.h>
 #include <cerrno>
 #include <string>
 
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
 
 namespace trelvix {
 

@@ -1,10 +1,10 @@
-#include "fichier_sortie.h"
+#include "fichiers/fichier_sortie.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "erreur_es.h"
-#include "numeros_erreur.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

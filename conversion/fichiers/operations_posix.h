@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "operations_fichiers.h"
-#include "remplacement_sortie.h"
+#include "fichiers/operations_fichiers.h"
+#include "fichiers/remplacement_sortie.h"
 
 namespace trelvix {
 

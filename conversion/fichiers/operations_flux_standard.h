@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations_posix.h"
+#include "fichiers/operations_posix.h"
 
 namespace trelvix {
 

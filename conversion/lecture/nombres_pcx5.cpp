@@ -1,4 +1,4 @@
-#include "nombres_pcx5.h"
+#include "lecture/nombres_pcx5.h"
 
 #include <charconv>
 #include <cmath>
