@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "ecriture/destination_etapes.h"
 #include "ecriture/etape.h"
 
 namespace trelvix {
@@ -17,7 +18,7 @@ namespace trelvix {
 // never moves and growing never copies what is already there. Blocks are large and
 // aligned so the system can back them with large pages: a million points then cost a
 // handful of page faults instead of thousands.
-class table_etapes {
+class table_etapes final : public destination_etapes {
   public:
     static constexpr std::size_t octets_par_bloc = 2 * 1024 * 1024;
     static constexpr std::size_t cellules_par_bloc = octets_par_bloc / sizeof(Etape);
@@ -31,11 +32,12 @@ class table_etapes {
         return *new (prochaine_++) Etape{};
     }
 
-    std::int32_t nb_etapes() const { return nb_etapes_; }
-    // Cell k, counted from 0.
-    const Etape& operator[](std::size_t k) const {
-        return blocs_[k / cellules_par_bloc].get()[k % cellules_par_bloc];
-    }
+    // As the reader's destination: each step read gets its cell, and stays there.
+    Etape& preparer() override { return ajouter(); }
+    void garder(const Etape&, std::uint64_t) override {}
+    void annoncer(std::int32_t) override {}
+
+    std::int32_t nb_etapes() const override { return nb_etapes_; }
     // The cells in use, block after block, in order: the way to go through them all.
     std::size_t nb_blocs() const { return blocs_.size(); }
     std::span<const Etape> cellules_du_bloc(std::size_t b) const {

@@ -28,12 +28,6 @@ void fichier_sortie::ecrire_directement(const char* donnees, std::size_t taille)
     envoyes_ += taille;
 }
 
-void fichier_sortie::retirer_en_attente(std::size_t position, std::size_t taille) {
-    char* debut = tampon_.get() + position;
-    std::memmove(debut, debut + taille, rempli_ - position - taille);
-    rempli_ -= taille;
-}
-
 void fichier_sortie::lire_exactement(char* tampon, std::size_t taille, std::uint64_t position) {
     while (taille > 0) {
         std::size_t lu = operations_.lire_a(poignee_, tampon, taille, position);
@@ -74,8 +68,20 @@ void fichier_sortie::deplacer_fin(std::uint64_t debut, std::int64_t ecart) {
     envoyes_ = ailleurs(fin);
 }
 
-void fichier_sortie::remplacer(std::uint64_t position, std::string_view texte) {
+void fichier_sortie::remplacer(std::uint64_t position, std::size_t taille, std::string_view texte) {
+    if (position >= envoyes_ && position - envoyes_ + taille <= rempli_ &&
+        rempli_ - taille + texte.size() <= taille_tampon) {
+        char* debut = tampon_.get() + (position - envoyes_);
+        std::size_t apres = rempli_ - static_cast<std::size_t>(position - envoyes_) - taille;
+        std::memmove(debut + texte.size(), debut + taille, apres);
+        std::memcpy(debut, texte.data(), texte.size());
+        rempli_ = rempli_ - taille + texte.size();
+        return;
+    }
     vider();
+    if (texte.size() != taille)
+        deplacer_fin(position + taille,
+                     static_cast<std::int64_t>(texte.size()) - static_cast<std::int64_t>(taille));
     operations_.ecrire_a(poignee_, texte.data(), texte.size(), position);
 }
 

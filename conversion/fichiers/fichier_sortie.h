@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,18 +35,11 @@ class fichier_sortie {
     void avancer(std::size_t ecrits) { rempli_ += ecrits; }
     std::size_t place() const { return taille_tampon - rempli_; }
 
-    // The bytes written so far, while none has left the buffer yet (empty once some has).
-    std::span<char> en_attente() {
-        return envoyes_ ? std::span<char>() : std::span<char>(tampon_.get(), rempli_);
-    }
-    // Takes `taille` bytes out of en_attente() from `position`, the bytes after them closing up.
-    void retirer_en_attente(std::size_t position, std::size_t taille);
-
-    // On a repositionable output (operations_fichiers::repositionnable), once all is written
-    // out: moves the bytes from `debut` to the end by `ecart` (the file grows or shrinks), or
-    // writes `texte` over the bytes at `position`.
-    void deplacer_fin(std::uint64_t debut, std::int64_t ecart);
-    void remplacer(std::uint64_t position, std::string_view texte);
+    // Writes `texte` in place of the `taille` bytes at `position`: in the buffer while they are
+    // all still there, else in the file, which must then be repositionable
+    // (operations_fichiers::repositionnable). When the two widths differ, every byte after them
+    // moves and the end with them: the file grows or shrinks.
+    void remplacer(std::uint64_t position, std::size_t taille, std::string_view texte);
 
     // Writes out what waits in the buffer.
     void vider();
@@ -59,6 +51,8 @@ class fichier_sortie {
   private:
     void ecrire_directement(const char* donnees, std::size_t taille);
     void lire_exactement(char* tampon, std::size_t taille, std::uint64_t position);
+    // Once all is written out: moves the bytes from `debut` to the end by `ecart`.
+    void deplacer_fin(std::uint64_t debut, std::int64_t ecart);
 
     operations_fichiers& operations_;
     std::unique_ptr<char[]> tampon_;  // before poignee_: allocated before the file is created

@@ -1,5 +1,7 @@
 #include "lecture/lecture_positions.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -8,12 +10,21 @@
 #include <optional>
 #include <vector>
 
-#include "lecture/lire_pcx5.h"
 #include "lecture/nombres_pcx5.h"
 
 namespace trelvix {
 
 namespace {
+
+// Markers are looked for in positions 1 to 100 of the line (index 0 to 99).
+constexpr std::size_t positions_examinees = 100;
+
+// The bytes the lettered reading stops at: the four markers.
+constexpr std::array<bool, 256> marqueurs = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char marqueur : {'N', 'S', 'E', 'W'}) table[marqueur] = true;
+    return table;
+}();
 
 constexpr std::size_t largeur_latitude = 10;
 constexpr std::size_t largeur_longitude = 11;
@@ -149,6 +160,26 @@ bool mot_long(std::string_view ligne, std::size_t debut) {
 
 }  // namespace
 
+void lire_position_lettree(std::string_view ligne, Etape& cellule) {
+    bool latitude_vue = false;
+    bool longitude_vue = false;
+    std::size_t fin = std::min(ligne.size(), positions_examinees);
+    for (std::size_t p = 0; p < fin; ++p) {
+        char c = ligne[p];
+        if (!marqueurs[static_cast<unsigned char>(c)]) continue;
+        if (c == 'N' || c == 'S') {
+            cellule.latitude.copier(ligne.substr(p + 1));
+            cellule.signe_latitude = c == 'S' ? '-' : 0;
+            latitude_vue = true;
+        } else if (c == 'E' || c == 'W') {
+            cellule.longitude.copier(ligne.substr(p + 1));
+            cellule.signe = c == 'W' ? '-' : '+';
+            longitude_vue = true;
+        }
+        if (latitude_vue && longitude_vue) return;
+    }
+}
+
 void lecture_positions::lire_systeme(std::string_view ligne) {
     champs_ligne mots = champs_ligne::decouper(ligne.substr(1));
     auto est = [&](std::initializer_list<std::string_view> attendus) {
@@ -203,7 +234,7 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
         (ligne[debut] == 'N' || ligne[debut] == 'S') && mot_long(ligne, debut)) {
         // The lettered layout, by far the most common: its first word is too long for
         // degrees and minutes apart, and no other layout of degrees starts with a letter.
-        lire_point(ligne, cellule);
+        lire_position_lettree(ligne, cellule);
         return !verifier_lettres || lettree_exacte(ligne, debut, cellule)
                    ? reconnaissance::reconnue
                    : reconnaissance::non_reconnue;
@@ -215,7 +246,7 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
     champs_ligne champs =
         champs_ligne::decouper(ligne.substr(1), degres_signes ? 2 : champs_ligne::nombre_max);
     if (lire_champs(champs, autre_datum, cellule)) return reconnaissance::reconnue;
-    lire_point(ligne, cellule);
+    lire_position_lettree(ligne, cellule);
     bool lettree = systeme_ == systeme_coordonnees::degres && lettree_exacte(ligne, debut, cellule);
     return lettree ? reconnaissance::reconnue : reconnaissance::non_reconnue;
 }

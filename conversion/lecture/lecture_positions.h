@@ -18,6 +18,12 @@ enum class reconnaissance {
     non_reconnue,  // copied as the lettered reading gives it, which may not be a position
 };
 
+// Fills `cellule` from the text of one track-point line by the lettered reading, the one every
+// position that no layout recognises still gets: the text after "N" or "S" (which adds a "-"),
+// at most 10 bytes, and the text after "E" or "W", at most 11 bytes, the letter giving the
+// sign; markers are looked for in the line's first 100 bytes.
+void lire_position_lettree(std::string_view ligne, Etape& cellule);
+
 // The reading of positions through one run: the coordinate system and the datum that the
 // "U" and "M" lines set for the lines after them, and the layouts a position may take:
 // - degrees with an optional sign ("+47.8563380 +008.0283022"), in degrees: the texts are
@@ -36,7 +42,7 @@ class lecture_positions {
 
     // A line starting with "T": `cellule` gets its position. A position no layout
     // recognises is read as the lettered layout "N45.1234567 E006.1234567" always was
-    // (lire_point); in degrees a line of that very layout counts as recognised, and under a
+    // (lire_position_lettree); in degrees a line of that very layout counts as recognised, and under a
     // datum other than WGS 84 it is moved to WGS 84 like the other layouts. Whether a
     // lettered line is exactly of that layout is only looked at when `verifier_lettres`:
     // otherwise such a line is said to be recognised.

@@ -1,63 +1,31 @@
 #include "lecture/lire_pcx5.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 
-#include "ecriture/route_directe.h"
+#include "ecriture/table_etapes.h"
 #include "lecture/lecture_positions.h"
 
 namespace trelvix {
 
 namespace {
 
-// Markers are looked for in positions 1 to 100 of the line (index 0 to 99).
-constexpr std::size_t positions_examinees = 100;
-
-// The bytes the scan stops at: the four markers.
-constexpr std::array<bool, 256> marqueurs = [] {
-    std::array<bool, 256> table{};
-    for (unsigned char marqueur : {'N', 'S', 'E', 'W'}) table[marqueur] = true;
-    return table;
-}();
-
-}  // namespace
-
-void lire_point(std::string_view ligne, Etape& cellule) {
-    bool latitude_vue = false;
-    bool longitude_vue = false;
-    std::size_t fin = std::min(ligne.size(), positions_examinees);
-    for (std::size_t p = 0; p < fin; ++p) {
-        char c = ligne[p];
-        if (!marqueurs[static_cast<unsigned char>(c)]) continue;
-        if (c == 'N' || c == 'S') {
-            cellule.latitude.copier(ligne.substr(p + 1));
-            cellule.signe_latitude = c == 'S' ? '-' : 0;
-            latitude_vue = true;
-        } else if (c == 'E' || c == 'W') {
-            cellule.longitude.copier(ligne.substr(p + 1));
-            cellule.signe = c == 'W' ? '-' : '+';
-            longitude_vue = true;
+// The routes' steps, for a track that has no track point: counted first, then handed over.
+void rejouer_routes(const table_etapes& routes, destination_etapes& destination,
+                    std::uint64_t octets_lus) {
+    destination.annoncer(routes.nb_etapes());
+    for (std::size_t b = 0; b < routes.nb_blocs(); ++b)
+        for (const Etape& etape : routes.cellules_du_bloc(b)) {
+            Etape& cellule = destination.preparer();
+            cellule = etape;
+            destination.garder(cellule, octets_lus);
         }
-        if (latitude_vue && longitude_vue) return;
-    }
 }
 
-namespace {
-
-// The table as a place for steps.
-struct vers_table {
-    table_etapes& table;
-    Etape& preparer() { return table.ajouter(); }
-    void garder(const Etape&) {}
-};
-
 }  // namespace
 
-template <class Destination>
-table_etapes lire_points(fichier_entree& entree, Destination& destination, bilan_lecture* bilan) {
+void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
     lecture_positions lecture;
-    table_etapes route;  // steps of the routes, used only when the file has no track point
+    table_etapes routes;  // steps of the routes, used only when the file has no track point
     bool route_commencee = false;
     bool points_vus = false;
     std::int64_t numero_ligne = 0;
@@ -73,9 +41,9 @@ table_etapes lire_points(fichier_entree& entree, Destination& destination, bilan
                         reconnaissance::non_reconnue &&
                     bilan)
                     bilan->noter_non_reconnue(numero_ligne);
-                destination.garder(cellule);
+                destination.garder(cellule, entree.octets_lus());
                 points_vus = true;
-                if (route.nb_etapes() > 0) route = table_etapes();
+                if (routes.nb_etapes() > 0) routes = table_etapes();
                 break;
             }
             case 'U':
@@ -90,21 +58,13 @@ table_etapes lire_points(fichier_entree& entree, Destination& destination, bilan
             case 'W':
                 if (route_commencee && !points_vus) {
                     Etape etape;
-                    if (lecture.lire_route(ligne, etape)) route.ajouter() = etape;
+                    if (lecture.lire_route(ligne, etape)) routes.ajouter() = etape;
                 }
                 break;
         }
     } while (!entree.a_la_fin());
-    return route;
-}
-
-template table_etapes lire_points(fichier_entree&, route_directe&, bilan_lecture*);
-
-void lire_PCX5(fichier_entree& entree, table_etapes& table, bilan_lecture* bilan) {
-    vers_table destination{table};
-    table_etapes route = lire_points(entree, destination, bilan);
-    if (table.nb_etapes() == 0) table = std::move(route);
-    if (bilan) bilan->nb_etapes = table.nb_etapes();
+    if (!points_vus) rejouer_routes(routes, destination, entree.octets_lus());
+    if (bilan) bilan->nb_etapes = destination.nb_etapes();
 }
 
 }  // namespace trelvix

@@ -99,11 +99,11 @@ std::string route_par_la_table(const std::string& piste, const std::string& rout
     return essais::lire_fichier(route);
 }
 
-class route_directe : public testing::TestWithParam<cas_piste> {};
+class itineraire_direct : public testing::TestWithParam<cas_piste> {};
 
 // Every case runs through the real file operations, and through reads (of the track and of the
 // steps moved) cut at 1,000 bytes.
-TEST_P(route_directe, memes_octets_que_par_la_table) {
+TEST_P(itineraire_direct, memes_octets_que_par_la_table) {
     const cas_piste& c = GetParam();
     essais::dossier_temporaire dossier;
     essais::ecrire_fichier(dossier / "piste.txt", c.piste);
@@ -125,7 +125,7 @@ TEST_P(route_directe, memes_octets_que_par_la_table) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(pistes, route_directe, testing::ValuesIn(cas), essais::nom_du_cas);
+INSTANTIATE_TEST_SUITE_P(pistes, itineraire_direct, testing::ValuesIn(cas), essais::nom_du_cas);
 
 }  // namespace
 }  // namespace trelvix
