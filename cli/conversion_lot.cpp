@@ -1,11 +1,8 @@
 #include "conversion_lot.h"
 
-#include "bilan_cli.h"
 #include "codes_sortie.h"
-#include "convertir.h"
+#include "conversion_une_trace.h"
 #include "dossier_existant.h"
-#include "fichiers/erreur_es.h"
-#include "messages.h"
 #include "nom_affichable.h"
 #include "nom_sortie.h"
 #include "routes_ecrites.h"
@@ -13,25 +10,6 @@
 namespace trelvix::cli {
 
 namespace {
-
-// Converts one file of the batch; reports its failure and returns false when it fails.
-bool convertir_fichier(const std::string& entree, const std::string& sortie,
-                       operations_fichiers& operations, std::ostream& erreurs) {
-    etat_selection selection{
-        .chemin_PCX5 = entree, .choisi_PCX5 = true, .chemin_IGN = sortie, .choisi_IGN = true};
-    bilan_lecture bilan;
-    try {
-        // Each file's "Conversion terminée" would only repeat itself: the count says it.
-        convertir(
-            selection, [](std::string_view) {}, operations, &bilan);
-    } catch (const erreur_es& erreur) {
-        erreurs << nom_affichable(entree) << " : " << message_erreur(erreur.numero()) << '\n';
-        return false;
-    }
-    const std::string nom = nom_affichable(entree);
-    afficher_bilan_lecture(nom, bilan, nom + " : ", erreurs);
-    return true;
-}
 
 void afficher_bilan(std::size_t reussis, std::size_t total, std::ostream& erreurs) {
     erreurs << "Fichiers convertis : " << reussis << " sur " << total << ".\n";
@@ -61,7 +39,11 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
                     << ".\n";
             continue;
         }
-        if (!convertir_fichier(entree, sortie, operations, erreurs)) continue;
+        // Each file's "Conversion terminée" would only repeat itself: the count says it.
+        const std::string nom = nom_affichable(entree);
+        if (convertir_une_trace(entree, sortie, operations, nom, nom + " : ", texte_statut::tu,
+                                erreurs) != code_reussite)
+            continue;
         ++reussis;
         if (auto route = operations.identifier(sortie)) routes.retenir(*route, entree);
     }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
 
 namespace trelvix {

@@ -3,8 +3,9 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "messages.h"
+#include "fichiers/messages_erreur.h"
 
 namespace trelvix {
 
@@ -23,5 +24,9 @@ class erreur_es : public std::exception {
     // Shared, so that copying the exception cannot fail.
     std::shared_ptr<const std::string> message_;
 };
+
+// Throws erreur_es with the number for a failed POSIX call on `chemin`, from its errno value
+// (numero_pour_errno).
+[[noreturn]] void echec_systeme(int valeur_errno, std::string_view chemin = {});
 
 }  // namespace trelvix

@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <string>
 
-#include "fichiers/erreur_es.h"
-
 namespace trelvix {
 
 namespace {
@@ -68,10 +66,6 @@ int numero_pour_errno(int valeur_errno, std::string_view chemin) {
         default:
             return erreur_autre;
     }
-}
-
-void echec_systeme(int valeur_errno, std::string_view chemin) {
-    throw erreur_es(numero_pour_errno(valeur_errno, chemin));
 }
 
 }  // namespace trelvix

@@ -22,7 +22,4 @@ inline constexpr int erreur_autre = 31;
 // The number for a failed POSIX call on `chemin`, from its errno value.
 int numero_pour_errno(int valeur_errno, std::string_view chemin);
 
-// Throws erreur_es with that number.
-[[noreturn]] void echec_systeme(int valeur_errno, std::string_view chemin = {});
-
 }  // namespace trelvix

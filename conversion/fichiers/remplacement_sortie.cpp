@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "fichiers/cible_finale.h"
+#include "fichiers/erreur_es.h"
 #include "fichiers/nom_provisoire.h"
 #include "fichiers/numeros_erreur.h"
 

@@ -25,7 +25,6 @@ class geodesie {
 
     // The datum of the positions given from now on.
     void choisir_datum(const datum_pcx5& datum);
-    const datum_pcx5& datum() const { return datum_; }
 
     // Latitude and longitude in the datum (degrees) to WGS 84; false when it cannot be done.
     bool vers_wgs84(double& latitude, double& longitude);

@@ -42,8 +42,8 @@ class lecture_positions {
 
     // A line starting with "T": `cellule` gets its position. A position no layout
     // recognises is read as the lettered layout "N45.1234567 E006.1234567" always was
-    // (lire_position_lettree); in degrees a line of that very layout counts as recognised, and under a
-    // datum other than WGS 84 it is moved to WGS 84 like the other layouts. Whether a
+    // (lire_position_lettree); in degrees a line of that very layout counts as recognised, and
+    // under a datum other than WGS 84 it is moved to WGS 84 like the other layouts. Whether a
     // lettered line is exactly of that layout is only looked at when `verifier_lettres`:
     // otherwise such a line is said to be recognised.
     reconnaissance lire_trace(std::string_view ligne, Etape& cellule, bool verifier_lettres);
@@ -52,8 +52,6 @@ class lecture_positions {
     // recognised, lettered degrees included ("N53.5694885 E010.0320044"); `cellule` is then
     // filled.
     bool lire_route(std::string_view ligne, Etape& cellule);
-
-    systeme_coordonnees systeme() const { return systeme_; }
 
   private:
     bool lire_champs(const champs_ligne& champs, bool lettres_en_degres, Etape& cellule);

@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "fichiers/messages_erreur.h"
 
 #include "fichiers/numeros_erreur.h"
 
