@@ -35,16 +35,32 @@ struct coordonnee {
     bool negative = false;
 };
 
-// Splits the mark off a word: a sign ("+", "-") when `signes`, a letter (positive, then
-// negative) when the letters are given, nothing when `sans_marque` allows it.
-std::optional<coordonnee> separer_marque(std::string_view mot, bool signes, char positive,
-                                         char negative, bool sans_marque) {
+// The marks a layout allows in front of a coordinate's number.
+enum class marques_admises {
+    lettre,                  // the coordinate's letter only: "N" or "S", "E" or "W"
+    signe_ou_aucune,         // "+", "-" or nothing
+    signe_lettre_ou_aucune,  // a sign, the coordinate's letter or nothing
+};
+
+// A coordinate's two letters: the positive one, then the negative one.
+struct lettres_coordonnee {
+    char positive = 0;
+    char negative = 0;
+};
+constexpr lettres_coordonnee lettres_latitude{'N', 'S'};
+constexpr lettres_coordonnee lettres_longitude{'E', 'W'};
+
+// Splits the mark off a word, as `admises` allows.
+std::optional<coordonnee> separer_marque(std::string_view mot, marques_admises admises,
+                                         lettres_coordonnee lettres = {}) {
     if (mot.empty()) return std::nullopt;
     char c = mot[0];
+    bool signes = admises != marques_admises::lettre;
     if (signes && (c == '+' || c == '-')) return coordonnee{mot.substr(1), c == '-'};
-    if (positive && (c == positive || c == negative))
-        return coordonnee{mot.substr(1), c == negative};
-    if (sans_marque) return coordonnee{mot, false};
+    if (admises != marques_admises::signe_ou_aucune &&
+        (c == lettres.positive || c == lettres.negative))
+        return coordonnee{mot.substr(1), c == lettres.negative};
+    if (signes) return coordonnee{mot, false};
     return std::nullopt;
 }
 
@@ -83,9 +99,9 @@ std::optional<double> minutes_a_part(std::string_view mot) {
 }
 
 // Degrees of that layout: a letter, then one to `chiffres_max` digits.
-std::optional<coordonnee> degres_a_part(std::string_view mot, char positive, char negative,
+std::optional<coordonnee> degres_a_part(std::string_view mot, lettres_coordonnee lettres,
                                         std::size_t chiffres_max) {
-    std::optional<coordonnee> marquee = separer_marque(mot, false, positive, negative, false);
+    std::optional<coordonnee> marquee = separer_marque(mot, marques_admises::lettre, lettres);
     if (!marquee || marquee->chiffres.empty() || marquee->chiffres.size() > chiffres_max)
         return std::nullopt;
     for (char c : marquee->chiffres)
@@ -275,12 +291,12 @@ bool lecture_positions::lire_champs(const champs_ligne& champs, bool lettres_en_
 bool lecture_positions::lire_degres(const champs_ligne& champs, bool avec_lettres, Etape& cellule) {
     if (champs.nombre < 2) return false;
     std::optional<coordonnee> latitude =
-        avec_lettres ? separer_marque(champs.mots[0], false, 'N', 'S', false)
-                     : separer_marque(champs.mots[0], true, 0, 0, true);
+        avec_lettres ? separer_marque(champs.mots[0], marques_admises::lettre, lettres_latitude)
+                     : separer_marque(champs.mots[0], marques_admises::signe_ou_aucune);
     if (!latitude) return false;
     std::optional<coordonnee> longitude =
-        avec_lettres ? separer_marque(champs.mots[1], false, 'E', 'W', false)
-                     : separer_marque(champs.mots[1], true, 0, 0, true);
+        avec_lettres ? separer_marque(champs.mots[1], marques_admises::lettre, lettres_longitude)
+                     : separer_marque(champs.mots[1], marques_admises::signe_ou_aucune);
     if (!longitude) return false;
     // Texts that fit the cell are copied: their range is checked without working out their
     // values. Longer ones are written anew rather than cut into another number.
@@ -303,9 +319,9 @@ bool lecture_positions::lire_degres(const champs_ligne& champs, bool avec_lettre
 
 bool lecture_positions::lire_minutes_a_part(const champs_ligne& champs, Etape& cellule) {
     if (champs.nombre < 4) return false;
-    std::optional<coordonnee> degres_lat = degres_a_part(champs.mots[0], 'N', 'S', 2);
+    std::optional<coordonnee> degres_lat = degres_a_part(champs.mots[0], lettres_latitude, 2);
     if (!degres_lat) return false;
-    std::optional<coordonnee> degres_lon = degres_a_part(champs.mots[2], 'E', 'W', 3);
+    std::optional<coordonnee> degres_lon = degres_a_part(champs.mots[2], lettres_longitude, 3);
     std::optional<double> minutes_lat = minutes_a_part(champs.mots[1]);
     std::optional<double> minutes_lon = minutes_a_part(champs.mots[3]);
     if (!degres_lon || !minutes_lat || !minutes_lon) return false;
@@ -316,8 +332,10 @@ bool lecture_positions::lire_minutes_a_part(const champs_ligne& champs, Etape& c
 
 bool lecture_positions::lire_colles(const champs_ligne& champs, Etape& cellule) {
     if (champs.nombre < 2) return false;
-    std::optional<coordonnee> latitude = separer_marque(champs.mots[0], true, 'N', 'S', true);
-    std::optional<coordonnee> longitude = separer_marque(champs.mots[1], true, 'E', 'W', true);
+    std::optional<coordonnee> latitude =
+        separer_marque(champs.mots[0], marques_admises::signe_lettre_ou_aucune, lettres_latitude);
+    std::optional<coordonnee> longitude =
+        separer_marque(champs.mots[1], marques_admises::signe_lettre_ou_aucune, lettres_longitude);
     if (!latitude || !longitude) return false;
     auto lire = systeme_ == systeme_coordonnees::degres_minutes ? degres_minutes_colles
                                                                 : degres_minutes_secondes_colles;
