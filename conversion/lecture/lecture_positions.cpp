@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -33,13 +31,6 @@ constexpr std::size_t largeur_longitude = 11;
 struct coordonnee {
     std::string_view chiffres;
     bool negative = false;
-};
-
-// The marks a layout allows in front of a coordinate's number.
-enum class marques_admises {
-    lettre,                  // the coordinate's letter only: "N" or "S", "E" or "W"
-    signe_ou_aucune,         // "+", "-" or nothing
-    signe_lettre_ou_aucune,  // a sign, the coordinate's letter or nothing
 };
 
 // A coordinate's two letters: the positive one, then the negative one.
@@ -118,44 +109,13 @@ std::vector<std::string_view> tous_les_mots(std::string_view texte) {
     return mots;
 }
 
-// True when the eight bytes of `octets` are all digits (the test of simdjson's
-// is_made_of_eight_digits_fast).
-bool huit_chiffres(std::uint64_t octets) {
-    return ((octets & 0xF0F0F0F0F0F0F0F0) |
-            (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
-}
+}  // namespace
 
-// `octets` with its byte `rang` (in memory order) made a "0".
-std::uint64_t avec_zero(std::uint64_t octets, unsigned rang) {
-    unsigned decalage = 8 * rang;
-    return (octets & ~(std::uint64_t{0xFF} << decalage)) | (std::uint64_t{'0'} << decalage);
-}
-
-// decimale_au_plus for a cell's text, eight bytes at a time when the text fills the cell with
-// 7 decimals ("45.1234567", "006.1234567"), as receivers write it: this runs for every point
-// of the most common layout when the command line reports.
-template <std::size_t N>
-bool nombre_de_cellule(const texte_court<N>& texte, unsigned limite) {
-    constexpr std::size_t point = N - 8;
-    if (std::endian::native != std::endian::little || texte.longueur != N ||
-        texte.octets[point] != '.')
-        return decimale_au_plus(texte.vue(), limite);
-    std::uint64_t debut, fin;
-    std::memcpy(&debut, texte.octets, 8);
-    std::memcpy(&fin, texte.octets + point, 8);
-    std::uint64_t decimales = avec_zero(fin, 0);
-    if (!huit_chiffres(avec_zero(debut, point)) || !huit_chiffres(decimales)) return false;
-    unsigned entier = 0;
-    for (std::size_t k = 0; k < point; ++k)
-        entier = entier * 10 + static_cast<unsigned>(texte.octets[k] - '0');
-    return entier < limite || (entier == limite && decimales == 0x3030303030303030);
-}
-
-// True when the lettered reading gave exactly the two numbers of the line's first words,
-// the first of which starts at `debut`: each copied text is a number that ends its word. As
-// such numbers hold no letter, the reading took the text after the first word's letter,
-// then after the second's, and stopped there.
-bool lettree_exacte(std::string_view ligne, std::size_t debut, const Etape& cellule) {
+// The lettered reading gave exactly the two numbers of the line's first words when each
+// copied text is a number that ends its word: as such numbers hold no letter, the reading
+// took the text after the first word's letter, then after the second's, and stopped there.
+bool position_lettree_exacte(std::string_view ligne, const Etape& cellule) {
+    std::size_t debut = champs_ligne::sauter_blancs(ligne, 1);
     std::size_t fin_latitude = debut + 1 + cellule.latitude.longueur;
     if (fin_latitude >= ligne.size() || !champs_ligne::est_blanc(ligne[fin_latitude])) return false;
     std::size_t debut_longitude = champs_ligne::sauter_blancs(ligne, fin_latitude);
@@ -165,8 +125,11 @@ bool lettree_exacte(std::string_view ligne, std::size_t debut, const Etape& cell
     std::size_t fin_longitude = debut_longitude + 1 + cellule.longitude.longueur;
     if (fin_longitude < ligne.size() && !champs_ligne::est_blanc(ligne[fin_longitude]))
         return false;
-    return nombre_de_cellule(cellule.latitude, 90) && nombre_de_cellule(cellule.longitude, 180);
+    return decimale_au_plus(cellule.latitude.vue(), 90) &&
+           decimale_au_plus(cellule.longitude.vue(), 180);
 }
+
+namespace {
 
 // True when the word at `debut` is longer than three bytes.
 bool mot_long(std::string_view ligne, std::size_t debut) {
@@ -240,8 +203,7 @@ geodesie& lecture_positions::outils_geodesie() {
     return *geodesie_;
 }
 
-reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cellule,
-                                             bool verifier_lettres) {
+reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cellule) {
     std::size_t debut = champs_ligne::sauter_blancs(ligne, 1);
     // Under another datum, lettered degrees are moved to WGS 84 like any other position:
     // their texts as they stand would put the point a hundred metres or more away.
@@ -251,9 +213,7 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
         // The lettered layout, by far the most common: its first word is too long for
         // degrees and minutes apart, and no other layout of degrees starts with a letter.
         lire_position_lettree(ligne, cellule);
-        return !verifier_lettres || lettree_exacte(ligne, debut, cellule)
-                   ? reconnaissance::reconnue
-                   : reconnaissance::non_reconnue;
+        return reconnaissance::lettree;
     }
     // Signed degrees need only two words; the other layouts may need four.
     bool degres_signes = systeme_ == systeme_coordonnees::degres && debut < ligne.size() &&
@@ -263,8 +223,8 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
         champs_ligne::decouper(ligne.substr(1), degres_signes ? 2 : champs_ligne::nombre_max);
     if (lire_champs(champs, autre_datum, cellule)) return reconnaissance::reconnue;
     lire_position_lettree(ligne, cellule);
-    bool lettree = systeme_ == systeme_coordonnees::degres && lettree_exacte(ligne, debut, cellule);
-    return lettree ? reconnaissance::reconnue : reconnaissance::non_reconnue;
+    return systeme_ == systeme_coordonnees::degres ? reconnaissance::lettree
+                                                   : reconnaissance::non_reconnue;
 }
 
 bool lecture_positions::lire_route(std::string_view ligne, Etape& cellule) {
@@ -279,8 +239,9 @@ bool lecture_positions::lire_champs(const champs_ligne& champs, bool lettres_en_
         case systeme_coordonnees::utm_ups:
             return lire_grille(champs, cellule);
         case systeme_coordonnees::degres:
-            return lire_degres(champs, false, cellule) || lire_minutes_a_part(champs, cellule) ||
-                   (lettres_en_degres && lire_degres(champs, true, cellule));
+            return lire_degres(champs, marques_admises::signe_ou_aucune, cellule) ||
+                   lire_minutes_a_part(champs, cellule) ||
+                   (lettres_en_degres && lire_degres(champs, marques_admises::lettre, cellule));
         case systeme_coordonnees::degres_minutes:
         case systeme_coordonnees::degres_minutes_secondes:
             return lire_minutes_a_part(champs, cellule) || lire_colles(champs, cellule);
@@ -288,15 +249,13 @@ bool lecture_positions::lire_champs(const champs_ligne& champs, bool lettres_en_
     return false;
 }
 
-bool lecture_positions::lire_degres(const champs_ligne& champs, bool avec_lettres, Etape& cellule) {
+bool lecture_positions::lire_degres(const champs_ligne& champs, marques_admises marques,
+                                    Etape& cellule) {
     if (champs.nombre < 2) return false;
-    std::optional<coordonnee> latitude =
-        avec_lettres ? separer_marque(champs.mots[0], marques_admises::lettre, lettres_latitude)
-                     : separer_marque(champs.mots[0], marques_admises::signe_ou_aucune);
+    std::optional<coordonnee> latitude = separer_marque(champs.mots[0], marques, lettres_latitude);
     if (!latitude) return false;
     std::optional<coordonnee> longitude =
-        avec_lettres ? separer_marque(champs.mots[1], marques_admises::lettre, lettres_longitude)
-                     : separer_marque(champs.mots[1], marques_admises::signe_ou_aucune);
+        separer_marque(champs.mots[1], marques, lettres_longitude);
     if (!longitude) return false;
     // Texts that fit the cell are copied: their range is checked without working out their
     // values. Longer ones are written anew rather than cut into another number.

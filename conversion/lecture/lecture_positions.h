@@ -15,7 +15,16 @@ enum class systeme_coordonnees { degres, degres_minutes, degres_minutes_secondes
 // What became of a line's position.
 enum class reconnaissance {
     reconnue,      // read by one of the layouts below
+    lettree,       // read by the lettered reading, in degrees; position_lettree_exacte tells
+                   // whether the line is exactly of that layout
     non_reconnue,  // copied as the lettered reading gives it, which may not be a position
+};
+
+// The marks a layout allows in front of a coordinate's number.
+enum class marques_admises {
+    lettre,                  // the coordinate's letter only: "N" or "S", "E" or "W"
+    signe_ou_aucune,         // "+", "-" or nothing
+    signe_lettre_ou_aucune,  // a sign, the coordinate's letter or nothing
 };
 
 // Fills `cellule` from the text of one track-point line by the lettered reading, the one every
@@ -23,6 +32,11 @@ enum class reconnaissance {
 // at most 10 bytes, and the text after "E" or "W", at most 11 bytes, the letter giving the
 // sign; markers are looked for in the line's first 100 bytes.
 void lire_position_lettree(std::string_view ligne, Etape& cellule);
+
+// True when that reading of `ligne` gave `cellule` exactly the two numbers of the line's
+// first words, "N45.1234567 E006.1234567": a latitude of at most 90, a longitude of at most
+// 180. Worth its cost only when a report tells which lines were not recognised.
+bool position_lettree_exacte(std::string_view ligne, const Etape& cellule);
 
 // The reading of positions through one run: the coordinate system and the datum that the
 // "U" and "M" lines set for the lines after them, and the layouts a position may take:
@@ -42,11 +56,10 @@ class lecture_positions {
 
     // A line starting with "T": `cellule` gets its position. A position no layout
     // recognises is read as the lettered layout "N45.1234567 E006.1234567" always was
-    // (lire_position_lettree); in degrees a line of that very layout counts as recognised, and
-    // under a datum other than WGS 84 it is moved to WGS 84 like the other layouts. Whether a
-    // lettered line is exactly of that layout is only looked at when `verifier_lettres`:
-    // otherwise such a line is said to be recognised.
-    reconnaissance lire_trace(std::string_view ligne, Etape& cellule, bool verifier_lettres);
+    // (lire_position_lettree); in degrees, such a line may be of that very layout (the
+    // answer is then `lettree`), and under a datum other than WGS 84 a lettered position is
+    // moved to WGS 84 like the other layouts.
+    reconnaissance lire_trace(std::string_view ligne, Etape& cellule);
 
     // A line starting with "W": true when its position, from its 10th byte on, is
     // recognised, lettered degrees included ("N53.5694885 E010.0320044"); `cellule` is then
@@ -55,7 +68,7 @@ class lecture_positions {
 
   private:
     bool lire_champs(const champs_ligne& champs, bool lettres_en_degres, Etape& cellule);
-    bool lire_degres(const champs_ligne& champs, bool avec_lettres, Etape& cellule);
+    bool lire_degres(const champs_ligne& champs, marques_admises marques, Etape& cellule);
     bool lire_minutes_a_part(const champs_ligne& champs, Etape& cellule);
     bool lire_colles(const champs_ligne& champs, Etape& cellule);
     bool lire_grille(const champs_ligne& champs, Etape& cellule);

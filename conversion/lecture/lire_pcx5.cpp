@@ -35,11 +35,12 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
         if (ligne.empty()) continue;
         switch (ligne[0]) {
             case 'T': {
-                // Only a report needs to know whether a lettered line is exactly of its layout.
                 Etape& cellule = destination.preparer();
-                if (lecture.lire_trace(ligne, cellule, bilan != nullptr) ==
-                        reconnaissance::non_reconnue &&
-                    bilan)
+                reconnaissance lue = lecture.lire_trace(ligne, cellule);
+                // Only a report needs to know whether a lettered line is exactly of its layout.
+                if (bilan &&
+                    (lue == reconnaissance::non_reconnue ||
+                     (lue == reconnaissance::lettree && !position_lettree_exacte(ligne, cellule))))
                     bilan->noter_non_reconnue(numero_ligne);
                 destination.garder(cellule, entree.octets_lus());
                 points_vus = true;
