@@ -3,9 +3,9 @@
 #include "codes_sortie.h"
 #include "conversion_une_trace.h"
 #include "dossier_existant.h"
+#include "itineraires_ecrits.h"
 #include "nom_affichable.h"
 #include "nom_sortie.h"
-#include "routes_ecrites.h"
 
 namespace trelvix::cli {
 
@@ -24,7 +24,7 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
         erreurs << "Dossier introuvable : " << nom_affichable(dossier) << ".\n";
         return code_echec;
     }
-    routes_ecrites routes;
+    itineraires_ecrits ecrits;
     std::size_t reussis = 0;
     for (std::size_t k = 0; k < fichiers.size(); ++k) {
         const std::string& entree = fichiers[k];
@@ -32,8 +32,9 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
             erreurs << '[' << k + 1 << '/' << fichiers.size() << "] " << nom_affichable(entree)
                     << '\n';
         std::string sortie = chemin_dans_dossier(dossier, nom_sortie(entree));
-        // Whatever the names, the file system says whether this route is one already written.
-        if (const std::string* premier = routes.auteur(operations.identifier(sortie))) {
+        // Whatever the names, the file system says whether this itinéraire is one already
+        // written.
+        if (const std::string* premier = ecrits.auteur(operations.identifier(sortie))) {
             erreurs << nom_affichable(entree) << " : non converti, sa sortie "
                     << nom_affichable(sortie) << " est déjà celle de " << nom_affichable(*premier)
                     << ".\n";
@@ -45,7 +46,7 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
                                 erreurs) != code_reussite)
             continue;
         ++reussis;
-        if (auto route = operations.identifier(sortie)) routes.retenir(*route, entree);
+        if (auto itineraire = operations.identifier(sortie)) ecrits.retenir(*itineraire, entree);
     }
     afficher_bilan(reussis, fichiers.size(), erreurs);
     return reussis == fichiers.size() ? code_reussite : code_echec;

@@ -8,7 +8,7 @@
 
 namespace trelvix {
 
-// Writes the table as an IGN Rando route document (".rdn", windows-1252, CR LF lines).
+// Writes the table as an IGN Rando itinéraire document (".rdn", windows-1252, CR LF lines).
 void ecrire_IGN(fichier_sortie& sortie, const table_etapes& table);
 
 // The same document in three parts, for steps written as they come: what comes before the

@@ -22,7 +22,7 @@ class table_etapes final : public destination_etapes {
   public:
     static constexpr std::size_t octets_par_bloc = 2 * 1024 * 1024;
     static constexpr std::size_t cellules_par_bloc = octets_par_bloc / sizeof(Etape);
-    // The most steps a route may have: its count is written as a 32-bit number.
+    // The most steps an itinéraire may have: its count is written as a 32-bit number.
     static constexpr std::int32_t nb_etapes_max = std::numeric_limits<std::int32_t>::max();
 
     // Adds an empty cell and returns it; throws erreur_es(8) when the table cannot grow.

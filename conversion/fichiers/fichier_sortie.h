@@ -10,8 +10,8 @@
 
 namespace trelvix {
 
-// A route file created for writing, written through a buffer. valider() writes out the rest
-// and puts the route in place at its path, on the device; fermer() closes. Closed or
+// An itinéraire file created for writing, written through a buffer. valider() writes out the
+// rest and puts the itinéraire in place at its path, on the device; fermer() closes. Closed or
 // destroyed before valider() (a run stopping on a failure), it is given up: the file at the
 // path stays as it was.
 class fichier_sortie {

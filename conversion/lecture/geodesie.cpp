@@ -77,7 +77,8 @@ struct geodesie::transformations {
     }
 };
 
-geodesie::geodesie() : transformations_(std::make_unique<transformations>()) {
+geodesie::geodesie(const datum_pcx5& datum)
+    : transformations_(std::make_unique<transformations>()), datum_(datum) {
     const fonctions_proj* proj = charger_proj();
     if (!proj) return;
     transformations_->contexte.reset(proj->context_create());
@@ -87,8 +88,7 @@ geodesie::geodesie() : transformations_(std::make_unique<transformations>()) {
 
 geodesie::~geodesie() = default;
 
-void geodesie::choisir_datum(const datum_pcx5& datum) {
-    datum_ = datum;
+void geodesie::datum_change() {
     transformations& t = *transformations_;
     t.decalage.reset();
     t.decalage_cree = false;

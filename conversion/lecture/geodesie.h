@@ -14,17 +14,18 @@ struct datum_pcx5 {
 
 // Positions on the Earth through the PROJ library: grid coordinates to latitude and
 // longitude, and the standard Molodensky shift from a track's datum to WGS 84. One per
-// run; each transformation is set up once, when first needed, and kept. Without PROJ
-// (bibliotheque_proj.h) every transformation fails.
+// run; each transformation is set up once, when first needed, and kept until the datum
+// changes. Without PROJ (bibliotheque_proj.h) every transformation fails.
 class geodesie {
   public:
-    geodesie();
+    // `datum`: the datum of the positions given, held by the caller, who tells when it changes.
+    explicit geodesie(const datum_pcx5& datum);
     ~geodesie();
     geodesie(const geodesie&) = delete;
     geodesie& operator=(const geodesie&) = delete;
 
-    // The datum of the positions given from now on.
-    void choisir_datum(const datum_pcx5& datum);
+    // The datum has changed: the transformations made for the old one are forgotten.
+    void datum_change();
 
     // Latitude and longitude in the datum (degrees) to WGS 84; false when it cannot be done.
     bool vers_wgs84(double& latitude, double& longitude);
@@ -37,7 +38,7 @@ class geodesie {
   private:
     struct transformations;
     std::unique_ptr<transformations> transformations_;
-    datum_pcx5 datum_;
+    const datum_pcx5& datum_;
 };
 
 }  // namespace trelvix

@@ -114,8 +114,8 @@ std::vector<std::string_view> tous_les_mots(std::string_view texte) {
 // The lettered reading gave exactly the two numbers of the line's first words when each
 // copied text is a number that ends its word: as such numbers hold no letter, the reading
 // took the text after the first word's letter, then after the second's, and stopped there.
-bool position_lettree_exacte(std::string_view ligne, const Etape& cellule) {
-    std::size_t debut = champs_ligne::sauter_blancs(ligne, 1);
+bool lecture_positions::lettree_exacte(std::string_view ligne, const Etape& cellule) const {
+    const std::size_t debut = debut_position_;
     std::size_t fin_latitude = debut + 1 + cellule.latitude.longueur;
     if (fin_latitude >= ligne.size() || !champs_ligne::est_blanc(ligne[fin_latitude])) return false;
     std::size_t debut_longitude = champs_ligne::sauter_blancs(ligne, fin_latitude);
@@ -125,8 +125,8 @@ bool position_lettree_exacte(std::string_view ligne, const Etape& cellule) {
     std::size_t fin_longitude = debut_longitude + 1 + cellule.longitude.longueur;
     if (fin_longitude < ligne.size() && !champs_ligne::est_blanc(ligne[fin_longitude]))
         return false;
-    return decimale_au_plus(cellule.latitude.vue(), 90) &&
-           decimale_au_plus(cellule.longitude.vue(), 180);
+    return decimale_au_plus_en_cadre<largeur_latitude>(cellule.latitude.vue(), 90) &&
+           decimale_au_plus_en_cadre<largeur_longitude>(cellule.longitude.vue(), 180);
 }
 
 namespace {
@@ -192,19 +192,17 @@ void lecture_positions::lire_datum(std::string_view ligne) {
     if (complet)
         lu = {*parametres[0], *parametres[1], *parametres[2], *parametres[3], *parametres[4]};
     datum_ = lu;
-    if (geodesie_) geodesie_->choisir_datum(datum_);
+    if (geodesie_) geodesie_->datum_change();
 }
 
 geodesie& lecture_positions::outils_geodesie() {
-    if (!geodesie_) {
-        geodesie_ = std::make_unique<geodesie>();
-        geodesie_->choisir_datum(datum_);
-    }
+    if (!geodesie_) geodesie_ = std::make_unique<geodesie>(datum_);
     return *geodesie_;
 }
 
 reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cellule) {
-    std::size_t debut = champs_ligne::sauter_blancs(ligne, 1);
+    const std::size_t debut = champs_ligne::sauter_blancs(ligne, 1);
+    debut_position_ = debut;
     // Under another datum, lettered degrees are moved to WGS 84 like any other position:
     // their texts as they stand would put the point a hundred metres or more away.
     bool autre_datum = !datum_.est_wgs84();

@@ -15,7 +15,7 @@ enum class systeme_coordonnees { degres, degres_minutes, degres_minutes_secondes
 // What became of a line's position.
 enum class reconnaissance {
     reconnue,      // read by one of the layouts below
-    lettree,       // read by the lettered reading, in degrees; position_lettree_exacte tells
+    lettree,       // read by the lettered reading, in degrees; lettree_exacte() tells
                    // whether the line is exactly of that layout
     non_reconnue,  // copied as the lettered reading gives it, which may not be a position
 };
@@ -33,11 +33,6 @@ enum class marques_admises {
 // sign; markers are looked for in the line's first 100 bytes.
 void lire_position_lettree(std::string_view ligne, Etape& cellule);
 
-// True when that reading of `ligne` gave `cellule` exactly the two numbers of the line's
-// first words, "N45.1234567 E006.1234567": a latitude of at most 90, a longitude of at most
-// 180. Worth its cost only when a report tells which lines were not recognised.
-bool position_lettree_exacte(std::string_view ligne, const Etape& cellule);
-
 // The reading of positions through one run: the coordinate system and the datum that the
 // "U" and "M" lines set for the lines after them, and the layouts a position may take:
 // - degrees with an optional sign ("+47.8563380 +008.0283022"), in degrees: the texts are
@@ -50,6 +45,11 @@ bool position_lettree_exacte(std::string_view ligne, const Etape& cellule);
 // with the lettered layout's widths and 7 decimals ("-30.0621833", "+091.6103500").
 class lecture_positions {
   public:
+    lecture_positions() = default;
+    // Its geodesy reads the datum where it is: it stays in place.
+    lecture_positions(const lecture_positions&) = delete;
+    lecture_positions& operator=(const lecture_positions&) = delete;
+
     // A line starting with "U" or "M": sets the system or the datum.
     void lire_systeme(std::string_view ligne);
     void lire_datum(std::string_view ligne);
@@ -60,6 +60,12 @@ class lecture_positions {
     // answer is then `lettree`), and under a datum other than WGS 84 a lettered position is
     // moved to WGS 84 like the other layouts.
     reconnaissance lire_trace(std::string_view ligne, Etape& cellule);
+
+    // For the line lire_trace() has just read as `lettree`: true when the lettered reading
+    // gave `cellule` exactly the two numbers of the line's first words,
+    // "N45.1234567 E006.1234567", a latitude of at most 90 and a longitude of at most 180.
+    // Worth its cost only when a report tells which lines were not recognised.
+    bool lettree_exacte(std::string_view ligne, const Etape& cellule) const;
 
     // A line starting with "W": true when its position, from its 10th byte on, is
     // recognised, lettered degrees included ("N53.5694885 E010.0320044"); `cellule` is then
@@ -77,6 +83,7 @@ class lecture_positions {
     geodesie& outils_geodesie();
 
     systeme_coordonnees systeme_ = systeme_coordonnees::degres;
+    std::size_t debut_position_ = 0;  // where the last track point's first word starts
     datum_pcx5 datum_;
     std::unique_ptr<geodesie> geodesie_;  // made when a position first needs it
 };

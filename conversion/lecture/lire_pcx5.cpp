@@ -40,7 +40,7 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
                 // Only a report needs to know whether a lettered line is exactly of its layout.
                 if (bilan &&
                     (lue == reconnaissance::non_reconnue ||
-                     (lue == reconnaissance::lettree && !position_lettree_exacte(ligne, cellule))))
+                     (lue == reconnaissance::lettree && !lecture.lettree_exacte(ligne, cellule))))
                     bilan->noter_non_reconnue(numero_ligne);
                 destination.garder(cellule, entree.octets_lus());
                 points_vus = true;

@@ -1,10 +1,8 @@
 #include "lecture/nombres_pcx5.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace trelvix {
 
@@ -64,40 +62,6 @@ double valeur(std::string_view chiffres) {
     return erreur == std::errc() ? resultat : HUGE_VAL;
 }
 
-// True when the eight bytes of `octets` are all digits (the test of simdjson's
-// is_made_of_eight_digits_fast).
-bool huit_chiffres(std::uint64_t octets) {
-    return ((octets & 0xF0F0F0F0F0F0F0F0) |
-            (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
-}
-
-// `octets` with its byte `rang` (in memory order) made a "0".
-std::uint64_t avec_zero(std::uint64_t octets, unsigned rang) {
-    unsigned decalage = 8 * rang;
-    return (octets & ~(std::uint64_t{0xFF} << decalage)) | (std::uint64_t{'0'} << decalage);
-}
-
-// decimale_au_plus eight bytes at a time, for a text of 1 to 7 digits and exactly 7 decimals
-// ("45.1234567", "006.1234567") as receivers write it; nothing for any other text.
-std::optional<bool> sept_decimales_au_plus(std::string_view texte, unsigned limite) {
-    constexpr std::size_t decimales_et_point = 8;
-    if (std::endian::native != std::endian::little || texte.size() <= decimales_et_point ||
-        texte.size() > 2 * decimales_et_point - 1)
-        return std::nullopt;
-    const std::size_t point = texte.size() - decimales_et_point;
-    if (texte[point] != '.') return std::nullopt;
-    std::uint64_t debut, fin;
-    std::memcpy(&debut, texte.data(), 8);
-    std::memcpy(&fin, texte.data() + point, 8);
-    std::uint64_t decimales = avec_zero(fin, 0);
-    if (!huit_chiffres(avec_zero(debut, static_cast<unsigned>(point))) || !huit_chiffres(decimales))
-        return false;
-    unsigned entier = 0;
-    for (std::size_t k = 0; k < point; ++k)
-        entier = entier * 10 + static_cast<unsigned>(texte[k] - '0');
-    return entier < limite || (entier == limite && decimales == 0x3030303030303030);
-}
-
 }  // namespace
 
 std::optional<double> valeur_decimale(std::string_view texte) {
@@ -106,9 +70,7 @@ std::optional<double> valeur_decimale(std::string_view texte) {
 }
 
 bool decimale_au_plus(std::string_view texte, unsigned limite) {
-    // This serves every point of the most common layouts: their usual form eight bytes at a
-    // time, any other in one pass.
-    if (std::optional<bool> rapide = sept_decimales_au_plus(texte, limite)) return *rapide;
+    // One pass: this serves every point of the most common layout.
     std::size_t p = 0;
     unsigned entier = 0;
     for (; p < texte.size() && est_chiffre(texte[p]); ++p) {

@@ -9,14 +9,14 @@
 
 namespace trelvix::cli {
 
-// The route files one batch has written, known by what the file system says of them (device
+// The itinéraire files one batch has written, known by what the file system says of them (device
 // and inode), not by their names: two names may be one file on a disk that ignores case, or
 // through a link. Each is kept with the input that gave it.
-class routes_ecrites {
+class itineraires_ecrits {
   public:
-    // The input whose route `route` is, or nullptr (also when there is no file).
-    const std::string* auteur(const std::optional<identite_fichier>& route) const;
-    void retenir(const identite_fichier& route, std::string_view entree);
+    // The input whose itinéraire `itineraire` is, or nullptr (also when there is no file).
+    const std::string* auteur(const std::optional<identite_fichier>& itineraire) const;
+    void retenir(const identite_fichier& itineraire, std::string_view entree);
 
   private:
     std::map<identite_fichier, std::string> auteurs_;
