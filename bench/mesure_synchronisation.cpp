@@ -14,10 +14,10 @@
 
 #include "convertir.h"
 #include "dossier_banc.h"
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/operations_posix.h"
 #include "generer_traces.h"
 #include "mediane.h"
-#include "operations_posix.h"
 
 using namespace trelvix;
 

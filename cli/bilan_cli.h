@@ -3,14 +3,14 @@
 #include <ostream>
 #include <string_view>
 
-#include "bilan_lecture.h"
+#include "lecture/bilan_lecture.h"
 
 namespace trelvix::cli {
 
 // Tells on `erreurs` what the reader could not read in the track `nom_trace`: each track
 // point whose position was not recognised ("trace.txt:12 : position non reconnue, recopiée
 // telle quelle"), the first ten only, then their number when there are more; and
-// "aucun point de trace ni de route" when the route is empty, after `prefixe_vide`.
+// "aucun point de trace ni de route" when the itinéraire is empty, after `prefixe_vide`.
 void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bilan,
                             std::string_view prefixe_vide, std::ostream& erreurs);
 

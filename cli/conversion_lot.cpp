@@ -1,39 +1,15 @@
 #include "conversion_lot.h"
 
-#include "bilan_cli.h"
 #include "codes_sortie.h"
-#include "convertir.h"
+#include "conversion_une_trace.h"
 #include "dossier_existant.h"
-#include "erreur_es.h"
-#include "explications_erreur.h"
-#include "fichier_en_cause.h"
+#include "itineraires_ecrits.h"
 #include "nom_affichable.h"
 #include "nom_sortie.h"
-#include "routes_ecrites.h"
 
 namespace trelvix::cli {
 
 namespace {
-
-// Converts one file of the batch; reports its failure and returns false when it fails.
-bool convertir_fichier(const std::string& entree, const std::string& sortie,
-                       operations_fichiers& operations, std::ostream& erreurs) {
-    etat_selection selection{
-        .chemin_PCX5 = entree, .choisi_PCX5 = true, .chemin_IGN = sortie, .choisi_IGN = true};
-    bilan_lecture bilan;
-    fichier_en_cause suivies(operations, entree);
-    try {
-        // Each file's "Conversion terminée" would only repeat itself: the count says it.
-        convertir(
-            selection, [](std::string_view) {}, suivies, &bilan);
-    } catch (const erreur_es& erreur) {
-        erreurs << message_cli(suivies.nom(), erreur.numero()) << '\n';
-        return false;
-    }
-    const std::string nom = nom_affichable(entree);
-    afficher_bilan_lecture(nom, bilan, nom + " : ", erreurs);
-    return true;
-}
 
 void afficher_bilan(std::size_t reussis, std::size_t total, std::ostream& erreurs) {
     erreurs << "Fichiers convertis : " << reussis << " sur " << total << ".\n";
@@ -48,7 +24,7 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
         erreurs << "Dossier introuvable : " << nom_affichable(dossier) << ".\n";
         return code_echec;
     }
-    routes_ecrites routes;
+    itineraires_ecrits ecrits;
     std::size_t reussis = 0;
     for (std::size_t k = 0; k < fichiers.size(); ++k) {
         const std::string& entree = fichiers[k];
@@ -56,16 +32,21 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
             erreurs << '[' << k + 1 << '/' << fichiers.size() << "] " << nom_affichable(entree)
                     << '\n';
         std::string sortie = chemin_dans_dossier(dossier, nom_sortie(entree));
-        // Whatever the names, the file system says whether this route is one already written.
-        if (const std::string* premier = routes.auteur(operations.identifier(sortie))) {
+        // Whatever the names, the file system says whether this itinéraire is one already
+        // written.
+        if (const std::string* premier = ecrits.auteur(operations.identifier(sortie))) {
             erreurs << nom_affichable(entree) << " : non converti, sa sortie "
                     << nom_affichable(sortie) << " est déjà celle de " << nom_affichable(*premier)
                     << ".\n";
             continue;
         }
-        if (!convertir_fichier(entree, sortie, operations, erreurs)) continue;
+        // Each file's "Conversion terminée" would only repeat itself: the count says it.
+        const std::string nom = nom_affichable(entree);
+        if (convertir_une_trace(entree, sortie, operations, nom, nom + " : ", texte_statut::tu,
+                                erreurs) != code_reussite)
+            continue;
         ++reussis;
-        if (auto route = operations.identifier(sortie)) routes.retenir(*route, entree);
+        if (auto itineraire = operations.identifier(sortie)) ecrits.retenir(*itineraire, entree);
     }
     afficher_bilan(reussis, fichiers.size(), erreurs);
     return reussis == fichiers.size() ? code_reussite : code_echec;

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "operations_fichiers.h"
+#include "fichiers/operations_fichiers.h"
 
 namespace trelvix::cli {
 
 // Converts each of `fichiers` into `dossier`, under the name nom_sortie() gives. Without such
 // a folder, says "Dossier introuvable : DOSSIER." and reads no file. A failing
-// file is reported on `erreurs` with its name and the others go on; an input whose route
+// file is reported on `erreurs` with its name and the others go on; an input whose itinéraire
 // file turns out to be one the batch has already written (the same name, or another name
 // of the same file: a link, a disk that ignores case) is not converted and is reported.
 // Names are printed with their control bytes escaped.

@@ -3,11 +3,11 @@
 #include <ostream>
 #include <string>
 
-#include "operations_flux_standard.h"
+#include "fichiers/operations_flux_standard.h"
 
 namespace trelvix::cli {
 
-// Converts the track `entree` into the route file `sortie`, written at exactly that path;
+// Converts the track `entree` into the itinéraire file `sortie`, written at exactly that path;
 // "-" stands for standard input or standard output. The status text once the run has
 // ended, or the message of a failure as the error box words it, goes to `erreurs`.
 // `fermes` tells which standard streams were closed at start. Returns the exit code.

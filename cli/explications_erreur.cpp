@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "messages.h"
-#include "numeros_erreur.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix::cli {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "operations_fichiers.h"
+#include "fichiers/operations_fichiers.h"
 
 namespace trelvix::cli {
 

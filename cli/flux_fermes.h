@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations_flux_standard.h"
+#include "fichiers/operations_flux_standard.h"
 
 namespace trelvix::cli {
 

@@ -1,6 +1,6 @@
 #include "nom_affichable.h"
 
-#include "operations_flux_standard.h"
+#include "fichiers/operations_flux_standard.h"
 
 namespace trelvix::cli {
 

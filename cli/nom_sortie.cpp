@@ -1,5 +1,7 @@
 #include "nom_sortie.h"
 
+#include "ecriture/extension_itineraire.h"
+
 namespace trelvix::cli {
 
 namespace {
@@ -18,7 +20,7 @@ std::string nom_sortie(std::string_view entree) {
     std::string_view nom = dernier_composant(entree);
     std::size_t point = nom.rfind('.');
     if (point != std::string_view::npos && point > 0) nom = nom.substr(0, point);
-    return std::string(nom) + std::string(extension_route);
+    return std::string(nom) + std::string(extension_itineraire);
 }
 
 std::string chemin_dans_dossier(std::string_view dossier, std::string_view nom) {

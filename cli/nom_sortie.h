@@ -5,9 +5,7 @@
 
 namespace trelvix::cli {
 
-inline constexpr std::string_view extension_route = ".rdn";
-
-// The route file's name for the track `entree` in a batch: its last path component, with
+// The itinéraire file's name for the track `entree` in a batch: its last path component, with
 // ".rdn" in place of its extension (from its last "."), or with ".rdn" appended when it
 // has none. A leading "." starts no extension (".trace" gives ".trace.rdn").
 std::string nom_sortie(std::string_view entree);

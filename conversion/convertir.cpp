@@ -2,35 +2,29 @@
 
 #include <new>
 
-#include "ecrire_ign.h"
-#include "erreur_es.h"
-#include "fichier_entree.h"
-#include "fichier_sortie.h"
-#include "limite_taille_fichier.h"
-#include "lire_pcx5.h"
+#include "ecriture/ecrire_ign.h"
+#include "ecriture/itineraire_direct.h"
+#include "ecriture/table_etapes.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/fichier_entree.h"
+#include "fichiers/fichier_sortie.h"
+#include "fichiers/limite_taille_fichier.h"
+#include "fichiers/numeros_erreur.h"
+#include "lecture/lire_pcx5.h"
 #include "messages.h"
-#include "numeros_erreur.h"
-#include "route_directe.h"
-#include "table_etapes.h"
 
 namespace trelvix {
 
 namespace {
 
-// The route is written as the track is read, in memory that does not grow with the track:
-// the routes of a file without track points are the only steps kept until the end.
+// The itinéraire is written as the track is read, in memory that does not grow with the
+// track: the routes of a file without track points are the only steps kept until the end.
 void convertir_en_un_passage(fichier_entree& entree, fichier_sortie& sortie,
                              operations_fichiers& operations, bilan_lecture* bilan) {
-    route_directe route(sortie, entree, operations.taille_entree(entree.poignee()));
-    table_etapes routes = lire_points(entree, route, bilan);
+    itineraire_direct itineraire(sortie, operations.taille_entree(entree.poignee()));
+    lire_PCX5(entree, itineraire, bilan);
     operations.verifier_entree(entree.poignee());
-    if (route.nb_etapes() == 0) {
-        route.annoncer(routes.nb_etapes());
-        for (std::size_t b = 0; b < routes.nb_blocs(); ++b)
-            for (const Etape& cellule : routes.cellules_du_bloc(b)) route.garder(cellule);
-    }
-    route.terminer();
-    if (bilan) bilan->nb_etapes = route.nb_etapes();
+    itineraire.terminer();
 }
 
 // An output that is written straight on (standard output, a FIFO, a device) gets the count
@@ -51,7 +45,7 @@ void convertir_fichiers(const etat_selection& selection, const afficheur_statut&
         convertir_en_un_passage(entree, sortie, operations, bilan);
     else
         convertir_par_la_table(entree, sortie, operations, bilan);
-    // The route is whole and on the disk before the user is told so.
+    // The itinéraire is whole and on the disk before the user is told so.
     sortie.valider();
     afficher_statut(statut_termine);
     entree.fermer();

@@ -3,23 +3,22 @@
 #include <functional>
 #include <string_view>
 
-#include "bilan_lecture.h"
 #include "etat_selection.h"
-#include "operations_fichiers.h"
+#include "fichiers/operations_fichiers.h"
+#include "lecture/bilan_lecture.h"
 
 namespace trelvix {
 
 // Shows a status text (UTF-8) to the user.
 using afficheur_statut = std::function<void(std::string_view)>;
 
-// One conversion: checks both choices, opens the track, prepares the route file, reads the
-// whole track (writing the steps as they come into a new route file), checks it did not
-// change meanwhile, writes the rest of the route and puts it in
-// place on the disk, shows "Conversion terminée", closes the input, then the output. A
-// missing choice only shows its status text and touches no file. A failing file operation
-// throws erreur_es; before the status text is shown, the status line is left as it was and
-// so is the file at the output's path. When `bilan` is given, the reader tells there what it
-// could not read.
+// One conversion: checks both choices, opens the track, prepares the itinéraire file, reads
+// the whole track (writing the steps as they come into a new itinéraire file), checks it did
+// not change meanwhile, writes the rest of the itinéraire and puts it in place on the disk, shows
+// "Conversion terminée", closes the input, then the output. A missing choice only shows its status
+// text and touches no file. A failing file operation throws erreur_es; before the status text is
+// shown, the status line is left as it was and so is the file at the output's path. When `bilan` is
+// given, the reader tells there what it could not read.
 void convertir(const etat_selection& selection, const afficheur_statut& afficher_statut,
                operations_fichiers& operations = operations_posix(),
                bilan_lecture* bilan = nullptr);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+
+// The failures' messages come with the file layer that raises them.
+#include "fichiers/messages_erreur.h"
 
 namespace trelvix {
 
@@ -9,9 +11,5 @@ namespace trelvix {
 inline constexpr std::string_view statut_termine = "Conversion terminée";
 inline constexpr std::string_view statut_choix_manquant =
     "Problème : Fichier PCX5 et/ou Fichier IGN Rando non spécifié(s)";
-
-// The message shown for an input/output failure number, with its final full stop:
-// "Fichier introuvable.", "Erreur E/S 112.".
-std::string message_erreur(int numero);
 
 }  // namespace trelvix

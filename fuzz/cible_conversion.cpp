@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "convertir.h"
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
 #include "messages.h"
 #include "modele_pcx5.h"
 #include "operations_memoire.h"

@@ -1,7 +1,7 @@
 #include "gestionnaire_protege.h"
 
 #include "boite_erreur.h"
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
 
 namespace trelvix {
 

@@ -22,6 +22,7 @@
 #include "config_trelvix.h"
 #include "convertir.h"
 #include "dialogue_fichier.h"
+#include "ecriture/extension_itineraire.h"
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
 #include "ui_tform1.h"
@@ -44,7 +45,7 @@ const QString titre_PCX5 = QStringLiteral("Choix PCX5");
 const QString titre_IGN = QStringLiteral("Fichier IGN Rando");
 constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk";
 constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
-constexpr std::string_view suffixe_IGN = ".rdn";
+constexpr std::string_view suffixe_IGN = extension_itineraire;
 
 // An ASCII letter in lower case; any other byte as it is.
 char minuscule(char octet) {
@@ -158,29 +159,20 @@ void retirer_curseur_application() {
     if (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
 }
 
-// The folders the two file dialogs start in, set again at every click. On Windows they are
-// fixed; elsewhere those folders do not exist, and both dialogs start in the user's documents
-// folder, or in the home folder when there is none.
-[[maybe_unused]] QString dossier_documents() {
+// The folders the two file dialogs start in, set again at every click: the user's documents
+// folder, or the home folder when there is none.
+QString dossier_documents() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
     return QDir::homePath();
 }
 
 QString dossier_initial_PCX5() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Mes documents");
-#else
     return dossier_documents();
-#endif
 }
 
 QString dossier_initial_IGN() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Program Files\\IGN Rando");
-#else
     return dossier_documents();
-#endif
 }
 
 // The track a drag brings: one local file that is not a folder, as a full path in the file

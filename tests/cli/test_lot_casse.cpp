@@ -8,7 +8,7 @@
 
 #include "conversion_lot.h"
 #include "dossier_temporaire.h"
-#include "operations_posix.h"
+#include "fichiers/operations_posix.h"
 #include "traces_exemple.h"
 
 namespace trelvix::essais {

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "descripteur.h"
 #include "dossier_temporaire.h"
+#include "fichiers/descripteur.h"
 #include "lancer_cli.h"
 #include "traces_exemple.h"
 

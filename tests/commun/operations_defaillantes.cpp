@@ -1,6 +1,6 @@
 #include "operations_defaillantes.h"
 
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
 
 namespace trelvix::essais {
 

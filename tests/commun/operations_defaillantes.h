@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "operations_posix.h"
+#include "fichiers/operations_posix.h"
 
 namespace trelvix::essais {
 

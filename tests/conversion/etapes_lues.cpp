@@ -1,8 +1,8 @@
 #include "etapes_lues.h"
 
 #include "dossier_temporaire.h"
-#include "fichier_entree.h"
-#include "lire_pcx5.h"
+#include "fichiers/fichier_entree.h"
+#include "lecture/lire_pcx5.h"
 
 namespace trelvix::essais {
 
@@ -18,7 +18,8 @@ std::vector<std::string> etapes_lues(std::string_view contenu, bilan_lecture* bi
     table_etapes table;
     lire_PCX5(entree, table, bilan);
     std::vector<std::string> lues;
-    for (std::int32_t k = 0; k < table.nb_etapes(); ++k) lues.push_back(decrire(table[k]));
+    for (std::size_t b = 0; b < table.nb_blocs(); ++b)
+        for (const Etape& cellule : table.cellules_du_bloc(b)) lues.push_back(decrire(cellule));
     return lues;
 }
 

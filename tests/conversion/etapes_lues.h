@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bilan_lecture.h"
-#include "table_etapes.h"
+#include "ecriture/table_etapes.h"
+#include "lecture/bilan_lecture.h"
 
 namespace trelvix::essais {
 

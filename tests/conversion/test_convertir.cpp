@@ -13,7 +13,7 @@
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
 #include "messages.h"
 #include "operations_defaillantes.h"
 

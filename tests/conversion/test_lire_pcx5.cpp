@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "etapes_lues.h"
-#include "lire_pcx5.h"
+#include "lecture/lecture_positions.h"
+#include "lecture/lire_pcx5.h"
 #include "nom_du_cas.h"
 
 namespace trelvix {
@@ -20,18 +21,18 @@ struct cas_ligne {
     std::string attendu;
 };
 
-class lire_point : public testing::TestWithParam<cas_ligne> {};
+class lire_position_lettree : public testing::TestWithParam<cas_ligne> {};
 
-TEST_P(lire_point, remplit_la_cellule) {
+TEST_P(lire_position_lettree, remplit_la_cellule) {
     Etape cellule;
-    trelvix::lire_point(GetParam().ligne, cellule);  // the function, not the suite
+    trelvix::lire_position_lettree(GetParam().ligne, cellule);  // the function, not the suite
     EXPECT_EQ(decrire(cellule), GetParam().attendu);
 }
 
 const std::string cent_blancs(100, ' ');
 
 INSTANTIATE_TEST_SUITE_P(
-    regles, lire_point,
+    regles, lire_position_lettree,
     testing::Values(
         cas_ligne{"piste_ordinaire", "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416",
                   "45.1234567|+006.1234567"},

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "descripteur.h"
 #include "dossier_temporaire.h"
-#include "meme_fichier.h"
+#include "fichiers/descripteur.h"
+#include "fichiers/meme_fichier.h"
 
 namespace trelvix {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
-#include "erreur_es.h"
 #include "execution_programme.h"
+#include "fichiers/erreur_es.h"
 #include "route_attendue.h"
 
 namespace trelvix {

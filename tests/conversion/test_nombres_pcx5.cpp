@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "nombres_pcx5.h"
+#include "lecture/nombres_pcx5.h"
 
 namespace trelvix {
 namespace {

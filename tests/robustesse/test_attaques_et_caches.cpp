@@ -16,9 +16,9 @@
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
 #include "execution_programme.h"
-#include "operations_posix.h"
+#include "fichiers/operations_posix.h"
 #include "piste_generee.h"
 
 namespace trelvix::essais {

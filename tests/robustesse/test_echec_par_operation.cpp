@@ -8,9 +8,9 @@
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
-#include "erreur_es.h"
-#include "fichier_entree.h"
-#include "fichier_sortie.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/fichier_entree.h"
+#include "fichiers/fichier_sortie.h"
 #include "messages.h"
 #include "operations_defaillantes.h"
 #include "piste_generee.h"

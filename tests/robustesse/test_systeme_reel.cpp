@@ -14,12 +14,12 @@
 #include <stdexcept>
 
 #include "convertir.h"
-#include "descripteur.h"
 #include "dossier_temporaire.h"
-#include "erreur_es.h"
 #include "execution_programme.h"
+#include "fichiers/descripteur.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/operations_posix.h"
 #include "messages.h"
-#include "operations_posix.h"
 #include "piste_generee.h"
 
 namespace trelvix::essais {

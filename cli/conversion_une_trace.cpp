@@ -1,0 +1,34 @@
+#include "conversion_une_trace.h"
+
+#include "bilan_cli.h"
+#include "codes_sortie.h"
+#include "convertir.h"
+#include "explications_erreur.h"
+#include "fichier_en_cause.h"
+#include "fichiers/erreur_es.h"
+
+namespace trelvix::cli {
+
+int convertir_une_trace(const std::string& entree, const std::string& sortie,
+                        operations_fichiers& operations, std::string_view nom,
+                        std::string_view prefixe, texte_statut statut, std::ostream& erreurs) {
+    etat_selection selection{
+        .chemin_PCX5 = entree, .choisi_PCX5 = true, .chemin_IGN = sortie, .choisi_IGN = true};
+    // The status text is set before the files are closed, and closing can still fail: it is
+    // shown once the run has ended well, so a failure is never preceded by it.
+    std::string texte;
+    bilan_lecture bilan;
+    fichier_en_cause suivies(operations, entree);
+    try {
+        convertir(
+            selection, [&](std::string_view statut_lu) { texte = statut_lu; }, suivies, &bilan);
+    } catch (const erreur_es& erreur) {
+        erreurs << message_cli(suivies.nom(), erreur.numero()) << '\n';
+        return code_echec;
+    }
+    afficher_bilan_lecture(nom, bilan, prefixe, erreurs);
+    if (statut == texte_statut::affiche) erreurs << texte << '\n';
+    return code_reussite;
+}
+
+}  // namespace trelvix::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ecriture/table_etapes.h"
+#include "fichiers/fichier_sortie.h"
+
+namespace trelvix {
+
+// Writes the table as an IGN Rando itinéraire document (".rdn", windows-1252, CR LF lines).
+void ecrire_IGN(fichier_sortie& sortie, const table_etapes& table);
+
+// The same document in three parts, for steps written as they come: what comes before the
+// steps (the count `nb_etapes` written as given, from position_nb_etapes on), one step (at
+// most taille_etape_max bytes), and what follows the steps.
+inline constexpr std::size_t position_nb_etapes = 178;
+inline constexpr std::size_t taille_etape_max = 150;
+void ecrire_debut_IGN(fichier_sortie& sortie, std::string_view nb_etapes);
+void ecrire_etape_IGN(fichier_sortie& sortie, const Etape& cellule);
+void ecrire_fin_IGN(fichier_sortie& sortie);
+
+}  // namespace trelvix

@@ -1,0 +1,66 @@
+#include "fichiers/cible_finale.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <vector>
+
+namespace trelvix {
+
+namespace {
+
+bool tient(int dossier, const std::string& nom, const struct stat& infos) {
+    struct stat au_nom {};
+    return ::fstatat(dossier, nom.c_str(), &au_nom, AT_SYMLINK_NOFOLLOW) == 0 &&
+           au_nom.st_dev == infos.st_dev && au_nom.st_ino == infos.st_ino;
+}
+
+// The path the kernel keeps for an open file; empty when it has none (a file removed).
+std::string chemin_noyau(int fd) {
+    const std::string lien = "/proc/self/fd/" + std::to_string(fd);
+    std::vector<char> chemin(256);
+    for (;;) {
+        ssize_t lu = ::readlink(lien.c_str(), chemin.data(), chemin.size());
+        if (lu < 0) return {};
+        if (static_cast<std::size_t>(lu) < chemin.size()) {
+            std::string trouve(chemin.data(), static_cast<std::size_t>(lu));
+            return trouve.starts_with('/') ? trouve : std::string();
+        }
+        chemin.resize(chemin.size() * 2);
+    }
+}
+
+}  // namespace
+
+std::string dossier_de(const std::string& chemin) {
+    std::size_t barre = chemin.rfind('/');
+    if (barre == std::string::npos) return ".";
+    return barre == 0 ? "/" : chemin.substr(0, barre);
+}
+
+std::string nom_dans_dossier(const std::string& chemin) {
+    std::size_t barre = chemin.rfind('/');
+    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+std::optional<remplacement_sortie::emplacement> lieu_fichier_ouvert(
+    remplacement_sortie::emplacement& ou, const struct stat& infos, int fd) {
+    if (tient(ou.dossier.fd(), ou.nom, infos)) return std::move(ou);
+    // The name is only a hint: what decides is that the name, in the folder now opened,
+    // holds the very file (a name whose file was removed reads "... (deleted)" and holds
+    // nothing).
+    std::string chemin = chemin_noyau(fd);
+    if (chemin.empty()) return std::nullopt;
+    const std::string dossier = dossier_de(chemin);
+    int dossier_fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool lisible = dossier_fd >= 0;
+    if (dossier_fd < 0 && errno == EACCES)
+        dossier_fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dossier_fd < 0) return std::nullopt;
+    remplacement_sortie::emplacement trouve{descripteur(dossier_fd), lisible,
+                                            nom_dans_dossier(chemin)};
+    if (!tient(trouve.dossier.fd(), trouve.nom, infos)) return std::nullopt;
+    return trouve;
+}
+
+}  // namespace trelvix

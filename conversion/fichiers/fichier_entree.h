@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fichiers/operations_fichiers.h"
+
+namespace trelvix {
+
+// A track file open for reading, read in large blocks and cut into lines:
+// - a line ends at LF; every CR is dropped from the text (CR LF is a line end, a lone CR
+//   vanishes);
+// - the byte 0x1A (Ctrl-Z) ends the file wherever it stands;
+// - only the first `longueur_gardee` bytes of a line's text are kept, the rest is skipped,
+//   so a line of any length costs no memory.
+// Closed when destroyed, if fermer() was not called.
+class fichier_entree {
+  public:
+    static constexpr std::size_t longueur_gardee = 111;
+    static constexpr std::size_t taille_bloc = 128 * 1024;
+
+    fichier_entree(operations_fichiers& operations, const std::string& chemin);
+    ~fichier_entree();
+    fichier_entree(const fichier_entree&) = delete;
+    fichier_entree& operator=(const fichier_entree&) = delete;
+
+    // The start of the next line's text (at most longueur_gardee bytes), past its line end.
+    // The text stays valid until the next call of lire_ligne() or a_la_fin().
+    std::string_view lire_ligne();
+    // True when no byte remains or the next byte is Ctrl-Z.
+    bool a_la_fin();
+    void fermer();
+
+    operations_fichiers::poignee poignee() const { return poignee_; }
+    // The bytes of the file read into lines so far.
+    std::uint64_t octets_lus() const { return avant_bloc_ + debut_; }
+
+  private:
+    // Makes sure a byte is waiting in the block, reading the next one if needed;
+    // false at the end of the file.
+    bool remplir();
+    // Appends the bytes of `octets` to the kept start of the line, without its CRs, up to
+    // longueur_gardee bytes in all.
+    void garder(const char* octets, std::size_t taille, std::size_t& longueur);
+    // The kept start of a line lying whole in the block, used in place when it needs no
+    // copy (no CR, or a single CR right before its LF); an empty view with no data otherwise.
+    std::string_view en_place(const char* debut, std::size_t taille);
+
+    operations_fichiers& operations_;
+    std::unique_ptr<char[]> bloc_;  // before poignee_: allocated before the file is opened
+    operations_fichiers::poignee poignee_;
+    bool ouvert_ = true;
+    bool fin_ = false;              // Ctrl-Z met, or the last read returned nothing
+    std::uint64_t avant_bloc_ = 0;  // the bytes of the blocks before this one
+    std::size_t debut_ = 0;
+    std::size_t fin_bloc_ = 0;
+    char ligne_[longueur_gardee];
+};
+
+}  // namespace trelvix

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace trelvix {
+
+// Error numbers carried by erreur_es. They are the same on every platform: the numbers
+// the program has always shown in its error box, so users and scripts can rely on them.
+inline constexpr int erreur_fichier_introuvable = 2;
+inline constexpr int erreur_chemin_introuvable = 3;
+inline constexpr int erreur_trop_de_fichiers = 4;
+inline constexpr int erreur_acces_refuse = 5;
+inline constexpr int erreur_poignee_invalide = 6;
+inline constexpr int erreur_memoire = 8;
+inline constexpr int erreur_fichier_partage = 32;
+inline constexpr int erreur_disque_plein = 112;
+inline constexpr int erreur_nom_trop_long = 206;
+inline constexpr int erreur_fichier_trop_gros = 223;
+inline constexpr int erreur_materielle = 1117;
+inline constexpr int erreur_autre = 31;
+// A track that is not a regular file (a named pipe, a device) where only files are read.
+inline constexpr int erreur_pas_un_fichier = 1920;
+
+// The number for a failed POSIX call on `chemin`, from its errno value.
+int numero_pour_errno(int valeur_errno, std::string_view chemin);
+
+}  // namespace trelvix

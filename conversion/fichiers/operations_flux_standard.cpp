@@ -1,0 +1,45 @@
+#include "fichiers/operations_flux_standard.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+#include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur.h"
+
+namespace trelvix {
+
+namespace {
+
+int dupliquer(int fd) {
+    int copie = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    if (copie < 0) echec_systeme(errno, "-");
+    return copie;
+}
+
+bool meme_fichier(int a, int b) {
+    struct stat infos_a {
+    }, infos_b{};
+    return ::fstat(a, &infos_a) == 0 && ::fstat(b, &infos_b) == 0 && S_ISREG(infos_a.st_mode) &&
+           infos_a.st_dev == infos_b.st_dev && infos_a.st_ino == infos_b.st_ino;
+}
+
+}  // namespace
+
+operations_fichiers::poignee operations_flux_standard::ouvrir_lecture(const std::string& chemin) {
+    // Named pipes and devices too, read as they come, as a filter does.
+    if (chemin != nom_flux) return ouvrir_entree(chemin, false);
+    if (fermes_.entree) throw erreur_es(erreur_poignee_invalide);
+    return retenir_entree(dupliquer(STDIN_FILENO));
+}
+
+operations_fichiers::poignee operations_flux_standard::creer_ecriture(const std::string& chemin,
+                                                                      poignee entree) {
+    if (chemin != nom_flux) return operations_posix_impl::creer_ecriture(chemin, entree);
+    if (fermes_.sortie) throw erreur_es(erreur_poignee_invalide);
+    if (entree >= 0 && meme_fichier(STDOUT_FILENO, entree)) throw erreur_es(erreur_fichier_partage);
+    return dupliquer(STDOUT_FILENO);
+}
+
+}  // namespace trelvix

@@ -1,0 +1,285 @@
+#include "fichiers/operations_posix.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+#include <cerrno>
+
+#include "fichiers/cible_finale.h"
+#include "fichiers/descripteur.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/meme_fichier.h"
+#include "fichiers/numeros_erreur.h"
+
+namespace trelvix {
+
+namespace {
+
+// Opening the output again when what was opened left the path at once: another run putting
+// its route there. Past this many turns, the path is taken to be in use.
+constexpr int essais_d_ouverture = 20;
+
+struct stat infos_de(int fd) {
+    struct stat infos {};
+    if (::fstat(fd, &infos) != 0) echec_systeme(errno);
+    return infos;
+}
+
+bool memes_instants(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::string chemin_du_descripteur(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Whether the existing output open for writing as `sortie` is the input open as `entree`,
+// however each was reached: judged on the two open files, the output read through a
+// descriptor of its own (what cannot be read counts as the input).
+bool est_l_entree(int sortie, int entree) {
+    switch (parente_ouverts(sortie, entree)) {
+        case parente_fichiers::memes:
+            return true;
+        case parente_fichiers::differents:
+            return false;
+        case parente_fichiers::a_comparer:
+            break;
+    }
+    descripteur sortie_lue(::open(chemin_du_descripteur(sortie).c_str(),
+                                  O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    return !sortie_lue || memes_contenus(entree, sortie_lue.fd());
+}
+
+// Checks an existing output opened for writing; returns what the system says of it.
+struct stat verifier_sortie(int fd, int entree) {
+    struct stat sortie = infos_de(fd);
+    if (S_ISDIR(sortie.st_mode)) throw erreur_es(erreur_acces_refuse);
+    if (entree >= 0 && S_ISREG(sortie.st_mode) && est_l_entree(fd, entree))
+        throw erreur_es(erreur_fichier_partage);
+    // A read-only file is never replaced, even by root.
+    if (S_ISREG(sortie.st_mode) && (sortie.st_mode & 0222) == 0)
+        throw erreur_es(erreur_acces_refuse);
+    return sortie;
+}
+
+void rendre_bloquant(int fd, const std::string& chemin) {
+    int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) < 0)
+        echec_systeme(errno, chemin);
+}
+
+// A descriptor set non-blocking by whoever gave it (a standard stream) is waited for.
+void attendre(int fd, short evenement) {
+    pollfd attente{fd, evenement, 0};
+    while (::poll(&attente, 1, -1) < 0)
+        if (errno != EINTR) echec_systeme(errno);
+}
+
+}  // namespace
+
+operations_fichiers::poignee operations_posix_impl::retenir_entree(poignee entree) {
+    entrees_[entree] = infos_de(entree);
+    return entree;
+}
+
+operations_fichiers::poignee operations_posix_impl::ouvrir_lecture(const std::string& chemin) {
+    return ouvrir_entree(chemin, true);
+}
+
+// A track that must be a file is opened without waiting (a named pipe without a writer would
+// hold the open for ever) and refused at once when it is not one: a pipe or a device such as
+// /dev/zero would hold the run as long as it gives bytes.
+operations_fichiers::poignee operations_posix_impl::ouvrir_entree(const std::string& chemin,
+                                                                  bool fichiers_seuls) {
+    const int drapeaux = O_RDONLY | O_CLOEXEC | O_NOCTTY | (fichiers_seuls ? O_NONBLOCK : 0);
+    int fd;
+    do {
+        fd = ::open(chemin.c_str(), drapeaux);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) echec_systeme(errno, chemin);
+    descripteur entree(fd);
+    struct stat infos {};
+    if (::fstat(fd, &infos) != 0) echec_systeme(errno, chemin);
+    if (S_ISDIR(infos.st_mode)) echec_systeme(EISDIR, chemin);
+    if (fichiers_seuls && !S_ISREG(infos.st_mode)) throw erreur_es(erreur_pas_un_fichier);
+    if (fichiers_seuls) rendre_bloquant(fd, chemin);
+    entrees_[fd] = infos;
+    return entree.liberer();
+}
+
+operations_fichiers::poignee operations_posix_impl::remplacer(remplacement_sortie::emplacement ou,
+                                                              const struct stat* existant,
+                                                              bool existant_cree, poignee entree,
+                                                              const std::string& chemin) {
+    auto remplacement = std::make_unique<remplacement_sortie>(
+        std::move(ou), existant, existant_cree, entree, chemin, reglages_);
+    poignee fd = remplacement->poignee();
+    remplacements_[fd] = std::move(remplacement);
+    return fd;
+}
+
+// The output is opened by the kernel in its folder, links followed by the kernel with the
+// protections it gives (a link planted in a shared sticky folder by someone else is
+// refused: "Accès au fichier refusé."), never by the program itself. What was opened is
+// then looked at on its descriptor:
+// - not a regular file (a FIFO, a character device): written through this descriptor;
+// - a regular file: never written in place, neither emptied nor changed; a new file takes
+//   its place by rename, in the folder where the file opened lies, found from the descriptor;
+//   a file that left the path meanwhile (another run put its route there) is opened again;
+// - nothing: a new file gets the name; a link to nothing gets its target made empty by the
+//   kernel, then replaced like any file.
+operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::string& chemin,
+                                                                   poignee entree) {
+    if (chemin.empty()) echec_systeme(ENOENT, chemin);
+    remplacement_sortie::emplacement dossier =
+        ouvrir_emplacement(dossier_de(chemin), nom_dans_dossier(chemin), chemin);
+    if (dossier.nom.empty()) echec_systeme(EISDIR, chemin);
+    const int dossier_fd = dossier.dossier.fd();
+    const char* nom = dossier.nom.c_str();
+    // O_NONBLOCK only keeps a FIFO without reader from hanging the open.
+    constexpr int drapeaux = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    for (int essai = 0; essai < essais_d_ouverture; ++essai) {
+        bool cree = false;
+        int fd = ::openat(dossier_fd, nom, drapeaux);
+        if (fd < 0 && errno == EINTR) continue;
+        if (fd < 0) {
+            if (errno != ENOENT) echec_systeme(errno, chemin);
+            struct stat lien {};
+            if (::fstatat(dossier_fd, nom, &lien, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT) echec_systeme(errno, chemin);
+                return remplacer(std::move(dossier), nullptr, false, entree, chemin);
+            }
+            if (!S_ISLNK(lien.st_mode)) continue;  // made meanwhile: opened on the next turn
+            fd = ::openat(dossier_fd, nom, drapeaux | O_CREAT, 0666);
+            if (fd < 0) {
+                if (errno == EINTR || (errno == ENOENT && essai + 1 < essais_d_ouverture)) continue;
+                echec_systeme(errno, chemin);
+            }
+            cree = true;
+        }
+        descripteur existant(fd);
+        const struct stat infos = verifier_sortie(fd, entree);
+        if (!S_ISREG(infos.st_mode)) {
+            rendre_bloquant(fd, chemin);
+            return existant.liberer();
+        }
+        std::optional<remplacement_sortie::emplacement> ou =
+            lieu_fichier_ouvert(dossier, infos, fd);
+        if (!ou) continue;
+        cree = cree && infos.st_size == 0;
+        return remplacer(std::move(*ou), &infos, cree, entree, chemin);
+    }
+    throw erreur_es(erreur_fichier_partage);
+}
+
+std::size_t operations_posix_impl::lire(poignee fichier, char* tampon, std::size_t taille) {
+    for (;;) {
+        ssize_t lu = ::read(fichier, tampon, taille);
+        if (lu >= 0) return static_cast<std::size_t>(lu);
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            attendre(fichier, POLLIN);
+        else if (errno != EINTR)
+            echec_systeme(errno);
+    }
+}
+
+void operations_posix_impl::verifier_entree(poignee entree) {
+    auto ouverte = entrees_.find(entree);
+    if (ouverte == entrees_.end() || !S_ISREG(ouverte->second.st_mode)) return;
+    const struct stat& avant = ouverte->second;
+    const struct stat apres = infos_de(entree);
+    if (apres.st_size != avant.st_size || !memes_instants(apres.st_mtim, avant.st_mtim) ||
+        !memes_instants(apres.st_ctim, avant.st_ctim))
+        throw erreur_es(erreur_fichier_partage);
+}
+
+void operations_posix_impl::ecrire(poignee fichier, const char* donnees, std::size_t taille) {
+    while (taille > 0) {
+        ssize_t ecrit = ::write(fichier, donnees, taille);
+        if (ecrit < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                attendre(fichier, POLLOUT);
+            else if (errno != EINTR)
+                echec_systeme(errno);
+            continue;
+        }
+        if (ecrit == 0) echec_systeme(ENOSPC);
+        donnees += ecrit;
+        taille -= static_cast<std::size_t>(ecrit);
+    }
+}
+
+std::optional<std::uint64_t> operations_posix_impl::taille_entree(poignee entree) {
+    auto ouverte = entrees_.find(entree);
+    if (ouverte == entrees_.end() || !S_ISREG(ouverte->second.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(ouverte->second.st_size);
+}
+
+// Only the new file that replaces a route is known to be regular, and opened for reading too.
+bool operations_posix_impl::repositionnable(poignee sortie) {
+    return remplacements_.contains(sortie);
+}
+
+std::size_t operations_posix_impl::lire_a(poignee sortie, char* tampon, std::size_t taille,
+                                          std::uint64_t position) {
+    for (;;) {
+        ssize_t lu = ::pread(sortie, tampon, taille, static_cast<off_t>(position));
+        if (lu >= 0) return static_cast<std::size_t>(lu);
+        if (errno != EINTR) echec_systeme(errno);
+    }
+}
+
+void operations_posix_impl::ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
+                                     std::uint64_t position) {
+    while (taille > 0) {
+        ssize_t ecrit = ::pwrite(sortie, donnees, taille, static_cast<off_t>(position));
+        if (ecrit < 0) {
+            if (errno != EINTR) echec_systeme(errno);
+            continue;
+        }
+        if (ecrit == 0) echec_systeme(ENOSPC);
+        donnees += ecrit;
+        position += static_cast<std::uint64_t>(ecrit);
+        taille -= static_cast<std::size_t>(ecrit);
+    }
+}
+
+void operations_posix_impl::tronquer(poignee sortie, std::uint64_t taille) {
+    int resultat;
+    do {
+        resultat = ::ftruncate(sortie, static_cast<off_t>(taille));
+    } while (resultat != 0 && errno == EINTR);
+    if (resultat != 0) echec_systeme(errno);
+}
+
+void operations_posix_impl::valider(poignee sortie) {
+    auto remplacement = remplacements_.find(sortie);
+    if (remplacement != remplacements_.end()) remplacement->second->valider();
+}
+
+void operations_posix_impl::fermer(poignee fichier) {
+    entrees_.erase(fichier);
+    auto remplacement = remplacements_.find(fichier);
+    if (remplacement != remplacements_.end()) {
+        std::unique_ptr<remplacement_sortie> ferme = std::move(remplacement->second);
+        remplacements_.erase(remplacement);
+        ferme->fermer();
+        return;
+    }
+    // On Linux the descriptor is released even when close reports EINTR: never retry.
+    if (::close(fichier) != 0 && errno != EINTR) echec_systeme(errno);
+}
+
+std::optional<identite_fichier> operations_posix_impl::identifier(const std::string& chemin) {
+    struct stat infos {};
+    if (::stat(chemin.c_str(), &infos) != 0) return std::nullopt;
+    return identite_fichier{static_cast<std::uint64_t>(infos.st_dev),
+                            static_cast<std::uint64_t>(infos.st_ino)};
+}
+
+operations_fichiers& operations_posix() {
+    static operations_posix_impl operations;
+    return operations;
+}
+
+}  // namespace trelvix

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <map>
+#include <memory>
+
+#include "fichiers/operations_fichiers.h"
+#include "fichiers/remplacement_sortie.h"
+
+namespace trelvix {
+
+// The file operations over POSIX. A regular output is replaced whole (remplacement_sortie);
+// any other output (a FIFO, a character device) is written directly. Only regular files are
+// read as tracks (operations_flux_standard also reads pipes and devices).
+class operations_posix_impl : public operations_fichiers {
+  public:
+    using reglages = remplacement_sortie::reglages;
+
+    operations_posix_impl() = default;
+    // Other settings: for tests and the benchmark only; the program uses the defaults.
+    explicit operations_posix_impl(reglages reglages) : reglages_(reglages) {}
+
+    poignee ouvrir_lecture(const std::string& chemin) override;
+    poignee creer_ecriture(const std::string& chemin, poignee entree) override;
+    std::size_t lire(poignee fichier, char* tampon, std::size_t taille) override;
+    void verifier_entree(poignee entree) override;
+    void ecrire(poignee fichier, const char* donnees, std::size_t taille) override;
+    std::optional<std::uint64_t> taille_entree(poignee entree) override;
+    bool repositionnable(poignee sortie) override;
+    std::size_t lire_a(poignee sortie, char* tampon, std::size_t taille,
+                       std::uint64_t position) override;
+    void ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
+                  std::uint64_t position) override;
+    void tronquer(poignee sortie, std::uint64_t taille) override;
+    void valider(poignee sortie) override;
+    void fermer(poignee fichier) override;
+    std::optional<identite_fichier> identifier(const std::string& chemin) override;
+
+  protected:
+    // Keeps what an input is like when opened, for verifier_entree().
+    poignee retenir_entree(poignee entree);
+    // Opens a track; with `fichiers_seuls`, a regular file only (anything else is refused at
+    // once, without waiting), else also a named pipe or a device, read as it comes.
+    poignee ouvrir_entree(const std::string& chemin, bool fichiers_seuls);
+
+  private:
+    poignee remplacer(remplacement_sortie::emplacement ou, const struct stat* existant,
+                      bool existant_cree, poignee entree, const std::string& chemin);
+
+    reglages reglages_;
+    std::map<poignee, struct stat> entrees_;
+    std::map<poignee, std::unique_ptr<remplacement_sortie>> remplacements_;
+};
+
+}  // namespace trelvix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+namespace trelvix {
+
+// A datum as a track's "M" line gives it: WGS 84's semi-major axis and flattening minus
+// the datum's (da, df), and the shift of its centre to WGS 84's (dx, dy, dz), in metres.
+struct datum_pcx5 {
+    double da = 0, df = 0, dx = 0, dy = 0, dz = 0;
+
+    bool est_wgs84() const { return da == 0 && df == 0 && dx == 0 && dy == 0 && dz == 0; }
+};
+
+// Positions on the Earth through the PROJ library: grid coordinates to latitude and
+// longitude, and the standard Molodensky shift from a track's datum to WGS 84. One per
+// run; each transformation is set up once, when first needed, and kept until the datum
+// changes. Without PROJ (bibliotheque_proj.h) every transformation fails.
+class geodesie {
+  public:
+    // `datum`: the datum of the positions given, held by the caller, who tells when it changes.
+    explicit geodesie(const datum_pcx5& datum);
+    ~geodesie();
+    geodesie(const geodesie&) = delete;
+    geodesie& operator=(const geodesie&) = delete;
+
+    // The datum has changed: the transformations made for the old one are forgotten.
+    void datum_change();
+
+    // Latitude and longitude in the datum (degrees) to WGS 84; false when it cannot be done.
+    bool vers_wgs84(double& latitude, double& longitude);
+
+    // UTM (zone 1 to 60) or UPS (zone 0) coordinates in metres, in the datum, to latitude
+    // and longitude in WGS 84 (degrees); false when it cannot be done.
+    bool depuis_grille(int zone, bool sud, double est, double nord, double& latitude,
+                       double& longitude);
+
+  private:
+    struct transformations;
+    std::unique_ptr<transformations> transformations_;
+    const datum_pcx5& datum_;
+};
+
+}  // namespace trelvix

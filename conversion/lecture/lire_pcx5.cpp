@@ -1,0 +1,71 @@
+#include "lecture/lire_pcx5.h"
+
+#include <cstdint>
+
+#include "ecriture/table_etapes.h"
+#include "lecture/lecture_positions.h"
+
+namespace trelvix {
+
+namespace {
+
+// The routes' steps, for a track that has no track point: counted first, then handed over.
+void rejouer_routes(const table_etapes& routes, destination_etapes& destination,
+                    std::uint64_t octets_lus) {
+    destination.annoncer(routes.nb_etapes());
+    for (std::size_t b = 0; b < routes.nb_blocs(); ++b)
+        for (const Etape& etape : routes.cellules_du_bloc(b)) {
+            Etape& cellule = destination.preparer();
+            cellule = etape;
+            destination.garder(cellule, octets_lus);
+        }
+}
+
+}  // namespace
+
+void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
+    lecture_positions lecture;
+    table_etapes routes;  // steps of the routes, used only when the file has no track point
+    bool route_commencee = false;
+    bool points_vus = false;
+    std::int64_t numero_ligne = 0;
+    do {
+        std::string_view ligne = entree.lire_ligne();
+        ++numero_ligne;
+        if (ligne.empty()) continue;
+        switch (ligne[0]) {
+            case 'T': {
+                Etape& cellule = destination.preparer();
+                reconnaissance lue = lecture.lire_trace(ligne, cellule);
+                // Only a report needs to know whether a lettered line is exactly of its layout.
+                if (bilan &&
+                    (lue == reconnaissance::non_reconnue ||
+                     (lue == reconnaissance::lettree && !lecture.lettree_exacte(ligne, cellule))))
+                    bilan->noter_non_reconnue(numero_ligne);
+                destination.garder(cellule, entree.octets_lus());
+                points_vus = true;
+                if (routes.nb_etapes() > 0) routes = table_etapes();
+                break;
+            }
+            case 'U':
+                lecture.lire_systeme(ligne);
+                break;
+            case 'M':
+                lecture.lire_datum(ligne);
+                break;
+            case 'R':
+                route_commencee = true;
+                break;
+            case 'W':
+                if (route_commencee && !points_vus) {
+                    Etape etape;
+                    if (lecture.lire_route(ligne, etape)) routes.ajouter() = etape;
+                }
+                break;
+        }
+    } while (!entree.a_la_fin());
+    if (!points_vus) rejouer_routes(routes, destination, entree.octets_lus());
+    if (bilan) bilan->nb_etapes = destination.nb_etapes();
+}
+
+}  // namespace trelvix

@@ -1,0 +1,142 @@
+#include "lecture/nombres_pcx5.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace trelvix {
+
+namespace {
+
+bool est_chiffre(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t nombre_de_chiffres(std::string_view texte, std::size_t depuis) {
+    std::size_t p = depuis;
+    while (p < texte.size() && est_chiffre(texte[p])) ++p;
+    return p - depuis;
+}
+
+// Digits, then optionally a point and at least one digit: the length of the whole part,
+// or nothing when the text is not of that form.
+std::optional<std::size_t> partie_entiere(std::string_view texte) {
+    std::size_t entiers = nombre_de_chiffres(texte, 0);
+    if (entiers == 0) return std::nullopt;
+    if (entiers == texte.size()) return entiers;
+    if (texte[entiers] != '.') return std::nullopt;
+    std::size_t decimales = nombre_de_chiffres(texte, entiers + 1);
+    if (decimales == 0 || entiers + 1 + decimales != texte.size()) return std::nullopt;
+    return entiers;
+}
+
+// Exact powers of ten as doubles: up to 10^22.
+constexpr double puissances_de_dix[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of a text already known to be digits with an optional decimal part. With at most
+// 15 digits, the digits make an exact double and so does the power of ten: their quotient
+// is the value rounded once, as from_chars gives it (Clinger's fast path).
+double valeur(std::string_view chiffres) {
+    if (chiffres.empty()) return 0;
+    if (chiffres.size() <= 16) {
+        std::uint64_t entier = 0;
+        std::size_t decimales = 0;
+        bool point = false;
+        for (char c : chiffres) {
+            if (c == '.') {
+                point = true;
+                continue;
+            }
+            entier = entier * 10 + static_cast<std::uint64_t>(c - '0');
+            decimales += point;
+        }
+        if (chiffres.size() - point <= 15)
+            return static_cast<double>(entier) / puissances_de_dix[decimales];
+    }
+    double resultat = 0;
+    auto [fin, erreur] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(),
+                                         resultat, std::chars_format::fixed);
+    // Too large for a double: no coordinate is that large, every range refuses it.
+    return erreur == std::errc() ? resultat : HUGE_VAL;
+}
+
+}  // namespace
+
+std::optional<double> valeur_decimale(std::string_view texte) {
+    if (!partie_entiere(texte)) return std::nullopt;
+    return valeur(texte);
+}
+
+bool decimale_au_plus(std::string_view texte, unsigned limite) {
+    // One pass: this serves every point of the most common layout.
+    std::size_t p = 0;
+    unsigned entier = 0;
+    for (; p < texte.size() && est_chiffre(texte[p]); ++p) {
+        entier = entier * 10 + static_cast<unsigned>(texte[p] - '0');
+        if (entier > limite) return false;
+    }
+    if (p == 0) return false;
+    if (p == texte.size()) return true;
+    if (texte[p] != '.' || p + 1 == texte.size()) return false;
+    std::size_t decimales = p + 1;
+    for (p = decimales; p < texte.size(); ++p)
+        if (!est_chiffre(texte[p])) return false;
+    if (entier < limite) return true;
+    return texte.find_first_not_of('0', decimales) == std::string_view::npos;
+}
+
+std::optional<double> degres_minutes_colles(std::string_view texte) {
+    std::optional<std::size_t> entiers = partie_entiere(texte);
+    if (!entiers || *entiers < 2) return std::nullopt;
+    double minutes = valeur(texte.substr(*entiers - 2));
+    if (minutes >= 60) return std::nullopt;
+    return valeur(texte.substr(0, *entiers - 2)) + minutes / 60;
+}
+
+std::optional<double> degres_minutes_secondes_colles(std::string_view texte) {
+    std::optional<std::size_t> entiers = partie_entiere(texte);
+    if (!entiers || *entiers < 4) return std::nullopt;
+    double secondes = valeur(texte.substr(*entiers - 2));
+    double minutes = valeur(texte.substr(*entiers - 4, 2));
+    if (secondes >= 60 || minutes >= 60) return std::nullopt;
+    return valeur(texte.substr(0, *entiers - 4)) + minutes / 60 + secondes / 3600;
+}
+
+// The value times 10^7, rounded: the product's rounding is undone with a fused multiply-add,
+// exact here (from 2^-7 up, the product's bits lie within 53 of the units), so the exact
+// value decides. An exact half, or a value out of that range, goes to std::to_chars.
+char* ecrire_sept_decimales(double valeur, char* sortie) {
+    constexpr double echelle = 1e7;
+    if (!(valeur >= 0x1p-7 && valeur < 1024))
+        return std::to_chars(sortie, sortie + 48, valeur, std::chars_format::fixed, 7).ptr;
+    auto arrondi = static_cast<std::int64_t>(std::llround(valeur * echelle));
+    double reste = std::fma(valeur, echelle, -static_cast<double>(arrondi));
+    if (reste == 0.5 || reste == -0.5)
+        return std::to_chars(sortie, sortie + 48, valeur, std::chars_format::fixed, 7).ptr;
+    arrondi += reste > 0.5 ? 1 : reste < -0.5 ? -1 : 0;
+    auto entier = static_cast<std::uint64_t>(arrondi / 10000000);
+    auto decimales = static_cast<std::uint64_t>(arrondi % 10000000);
+    char* fin = std::to_chars(sortie, sortie + 20, entier).ptr;
+    *fin = '.';
+    for (int k = 7; k >= 1; --k) {
+        fin[k] = static_cast<char>('0' + decimales % 10);
+        decimales /= 10;
+    }
+    return fin + 8;
+}
+
+std::optional<double> valeur_reelle(std::string_view texte) {
+    if (texte.starts_with('+')) {
+        texte.remove_prefix(1);
+        if (texte.starts_with('-')) return std::nullopt;
+    }
+    double resultat = 0;
+    auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), resultat);
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || !std::isfinite(resultat))
+        return std::nullopt;
+    return resultat;
+}
+
+}  // namespace trelvix
