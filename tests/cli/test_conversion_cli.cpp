@@ -134,7 +134,7 @@ TEST(conversion_cli, ecrit_au_chemin_exact_et_remplace) {
 }
 
 // A file-size limit (ulimit -f, 20 KB) passed by a longer route: the message of a file too
-// large, the earlier route untouched, nothing beside it; not a death by SIGXFSZ.
+// large naming the route, the earlier route untouched, nothing beside it; not a death by SIGXFSZ.
 TEST(conversion_cli, limite_de_taille_de_fichier) {
     dossier_temporaire dossier;
     std::string trace;
@@ -149,7 +149,8 @@ TEST(conversion_cli, limite_de_taille_de_fichier) {
     resultat_execution resultat = executer("/bin/sh", comment);
 
     EXPECT_EQ(resultat.code, 1);
-    EXPECT_EQ(resultat.erreurs, "Erreur E/S 223.\n");
+    EXPECT_EQ(resultat.erreurs,
+              dossier / "route.rdn" + " : Erreur E/S 223 (fichier trop gros).\n");
     EXPECT_EQ(lire_fichier(dossier / "route.rdn"), "ancienne route\n");
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"route.rdn", "trace.txt"}));
 }
