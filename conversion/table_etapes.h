@@ -46,7 +46,7 @@ class table_etapes {
 
   private:
     struct liberer_bloc {
-        void operator()(Etape* bloc) const { std::free(bloc); }
+        void operator()(Etape* bloc) const;
     };
     using bloc = std::unique_ptr<Etape, liberer_bloc>;
 

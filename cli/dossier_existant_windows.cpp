@@ -1,0 +1,18 @@
+#include <windows.h>
+
+#include "chemin_large.h"
+#include "dossier_existant.h"
+#include "erreur_es.h"
+
+namespace trelvix::cli {
+
+bool dossier_existant(const std::string& chemin) {
+    try {
+        DWORD attributs = ::GetFileAttributesW(en_large(chemin).c_str());
+        return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY);
+    } catch (const erreur_es&) {
+        return false;
+    }
+}
+
+}  // namespace trelvix::cli
