@@ -8,7 +8,7 @@ namespace trelvix::cli {
 
 bool dossier_existant(const std::string& chemin) {
     try {
-        DWORD attributs = ::GetFileAttributesW(en_large(chemin).c_str());
+        DWORD attributs = ::GetFileAttributesW(chemin_windows(chemin).c_str());
         return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY);
     } catch (const erreur_es&) {
         return false;

@@ -27,7 +27,7 @@ std::vector<std::string> correspondances(const std::string& motif) {
         fin_dossier == std::string::npos ? std::string() : motif.substr(0, fin_dossier + 1);
     std::vector<std::string> trouves;
     WIN32_FIND_DATAW trouve{};
-    HANDLE recherche = ::FindFirstFileExW(en_large(motif).c_str(), FindExInfoBasic, &trouve,
+    HANDLE recherche = ::FindFirstFileExW(chemin_windows(motif).c_str(), FindExInfoBasic, &trouve,
                                           FindExSearchNameMatch, nullptr, 0);
     if (recherche == INVALID_HANDLE_VALUE) return trouves;
     std::unique_ptr<void, fin_recherche> garde(recherche);

@@ -44,6 +44,13 @@ std::string en_utf8(std::wstring_view large) {
     return utf8;
 }
 
+std::wstring chemin_windows(std::string_view utf8) {
+    std::wstring chemin = en_large(utf8);
+    for (wchar_t& caractere : chemin)
+        if (caractere == L'/') caractere = L'\\';
+    return chemin;
+}
+
 void echec_windows() {
     DWORD numero = ::GetLastError();
     // A failure that does not say why still fails: the general failure's number.

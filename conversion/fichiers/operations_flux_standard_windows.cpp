@@ -28,7 +28,7 @@ poignee_windows dupliquer(DWORD flux) {
 operations_fichiers::poignee operations_flux_standard::ouvrir_lecture(const std::string& chemin) {
     if (chemin != nom_flux) return operations_windows_impl::ouvrir_lecture(chemin);
     if (fermes_.entree) throw erreur_es(erreur_poignee_invalide);
-    return retenir_entree(dupliquer(STD_INPUT_HANDLE));
+    return retenir_entree(dupliquer(STD_INPUT_HANDLE), true);
 }
 
 operations_fichiers::poignee operations_flux_standard::creer_ecriture(const std::string& chemin,

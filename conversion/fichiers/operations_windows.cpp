@@ -84,10 +84,14 @@ HANDLE operations_windows_impl::handle_de(poignee fichier) const {
     return ouvert == fichiers_.end() ? INVALID_HANDLE_VALUE : ouvert->second.handle.get();
 }
 
-operations_fichiers::poignee operations_windows_impl::retenir_entree(poignee_windows poignee) {
+operations_fichiers::poignee operations_windows_impl::retenir_entree(poignee_windows poignee,
+                                                                     bool sans_infos_possible) {
     fichier_ouvert fichier;
     fichier.sur_disque = sur_disque(poignee.get());
-    if (fichier.sur_disque) fichier.infos = infos_de(poignee.get());
+    if (fichier.sur_disque && sans_infos_possible)
+        fichier.sur_disque = ::GetFileInformationByHandle(poignee.get(), &fichier.infos);
+    else if (fichier.sur_disque)
+        fichier.infos = infos_de(poignee.get());
     fichier.handle = std::move(poignee);
     return ajouter(std::move(fichier));
 }
@@ -99,7 +103,7 @@ operations_fichiers::poignee operations_windows_impl::retenir_sortie(poignee_win
 }
 
 operations_fichiers::poignee operations_windows_impl::ouvrir_lecture(const std::string& chemin) {
-    const std::wstring nom = en_large(chemin);
+    const std::wstring nom = chemin_windows(chemin);
     poignee_windows entree(::CreateFileW(nom.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!entree) echec_windows();
@@ -119,7 +123,7 @@ operations_fichiers::poignee operations_windows_impl::remplacer(const std::wstri
 // anything else (a console, a pipe, NUL) is written through this handle.
 operations_fichiers::poignee operations_windows_impl::creer_ecriture(const std::string& chemin,
                                                                      poignee entree) {
-    const std::wstring nom = en_large(chemin);
+    const std::wstring nom = chemin_windows(chemin);
     poignee_windows existant(::CreateFileW(nom.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!existant) {
@@ -228,7 +232,7 @@ void operations_windows_impl::fermer(poignee fichier) {
 std::optional<identite_fichier> operations_windows_impl::identifier(const std::string& chemin) {
     std::wstring nom;
     try {
-        nom = en_large(chemin);
+        nom = chemin_windows(chemin);
     } catch (const erreur_es&) {
         return std::nullopt;
     }

@@ -38,8 +38,10 @@ class operations_windows_impl : public operations_fichiers {
     std::optional<identite_fichier> identifier(const std::string& chemin) override;
 
   protected:
-    // Takes `poignee` (an input), keeping what it is like for verifier_entree().
-    poignee retenir_entree(poignee_windows poignee);
+    // Takes `poignee` (an input), keeping what it is like for verifier_entree(). A stream
+    // handed over by whoever started the program may not tell (Wine's, from a Unix file):
+    // with `sans_infos_possible`, it is then read as a stream is, without those checks.
+    poignee retenir_entree(poignee_windows poignee, bool sans_infos_possible = false);
     // Takes `poignee` (an output written directly).
     poignee retenir_sortie(poignee_windows poignee);
     // The Windows handle behind an input open here; nothing for another number.
