@@ -24,11 +24,23 @@ std::wstring nom_au_hasard(const std::wstring& dossier) {
     return nom + L".tmp";
 }
 
+// The full path of `chemin`, so that the route and the new file are named from the same
+// folder whatever happens to the current one (and Wine's ReplaceFileW takes no bare name).
+std::wstring chemin_complet(const std::wstring& chemin) {
+    DWORD taille = ::GetFullPathNameW(chemin.c_str(), 0, nullptr, nullptr);
+    if (taille == 0) echec_windows();
+    std::wstring complet(taille, L'\0');
+    DWORD ecrits = ::GetFullPathNameW(chemin.c_str(), taille, complet.data(), nullptr);
+    if (ecrits == 0 || ecrits >= taille) echec_windows();
+    complet.resize(ecrits);
+    return complet;
+}
+
 }  // namespace
 
 remplacement_windows::remplacement_windows(const std::wstring& chemin, bool existant)
-    : chemin_(chemin), existant_(existant) {
-    const std::wstring dossier = dossier_de(chemin);
+    : chemin_(chemin_complet(chemin)), existant_(existant) {
+    const std::wstring dossier = dossier_de(chemin_);
     for (int essai = 0; essai < 100; ++essai) {
         std::wstring nom = nom_au_hasard(dossier);
         HANDLE poignee =

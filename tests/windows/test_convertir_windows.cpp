@@ -69,5 +69,19 @@ TEST(convertir_windows, barres_dans_les_deux_sens) {
     EXPECT_EQ(lire_fichier(dossier / "traces\\route.rdn"), route_de_la_piste());
 }
 
+// Bare names, in the current folder, over an existing itinéraire.
+TEST(convertir_windows, noms_nus_dans_le_dossier_courant) {
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "piste.txt", piste);
+    ecrire_fichier(dossier / "route.rdn", "itinéraire d'avant\r\n");
+    const std::filesystem::path avant = std::filesystem::current_path();
+    std::filesystem::current_path(dossier.chemin());
+    std::string statut = convertir_sans_echec("piste.txt", "route.rdn");
+    std::filesystem::current_path(avant);
+    EXPECT_EQ(statut, statut_termine);
+    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_de_la_piste());
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+}
+
 }  // namespace
 }  // namespace trelvix::essais
