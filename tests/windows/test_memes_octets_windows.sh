@@ -75,5 +75,14 @@ for nom in $lot_linux; do
 done
 [ "$(echo "$lot_linux" | wc -w)" -gt 10 ] || { echo "lot : trop peu d'itinéraires" >&2; echec=1; }
 
+# The same, the tracks named through their folder with "\": the itinéraires are the same files.
+mkdir ../windows_lot_dossier
+"${wine[@]}" -d ..\\windows_lot_dossier -- '..\traces\*.txt' '..\traces\*.trk' 2>/dev/null || true
+[ "$lot_linux" = "$(cd ../windows_lot_dossier && ls)" ] ||
+  { echo "lot par le dossier : fichiers différents" >&2; echec=1; }
+for nom in $lot_linux; do
+  comparer "lot par le dossier : $nom" "../linux_lot/$nom" "../windows_lot_dossier/$nom"
+done
+
 echo "$nombre traces, une à une et en lot : $([ $echec -eq 0 ] && echo identiques || echo DIFFÉRENTES)"
 exit "$echec"
