@@ -16,8 +16,10 @@ struct cas_nom {
 
 TEST(nom_sortie_windows, dernier_composant_apres_toute_barre) {
     const std::vector<cas_nom> cas = {
-        {"traces\\a.trk", "a.rdn"},       {"D:\\randos\\b.tar.txt", "b.tar.rdn"},
-        {"C:c.txt", "c.rdn"},             {"traces/d\\e.txt", "e.rdn"},
+        {"traces\\a.trk", "a.rdn"},
+        {"D:\\randos\\b.tar.txt", "b.tar.rdn"},
+        {"C:c.txt", "c.rdn"},
+        {"traces/d\\e.txt", "e.rdn"},
         {"traces\\sans_extension", "sans_extension.rdn"},
     };
     for (const cas_nom& c : cas) EXPECT_EQ(cli::nom_sortie(c.donne), c.attendu) << c.donne;
