@@ -47,14 +47,14 @@ TEST(trelvix_cli_windows, tue_en_pleine_conversion_ne_laisse_rien) {
     std::wstring ligne =
         L"\"" + programme_cli() + L"\" - \"" + chemin_windows(dossier / "route.rdn") + L"\"";
     PROCESS_INFORMATION processus{};
-    ASSERT_TRUE(::CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                 nullptr, &demarrage, &processus));
+    ASSERT_TRUE(::CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                 &demarrage, &processus));
     ::CloseHandle(lecture);
     ::CloseHandle(processus.hThread);
     const std::string debut = "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
     DWORD ecrits = 0;
-    EXPECT_TRUE(::WriteFile(ecriture, debut.data(), static_cast<DWORD>(debut.size()), &ecrits,
-                            nullptr));
+    EXPECT_TRUE(
+        ::WriteFile(ecriture, debut.data(), static_cast<DWORD>(debut.size()), &ecrits, nullptr));
 
     // The new itinéraire appears beside the old one once the run has prepared it.
     bool prepare = false;
