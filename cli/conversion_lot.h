@@ -19,6 +19,6 @@ namespace trelvix::cli {
 // the files converted. Returns the exit code: a failure if any file failed.
 int convertir_lot(std::string_view dossier, std::span<const std::string> fichiers,
                   std::ostream& erreurs, bool progression,
-                  operations_fichiers& operations = operations_posix());
+                  operations_fichiers& operations = operations_systeme());
 
 }  // namespace trelvix::cli

@@ -20,7 +20,7 @@ using afficheur_statut = std::function<void(std::string_view)>;
 // shown, the status line is left as it was and so is the file at the output's path. When `bilan` is
 // given, the reader tells there what it could not read.
 void convertir(const etat_selection& selection, const afficheur_statut& afficher_statut,
-               operations_fichiers& operations = operations_posix(),
+               operations_fichiers& operations = operations_systeme(),
                bilan_lecture* bilan = nullptr);
 
 }  // namespace trelvix

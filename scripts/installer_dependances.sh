@@ -22,6 +22,7 @@ tests=(
   xvfb xauth xdotool openbox x11-utils imagemagick
   proj-bin
   stress-ng
+  g++-mingw-w64-x86-64-posix wine wine64 nsis zip
 )
 
 [ $# -gt 0 ] || set -- tout

@@ -48,7 +48,7 @@ class table_etapes final : public destination_etapes {
 
   private:
     struct liberer_bloc {
-        void operator()(Etape* bloc) const { std::free(bloc); }
+        void operator()(Etape* bloc) const;
     };
     using bloc = std::unique_ptr<Etape, liberer_bloc>;
 

@@ -64,5 +64,7 @@ class operations_fichiers {
 
 // The real operations, over POSIX.
 operations_fichiers& operations_posix();
+// The real operations of the system the program runs on: POSIX, or Windows' file services.
+operations_fichiers& operations_systeme();
 
 }  // namespace trelvix

@@ -282,4 +282,6 @@ operations_fichiers& operations_posix() {
     return operations;
 }
 
+operations_fichiers& operations_systeme() { return operations_posix(); }
+
 }  // namespace trelvix

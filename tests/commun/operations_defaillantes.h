@@ -5,7 +5,11 @@
 #include <map>
 #include <string>
 
+#ifdef _WIN32
+#include "fichiers/operations_windows.h"
+#else
 #include "fichiers/operations_posix.h"
+#endif
 
 namespace trelvix::essais {
 
@@ -30,8 +34,10 @@ class operations_defaillantes : public operations_fichiers {
     };
 
     operations_defaillantes() = default;
+#ifndef _WIN32
     explicit operations_defaillantes(operations_posix_impl::reglages reglages)
         : reelles_(reglages) {}
+#endif
 
     // Makes the `rang`-th call (from 1) of `quoi` fail with erreur_es(numero).
     void faire_echouer(operation quoi, int rang, int numero);
@@ -64,7 +70,11 @@ class operations_defaillantes : public operations_fichiers {
     void compter(operation quoi);
     poignee retenir(poignee fichier);
 
+#ifdef _WIN32
+    operations_windows_impl reelles_;
+#else
     operations_posix_impl reelles_;
+#endif
     operation echec_ = operation::aucune;
     int rang_ = 0;
     int numero_ = 0;

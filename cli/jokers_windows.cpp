@@ -1,0 +1,63 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include <memory>
+#include "fichiers/chemin_large.h"
+#include "fichiers/erreur_es.h"
+#include "jokers.h"
+
+namespace trelvix::cli {
+
+namespace {
+
+struct fin_recherche {
+    void operator()(HANDLE recherche) const { ::FindClose(recherche); }
+};
+
+bool a_des_jokers(const std::string& nom) {
+    std::size_t debut = nom.find_last_of("\\/:");
+    debut = debut == std::string::npos ? 0 : debut + 1;
+    return nom.find_first_of("*?", debut) != std::string::npos;
+}
+
+std::vector<std::string> correspondances(const std::string& motif) {
+    std::size_t fin_dossier = motif.find_last_of("\\/:");
+    const std::string dossier =
+        fin_dossier == std::string::npos ? std::string() : motif.substr(0, fin_dossier + 1);
+    std::vector<std::string> trouves;
+    WIN32_FIND_DATAW trouve{};
+    HANDLE recherche = ::FindFirstFileExW(chemin_windows(motif).c_str(), FindExInfoBasic, &trouve,
+                                          FindExSearchNameMatch, nullptr, 0);
+    if (recherche == INVALID_HANDLE_VALUE) return trouves;
+    std::unique_ptr<void, fin_recherche> garde(recherche);
+    do {
+        if (!(trouve.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            trouves.push_back(dossier + en_utf8(trouve.cFileName));
+    } while (::FindNextFileW(recherche, &trouve));
+    std::sort(trouves.begin(), trouves.end());
+    return trouves;
+}
+
+}  // namespace
+
+std::vector<std::string> developper_jokers(const std::vector<std::string>& noms) {
+    std::vector<std::string> developpes;
+    for (const std::string& nom : noms) {
+        std::vector<std::string> trouves;
+        if (a_des_jokers(nom)) {
+            try {
+                trouves = correspondances(nom);
+            } catch (const erreur_es&) {
+                trouves.clear();
+            }
+        }
+        if (trouves.empty())
+            developpes.push_back(nom);
+        else
+            developpes.insert(developpes.end(), trouves.begin(), trouves.end());
+    }
+    return developpes;
+}
+
+}  // namespace trelvix::cli

@@ -1,0 +1,60 @@
+#include "fichiers/chemin_large.h"
+
+#include <windows.h>
+
+#include <limits>
+
+#include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur.h"
+
+namespace trelvix {
+
+namespace {
+
+int longueur_int(std::size_t taille) {
+    if (taille > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw erreur_es(erreur_nom_trop_long);
+    return static_cast<int>(taille);
+}
+
+}  // namespace
+
+std::wstring en_large(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    const int taille = longueur_int(utf8.size());
+    int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), taille, nullptr, 0);
+    if (n <= 0) echec_windows();
+    std::wstring large(static_cast<std::size_t>(n), L'\0');
+    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), taille, large.data(),
+                              n) != n)
+        echec_windows();
+    return large;
+}
+
+std::string en_utf8(std::wstring_view large) {
+    if (large.empty()) return {};
+    const int taille = longueur_int(large.size());
+    int n = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, large.data(), taille, nullptr, 0,
+                                  nullptr, nullptr);
+    if (n <= 0) echec_windows();
+    std::string utf8(static_cast<std::size_t>(n), '\0');
+    if (::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, large.data(), taille, utf8.data(), n,
+                              nullptr, nullptr) != n)
+        echec_windows();
+    return utf8;
+}
+
+std::wstring chemin_windows(std::string_view utf8) {
+    std::wstring chemin = en_large(utf8);
+    for (wchar_t& caractere : chemin)
+        if (caractere == L'/') caractere = L'\\';
+    return chemin;
+}
+
+void echec_windows() {
+    DWORD numero = ::GetLastError();
+    // A failure that does not say why still fails: the general failure's number.
+    throw erreur_es(numero == ERROR_SUCCESS ? erreur_autre : static_cast<int>(numero));
+}
+
+}  // namespace trelvix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trelvix {
+
+// The program keeps names in UTF-8; Windows' file services take them as UTF-16 (the wide
+// "W" functions), so a name in any language reaches the disk as it is. Text that is not
+// UTF-8 (or UTF-16 that is not whole) throws erreur_es with the system's number, 1113.
+std::wstring en_large(std::string_view utf8);
+std::string en_utf8(std::wstring_view large);
+// A path for Windows' file services: wide, with each "/" turned to "\", as not every one
+// of them takes both (ReplaceFileW does not).
+std::wstring chemin_windows(std::string_view utf8);
+
+// Throws erreur_es with the number of the last failed call of this thread (GetLastError):
+// the numbers the messages know (2, 3, 5, 32, 112 ...) are Windows' own.
+[[noreturn]] void echec_windows();
+
+}  // namespace trelvix

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Every track of the tests (and of the fuzzing corpus) converted by trelvix-cli on Linux and
+# by trelvix-cli.exe under Wine gives the same itinéraire, the same messages and the same exit
+# code: one track at a time, then all at once into a folder, the Windows program given
+# wildcards to expand itself.
+#   test_memes_octets_windows.sh TRELVIX_CLI_LINUX TRELVIX_CLI_EXE RACINE_DU_DEPOT
+# The Windows build has no PROJ: the Linux program is run with PROJ missing too (a library of
+# that name without its functions comes first on LD_LIBRARY_PATH), as on a system without it.
+set -euo pipefail
+export LC_ALL=C
+linux=$(realpath "$1")
+exe=$(realpath "$2")
+racine=$(realpath "$3")
+wine=("$racine/scripts/wine_essai.sh" "$exe")
+
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+mkdir -p "$travail"/{traces,linux,windows,linux_lot,windows_lot,proj}
+
+soname=$(grep -ao 'libproj\.so\.[0-9]*' "$linux" | head -n 1)
+[ -n "$soname" ] || { echo "nom de la bibliothèque PROJ introuvable dans $linux" >&2; exit 1; }
+echo 'int trelvix_sans_proj;' >"$travail/proj/vide.c"
+cc -shared -Wl,-soname,"$soname" -o "$travail/proj/$soname" "$travail/proj/vide.c"
+export LD_LIBRARY_PATH="$travail/proj"
+
+nombre=0
+while IFS= read -r -d '' trace; do
+  nom=$(basename "$trace")
+  [ ! -e "$travail/traces/$nom" ] || { echo "deux traces nommées $nom" >&2; exit 1; }
+  cp "$trace" "$travail/traces/$nom"
+  nombre=$((nombre + 1))
+done < <(find "$racine/tests" "$racine/fuzz/corpus" -type f \( -name '*.txt' -o -name '*.trk' \) ! -name CMakeLists.txt \
+           -print0)
+[ "$nombre" -gt 10 ] || { echo "trop peu de traces : $nombre" >&2; exit 1; }
+
+echec=0
+comparer() {  # comparer QUOI FICHIER_LINUX FICHIER_WINDOWS
+  if ! cmp -s "$2" "$3"; then
+    echo "DIFFÉRENT : $1" >&2
+    diff <(od -c "$2") <(od -c "$3") | head -n 10 >&2 || true
+    echec=1
+  fi
+}
+
+cd "$travail/traces"
+for nom in *; do
+  code_linux=0
+  code_windows=0
+  "$linux" "$nom" "../linux/$nom.rdn" 2>"../linux/$nom.err" || code_linux=$?
+  "${wine[@]}" "$nom" "..\\windows\\$nom.rdn" 2>"../windows/$nom.err" || code_windows=$?
+  [ "$code_linux" -eq "$code_windows" ] ||
+    { echo "$nom : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+  comparer "$nom : itinéraire" "../linux/$nom.rdn" "../windows/$nom.rdn"
+  comparer "$nom : messages" "../linux/$nom.err" "../windows/$nom.err"
+done
+
+# Standard input and output.
+"$linux" - - <degres_signes.txt >../linux/flux.rdn 2>/dev/null
+"${wine[@]}" - - <degres_signes.txt >../windows/flux.rdn 2>/dev/null
+comparer "entrée et sortie standard" ../linux/flux.rdn ../windows/flux.rdn
+
+# All at once: the shell expands the Linux program's names, the Windows program its own.
+code_linux=0
+code_windows=0
+"$linux" -d ../linux_lot -- *.txt *.trk 2>../linux_lot.err || code_linux=$?
+"${wine[@]}" -d ..\\windows_lot -- '*.txt' '*.trk' 2>../windows_lot.err || code_windows=$?
+[ "$code_linux" -eq "$code_windows" ] ||
+  { echo "lot : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+comparer "lot : messages" ../linux_lot.err ../windows_lot.err
+lot_linux=$(cd ../linux_lot && ls)
+lot_windows=$(cd ../windows_lot && ls)
+[ "$lot_linux" = "$lot_windows" ] || { echo "lot : fichiers différents" >&2; echec=1; }
+for nom in $lot_linux; do
+  comparer "lot : $nom" "../linux_lot/$nom" "../windows_lot/$nom"
+done
+[ "$(echo "$lot_linux" | wc -w)" -gt 10 ] || { echo "lot : trop peu d'itinéraires" >&2; echec=1; }
+
+# The same, the tracks named through their folder with "\": the itinéraires are the same files.
+mkdir ../windows_lot_dossier
+"${wine[@]}" -d ..\\windows_lot_dossier -- '..\traces\*.txt' '..\traces\*.trk' 2>/dev/null || true
+[ "$lot_linux" = "$(cd ../windows_lot_dossier && ls)" ] ||
+  { echo "lot par le dossier : fichiers différents" >&2; echec=1; }
+for nom in $lot_linux; do
+  comparer "lot par le dossier : $nom" "../linux_lot/$nom" "../windows_lot_dossier/$nom"
+done
+
+echo "$nombre traces, une à une et en lot : $([ $echec -eq 0 ] && echo identiques || echo DIFFÉRENTES)"
+exit "$echec"
