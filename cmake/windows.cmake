@@ -5,6 +5,8 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 
 add_subdirectory(conversion)
 add_subdirectory(cli)
+add_subdirectory(window/commun)
+add_subdirectory(window/win32)
 if(TRELVIX_TESTS)
   enable_testing()
   add_subdirectory(tests/windows)

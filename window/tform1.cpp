@@ -17,9 +17,12 @@
 #include "clavier_controles.h"
 #include "config_trelvix.h"
 #include "convertir.h"
+#include "dossier_depart.h"
 #include "dialogue_fichier.h"
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
+#include "selection_fenetre.h"
+#include "textes_fenetre.h"
 #include "ui_tform1.h"
 
 namespace trelvix {
@@ -35,29 +38,9 @@ std::unique_ptr<Ui::TForm1> monter_formulaire(QMainWindow& fenetre) {
     return formulaire;
 }
 
-// The file dialogs' titles and file types.
-const QString titre_PCX5 = QStringLiteral("Choix PCX5");
-const QString titre_IGN = QStringLiteral("Fichier IGN Rando");
-constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk";
-constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
-constexpr std::string_view suffixe_IGN = ".rdn";
-
-// An ASCII letter in lower case; any other byte as it is.
-char minuscule(char octet) {
-    return octet >= 'A' && octet <= 'Z' ? static_cast<char>(octet - 'A' + 'a') : octet;
-}
-
-// The route file's path for the name the save dialog keeps: the name as it stands when it
-// already ends with ".rdn", in any case, else the name followed by ".rdn" (an empty name gives
-// ".rdn").
-std::string chemin_avec_suffixe(std::string_view nom) {
-    const bool avec_suffixe =
-        nom.size() >= suffixe_IGN.size() &&
-        std::equal(suffixe_IGN.begin(), suffixe_IGN.end(), nom.end() - suffixe_IGN.size(),
-                   [](char attendu, char octet) { return attendu == minuscule(octet); });
-    std::string chemin(nom);
-    if (!avec_suffixe) chemin += suffixe_IGN;
-    return chemin;
+// A fixed text of the window (UTF-8) as Qt holds it.
+QString texte_qt(std::string_view texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
 // A path of the selection state as an edit field shows it.
@@ -154,29 +137,15 @@ void retirer_curseur_application() {
     if (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
 }
 
-// The folders the two file dialogs start in, set again at every click. On Windows they are
-// fixed; elsewhere those folders do not exist, and both dialogs start in the user's documents
-// folder, or in the home folder when there is none.
-[[maybe_unused]] QString dossier_documents() {
+// The folders the two file dialogs start in, set again at every click: the user's documents
+// folder, or the home folder when there is none (the fixed folders are Windows' only).
+QString dossier_initial(std::string_view fixe) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-    return QDir::homePath();
-}
-
-QString dossier_initial_PCX5() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Mes documents");
-#else
-    return dossier_documents();
-#endif
-}
-
-QString dossier_initial_IGN() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("C:\\Program Files\\IGN Rando");
-#else
-    return dossier_documents();
-#endif
+    return QString::fromStdString(
+        dossier_depart(fixe, documents.toStdString(), QDir::homePath().toStdString(),
+                       [](const std::string& dossier) {
+                           return QFileInfo(QString::fromStdString(dossier)).isDir();
+                       }));
 }
 
 }  // namespace
@@ -227,12 +196,11 @@ void TForm1::PCX5Click() {
     selection_.choisi_PCX5 = false;
     montrer_statut("");
     creer_au_besoin(OpenDialog1, *this, "OpenDialog1", QFileDialog::AcceptOpen, filtre_PCX5);
-    OpenDialog1->setDirectory(dossier_initial_PCX5());
-    OpenDialog1->setWindowTitle(titre_PCX5);
+    OpenDialog1->setDirectory(dossier_initial(dossier_fixe_PCX5));
+    OpenDialog1->setWindowTitle(texte_qt(titre_PCX5));
     OpenDialog1->executer();  // accepted or cancelled, the kept name tells
-    selection_.chemin_PCX5 = OpenDialog1->nom_fichier();
+    garder_choix_PCX5(selection_, OpenDialog1->nom_fichier());
     choix_PCX5->setText(texte_chemin(selection_.chemin_PCX5));
-    selection_.choisi_PCX5 = !selection_.chemin_PCX5.empty();
 }
 
 void TForm1::ExporterClick() {
@@ -243,12 +211,11 @@ void TForm1::IGN_RandoClick() {
     selection_.choisi_IGN = false;
     montrer_statut("");
     creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
-    SaveDialog1->setDirectory(dossier_initial_IGN());
-    SaveDialog1->setWindowTitle(titre_IGN);
+    SaveDialog1->setDirectory(dossier_initial(dossier_fixe_IGN));
+    SaveDialog1->setWindowTitle(texte_qt(titre_IGN));
     SaveDialog1->executer();  // accepted or cancelled, the kept name tells
-    selection_.chemin_IGN = chemin_avec_suffixe(SaveDialog1->nom_fichier());
+    garder_choix_IGN(selection_, SaveDialog1->nom_fichier());
     choix_IGN->setText(texte_chemin(selection_.chemin_IGN));
-    selection_.choisi_IGN = !SaveDialog1->nom_fichier().empty();
 }
 
 void TForm1::quitterClick() {
