@@ -505,21 +505,17 @@ void TForm1::PelvoraLeave() {
     poser_curseur_application(nullptr);
 }
 
-// The help page of the current folder, handed to the shell by its name alone; else the one
-// beside the program, by its full path. Without either, the name alone: the shell says it
-// finds nothing.
+// The help page of the current folder, else the one beside the program, handed to the shell
+// by its full path: a bare name would be looked for by the shell, which may try the program's
+// folder first. Without either, the name alone: the shell says it finds nothing.
 void TForm1::aideClick() {
-    const std::string courant = dossier_courant();
     const std::optional<std::string> dossier =
-        dossier_aide({courant, dossier_programme()}, [](const std::string& d) {
+        dossier_aide({dossier_courant(), dossier_programme()}, [](const std::string& d) {
             const DWORD attributs = GetFileAttributesW(en_large(d + "\\" + nom_page_aide).c_str());
             return attributs != INVALID_FILE_ATTRIBUTES &&
                    !(attributs & FILE_ATTRIBUTE_DIRECTORY);
         });
-    if (dossier && *dossier != courant)
-        demander_shell(en_large(*dossier + "\\" + nom_page_aide));
-    else
-        demander_shell(en_large(nom_page_aide));
+    demander_shell(en_large(dossier ? *dossier + "\\" + nom_page_aide : nom_page_aide));
 }
 
 }  // namespace trelvix
