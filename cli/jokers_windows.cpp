@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include <memory>
 #include "chemin_large.h"
 #include "erreur_es.h"
 #include "jokers.h"
-#include <memory>
 
 namespace trelvix::cli {
 

@@ -42,8 +42,8 @@ int executer(const std::vector<std::string_view>& arguments, bool erreurs_sur_co
         case mode_cli::simple:
             return convertir_simple(commande.entree, commande.sortie, std::cerr, fermes);
         case mode_cli::lot:
-            return convertir_lot(commande.dossier, developper_jokers(commande.fichiers),
-                                 std::cerr, erreurs_sur_console);
+            return convertir_lot(commande.dossier, developper_jokers(commande.fichiers), std::cerr,
+                                 erreurs_sur_console);
         case mode_cli::invalide:
             break;
     }

@@ -54,7 +54,9 @@ sortie_console::sortie_console(DWORD flux) : poignee_(::GetStdHandle(flux)) {
                ::GetConsoleMode(poignee_, &mode);
 }
 
-sortie_console::~sortie_console() { vider(); }
+sortie_console::~sortie_console() {
+    vider();
+}
 
 sortie_console::int_type sortie_console::overflow(int_type octet) {
     if (traits_type::eq_int_type(octet, traits_type::eof())) return traits_type::not_eof(octet);
@@ -69,7 +71,9 @@ std::streamsize sortie_console::xsputn(const char* octets, std::streamsize taill
     return taille;
 }
 
-int sortie_console::sync() { return vider() ? 0 : -1; }
+int sortie_console::sync() {
+    return vider() ? 0 : -1;
+}
 
 bool sortie_console::vider() {
     if (poignee_ == nullptr || poignee_ == INVALID_HANDLE_VALUE) {

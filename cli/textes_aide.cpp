@@ -22,7 +22,14 @@ constexpr std::string_view details_aide =
     "  --version           affiche la version\n"
     "  --                  tout ce qui suit est un nom de fichier\n"
     "\n"
-    "Codes de sortie : 0 réussite, 1 échec d'une conversion, 2 mauvaise utilisation.\n";
+    "Codes de sortie : 0 réussite, 1 échec d'une conversion, 2 mauvaise utilisation.\n"
+#ifdef _WIN32
+    "\n"
+    "Les noms de fichiers peuvent contenir * et ? : trelvix-cli -d itineraires traces\\*.trk\n"
+    "Cette version pour Windows n'a pas la bibliothèque de géodésie PROJ : les positions\n"
+    "UTM ou UPS et celles d'un datum autre que WGS 84 n'y sont pas reconnues.\n"
+#endif
+    ;
 
 }  // namespace
 

@@ -12,6 +12,7 @@ paquets=(
   libproj-dev proj-bin proj-data
   qt6-translations-l10n appstream dpkg-dev file
   stress-ng
+  g++-mingw-w64-x86-64-posix wine wine64 nsis zip
 )
 
 manquants=()

@@ -14,6 +14,10 @@ resultat=0
 "$racine/scripts/tests_les_plus_lents.sh" "$racine/build"
 [ "$resultat" -eq 0 ] || exit "$resultat"
 
+# The Windows build, cross-compiled and run under Wine.
+etape "Tests Windows (Wine)"
+"$racine/scripts/tester_windows.sh"
+
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 etape "Tests sous sanitizers"
 "$racine/scripts/tester_sanitizers.sh"

@@ -17,8 +17,7 @@ poignee_windows dupliquer(DWORD flux) {
         throw erreur_es(erreur_poignee_invalide);
     HANDLE copie = nullptr;
     HANDLE processus = ::GetCurrentProcess();
-    if (!::DuplicateHandle(processus, standard, processus, &copie, 0, FALSE,
-                           DUPLICATE_SAME_ACCESS))
+    if (!::DuplicateHandle(processus, standard, processus, &copie, 0, FALSE, DUPLICATE_SAME_ACCESS))
         echec_windows();
     return poignee_windows(copie);
 }

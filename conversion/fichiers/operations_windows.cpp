@@ -26,7 +26,9 @@ identite_fichier identite_de(const BY_HANDLE_FILE_INFORMATION& infos) {
             (static_cast<std::uint64_t>(infos.nFileIndexHigh) << 32) | infos.nFileIndexLow};
 }
 
-bool sur_disque(HANDLE poignee) { return ::GetFileType(poignee) == FILE_TYPE_DISK; }
+bool sur_disque(HANDLE poignee) {
+    return ::GetFileType(poignee) == FILE_TYPE_DISK;
+}
 
 // One ReadFile or WriteFile moves at most this many bytes.
 DWORD morceau(std::size_t taille) {
@@ -41,8 +43,7 @@ OVERLAPPED a_la_position(std::uint64_t position) {
 }
 
 // Writes all `taille` bytes, at `position` when one is given.
-void ecrire_tout(HANDLE poignee, const char* donnees, std::size_t taille,
-                 std::uint64_t* position) {
+void ecrire_tout(HANDLE poignee, const char* donnees, std::size_t taille, std::uint64_t* position) {
     while (taille > 0) {
         DWORD ecrits = 0;
         OVERLAPPED ou = position ? a_la_position(*position) : OVERLAPPED{};
@@ -237,10 +238,9 @@ std::optional<identite_fichier> operations_windows_impl::identifier(const std::s
         return std::nullopt;
     }
     // No access asked: only what the file system says of the file.
-    poignee_windows fichier(::CreateFileW(nom.c_str(), 0,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                          nullptr));
+    poignee_windows fichier(
+        ::CreateFileW(nom.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION infos{};
     if (!fichier || !::GetFileInformationByHandle(fichier.get(), &infos)) return std::nullopt;
     return identite_de(infos);

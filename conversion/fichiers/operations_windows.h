@@ -50,8 +50,8 @@ class operations_windows_impl : public operations_fichiers {
   private:
     struct fichier_ouvert {
         poignee_windows handle;
-        bool sur_disque = false;                 // GetFileType: FILE_TYPE_DISK
-        BY_HANDLE_FILE_INFORMATION infos{};      // an input's, when it was opened
+        bool sur_disque = false;             // GetFileType: FILE_TYPE_DISK
+        BY_HANDLE_FILE_INFORMATION infos{};  // an input's, when it was opened
         std::unique_ptr<remplacement_windows> remplacement;
         std::uint64_t position = 0;  // where ecrire() goes on in a replacement
     };

@@ -32,11 +32,14 @@ remplacement_windows::remplacement_windows(const std::wstring& chemin, bool exis
     for (int essai = 0; essai < 100; ++essai) {
         std::wstring nom = nom_au_hasard(dossier);
         HANDLE poignee =
-            ::CreateFileW(nom.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ::CreateFileW(nom.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (poignee != INVALID_HANDLE_VALUE) {
             fichier_ = poignee_windows(poignee);
             provisoire_ = std::move(nom);
+            // Until it is complete, the system deletes the new file when its handle goes,
+            // however the process ends.
+            marquer_pour_effacement(true);
             return;
         }
         if (::GetLastError() != ERROR_FILE_EXISTS) echec_windows();
@@ -44,16 +47,27 @@ remplacement_windows::remplacement_windows(const std::wstring& chemin, bool exis
     echec_windows();
 }
 
-remplacement_windows::~remplacement_windows() { abandonner(); }
+void remplacement_windows::marquer_pour_effacement(bool effacer) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = effacer ? TRUE : FALSE;
+    if (!::SetFileInformationByHandle(fichier_.get(), FileDispositionInfo, &disposition,
+                                      sizeof disposition))
+        echec_windows();
+}
+
+remplacement_windows::~remplacement_windows() {
+    abandonner();
+}
 
 void remplacement_windows::abandonner() {
-    fichier_ = poignee_windows();
+    fichier_ = poignee_windows();  // a file still marked goes with its handle
     if (!provisoire_.empty()) ::DeleteFileW(provisoire_.c_str());
     provisoire_.clear();
 }
 
 void remplacement_windows::valider() {
     if (!::FlushFileBuffers(fichier_.get())) echec_windows();
+    marquer_pour_effacement(false);
     // The new file is closed before it is moved: a file open without delete sharing cannot be.
     if (!::CloseHandle(fichier_.liberer())) echec_windows();
     BOOL place = existant_ ? ::ReplaceFileW(chemin_.c_str(), provisoire_.c_str(), nullptr,

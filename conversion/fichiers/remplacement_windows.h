@@ -11,9 +11,11 @@ namespace trelvix {
 // it was; given up (closed or destroyed before valider()), the new file is deleted.
 //
 // The new file is ".trelvix-XXXXXXXXXXXX.tmp" beside the route, created with plain
-// attributes and shared with readers only. valider() flushes it (FlushFileBuffers), then puts
-// it in the route's place: ReplaceFileW over an existing route, which keeps that route's
-// attributes and security, or MoveFileExW (MOVEFILE_WRITE_THROUGH) for a new one.
+// attributes and shared with readers only, and marked to be deleted when its handle is
+// closed: a process stopped in any way (Ctrl-C, killed) leaves nothing. valider() flushes it
+// (FlushFileBuffers), takes the mark off and puts it in the route's place: ReplaceFileW over
+// an existing route, which keeps that route's attributes and security, or MoveFileExW
+// (MOVEFILE_WRITE_THROUGH) for a new one.
 class remplacement_windows {
   public:
     // `chemin`: the route's path, as wide text; `existant`: whether a file is there now.
@@ -29,6 +31,8 @@ class remplacement_windows {
     void fermer();
 
   private:
+    // Marks the new file to be deleted when its handle is closed, or takes the mark off.
+    void marquer_pour_effacement(bool effacer);
     void abandonner();
 
     std::wstring chemin_;

@@ -67,7 +67,9 @@ processus_tenant::processus_tenant(const std::string& chemin) {
     }
 }
 
-processus_tenant::~processus_tenant() { liberer(); }
+processus_tenant::~processus_tenant() {
+    liberer();
+}
 
 void processus_tenant::liberer() {
     if (vers_enfant_) ::CloseHandle(vers_enfant_);

@@ -45,11 +45,11 @@ TEST(convertir_windows, noms_en_toutes_langues) {
 TEST(convertir_windows, itineraire_existant_remplace_avec_ses_attributs) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "piste.txt", piste);
-    ecrire_fichier(dossier / "route.rdn", "itinéraire d'avant, plus long que le nouveau" +
-                                              std::string(2000, '.'));
+    ecrire_fichier(dossier / "route.rdn",
+                   "itinéraire d'avant, plus long que le nouveau" + std::string(2000, '.'));
     const std::wstring route = chemin_windows(dossier / "route.rdn");
-    ASSERT_TRUE(::SetFileAttributesW(route.c_str(), FILE_ATTRIBUTE_ARCHIVE |
-                                                        FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+    ASSERT_TRUE(::SetFileAttributesW(route.c_str(),
+                                     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
     const DWORD attributs_avant = ::GetFileAttributesW(route.c_str());
 
     EXPECT_EQ(convertir_sans_echec(dossier / "piste.txt", dossier / "route.rdn"), statut_termine);

@@ -58,8 +58,8 @@ std::optional<int> convertir_dans(const conversion_preparee& cas, std::string& s
 // the file's folder (and left defined until the process ends).
 std::string par_un_autre_lecteur(const std::string& chemin) {
     using nom_unix_t = char* (*)(const wchar_t*);
-    auto nom_unix = reinterpret_cast<nom_unix_t>(reinterpret_cast<void*>(::GetProcAddress(
-        ::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    auto nom_unix = reinterpret_cast<nom_unix_t>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     const std::wstring large = chemin_windows(chemin);
     if (nom_unix) {
         char* unix = nom_unix(large.c_str());
