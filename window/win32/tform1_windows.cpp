@@ -306,7 +306,20 @@ bool TForm1::traiter_clavier(MSG& message) {
         }
     }
     // Tab and Shift+Tab, the access letters (with Alt anywhere, alone on a button), Space.
-    return IsDialogMessageW(fenetre_, &message) != FALSE;
+    const bool traite = IsDialogMessageW(fenetre_, &message) != FALSE;
+    oter_bouton_par_defaut();
+    return traite;
+}
+
+// No button is the window's default: the dialog manager may draw one so after an access
+// letter, which only the button with the focus may look like.
+void TForm1::oter_bouton_par_defaut() {
+    const HWND focus = GetFocus();
+    for (HWND bouton : {PCX5, IGN_Rando, Exporter, quitter, aide}) {
+        const LONG_PTR style = GetWindowLongPtrW(bouton, GWL_STYLE);
+        if (bouton != focus && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            SendMessageW(bouton, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
 }
 
 LRESULT CALLBACK TForm1::procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l) {

@@ -50,6 +50,7 @@ class TForm1 {
     void ajuster_etiquette(HWND etiquette, HFONT police);
     void montrer_statut(std::string_view statut);
     void poser_curseur_application(HCURSOR curseur);
+    void oter_bouton_par_defaut();
     int echelle(int pixels) const;
 
     HWND fenetre_ = nullptr;
