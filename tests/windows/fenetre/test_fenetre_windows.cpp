@@ -273,3 +273,39 @@ TEST_F(fenetre_windows, aide_et_lien_confies_au_shell) {
 
 }  // namespace
 }  // namespace trelvix::essais
+
+namespace trelvix::essais {
+namespace {
+
+// Whether the window shows a scroll bar across (SB_HORZ) or down (SB_VERT): Windows sets its
+// style bit while it does.
+bool barre_visible(HWND fenetre, int barre) {
+    const LONG_PTR style = GetWindowLongPtrW(fenetre, GWL_STYLE);
+    return (style & (barre == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
+}
+
+TEST_F(fenetre_windows, barres_de_defilement_quand_la_place_manque) {
+    HWND fenetre = fenetre_->fenetre();
+    EXPECT_FALSE(barre_visible(fenetre, SB_HORZ));
+    EXPECT_FALSE(barre_visible(fenetre, SB_VERT));
+    // Narrower and lower than the controls: both bars; larger: none, and nothing moved.
+    struct cas {
+        int largeur, hauteur;
+        bool en_travers, en_hauteur;
+    };
+    for (const cas& c : {cas{500, 100, true, true}, cas{900, 100, false, true},
+                         cas{500, 300, true, false}, cas{1000, 400, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.largeur) + "x" + std::to_string(c.hauteur));
+        SetWindowPos(fenetre, nullptr, 0, 0, c.largeur, c.hauteur,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_TRUE(attendre([&] {
+            return barre_visible(fenetre, SB_HORZ) == c.en_travers &&
+                   barre_visible(fenetre, SB_VERT) == c.en_hauteur;
+        }));
+    }
+    EXPECT_EQ(place_dans(fenetre, controle(id_aide)).left, 712);
+    EXPECT_EQ(place_dans(fenetre, controle(id_aide)).top, 88);
+}
+
+}  // namespace
+}  // namespace trelvix::essais
