@@ -16,10 +16,9 @@ QStringList dossiers_aide() {
 std::optional<QUrl> chercher_aide(const QStringList& dossiers) {
     std::vector<std::string> chemins;
     for (const QString& dossier : dossiers) chemins.push_back(dossier.toStdString());
-    const std::optional<std::string> trouve =
-        dossier_aide(chemins, [](const std::string& dossier) {
-            return QFileInfo(QDir(QString::fromStdString(dossier)), nom_page_aide).isFile();
-        });
+    const std::optional<std::string> trouve = dossier_aide(chemins, [](const std::string& dossier) {
+        return QFileInfo(QDir(QString::fromStdString(dossier)), nom_page_aide).isFile();
+    });
     if (!trouve) return std::nullopt;
     const QFileInfo page(QDir(QString::fromStdString(*trouve)), nom_page_aide);
     return QUrl::fromLocalFile(page.absoluteFilePath());

@@ -10,7 +10,6 @@
 
 namespace trelvix {
 
-
 // The folders where the help page is looked for, in this order: the current folder, the
 // executable's folder, the installed data folder.
 QStringList dossiers_aide();

@@ -73,7 +73,8 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     const int essais = argc > 3 ? _wtoi(argv[3]) : 15;
-    // A first start of each, not counted: the system's caches as a person's second start finds them.
+    // A first start of each, not counted: the system's caches as a person's second start finds
+    // them.
     une_mesure(argv[1]);
     une_mesure(argv[2]);
     std::vector<double> trelvix, minimale;

@@ -25,9 +25,9 @@ void placer_sur_moniteur(HWND dialogue, HWND proprietaire) {
     RECT cadre;
     if (!GetWindowRect(dialogue, &cadre)) return;
     const RECT& ecran = moniteur.rcMonitor;
-    const point_ecran place = place_dialogue(
-        {ecran.left, ecran.top, ecran.right - ecran.left, ecran.bottom - ecran.top},
-        cadre.right - cadre.left, cadre.bottom - cadre.top);
+    const point_ecran place =
+        place_dialogue({ecran.left, ecran.top, ecran.right - ecran.left, ecran.bottom - ecran.top},
+                       cadre.right - cadre.left, cadre.bottom - cadre.top);
     SetWindowPos(dialogue, nullptr, place.x, place.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -37,8 +37,7 @@ void placer_sur_moniteur(HWND dialogue, HWND proprietaire) {
 UINT_PTR CALLBACK crochet_dialogue(HWND crochet, UINT message, WPARAM, LPARAM parametre) {
     if (message == WM_INITDIALOG) {
         const auto* reglages = reinterpret_cast<const OPENFILENAMEW*>(parametre);
-        SetWindowLongPtrW(crochet, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reglages->hwndOwner));
+        SetWindowLongPtrW(crochet, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(reglages->hwndOwner));
         return TRUE;
     }
     if (message == WM_NOTIFY) {

@@ -157,10 +157,9 @@ int TForm1::echelle(int pixels) const {
 void TForm1::creer_controles(HINSTANCE instance) {
     const auto creer = [&](const wchar_t* classe, std::string_view texte, DWORD style,
                            int identifiant) {
-        return CreateWindowExW(0, classe, en_large(texte).c_str(), WS_CHILD | WS_VISIBLE | style,
-                               0, 0, 0, 0, fenetre_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifiant)),
-                               instance, nullptr);
+        return CreateWindowExW(
+            0, classe, en_large(texte).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, fenetre_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifiant)), instance, nullptr);
     };
     constexpr DWORD bouton = WS_TABSTOP | BS_PUSHBUTTON;
     constexpr DWORD champ = WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY;
@@ -168,14 +167,12 @@ void TForm1::creer_controles(HINSTANCE instance) {
     PCX5 = creer(WC_BUTTONW, "&Choisir le fichier PCX5", bouton, id_PCX5);
     IGN_Rando = creer(WC_BUTTONW, "&Déterminer le fichier IGN Rando", bouton, id_IGN_Rando);
     Exporter = creer(WC_BUTTONW, "&Exporter le fichier IGN Rando", bouton, id_Exporter);
-    choix_IGN = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | champ,
-                                0, 0, 0, 0, fenetre_,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_choix_IGN)),
-                                instance, nullptr);
-    choix_PCX5 = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | champ,
-                                 0, 0, 0, 0, fenetre_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_choix_PCX5)),
-                                 instance, nullptr);
+    choix_IGN = CreateWindowExW(
+        WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | champ, 0, 0, 0, 0, fenetre_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_choix_IGN)), instance, nullptr);
+    choix_PCX5 = CreateWindowExW(
+        WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | champ, 0, 0, 0, 0, fenetre_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_choix_PCX5)), instance, nullptr);
     quitter = creer(WC_BUTTONW, "&Quitter", bouton, id_quitter);
     aide = creer(WC_BUTTONW, "&Aide", bouton, id_aide);
     termine = creer(WC_STATICW, "", SS_LEFT | SS_NOPREFIX, id_termine);
@@ -215,17 +212,18 @@ void TForm1::ajuster_etiquette(HWND etiquette, HFONT police) {
         SelectObject(contexte, avant);
         ReleaseDC(etiquette, contexte);
     }
-    SetWindowPos(etiquette, nullptr, 0, 0, std::max<int>(echelle(largeur_etiquette_vide), taille.cx),
+    SetWindowPos(etiquette, nullptr, 0, 0,
+                 std::max<int>(echelle(largeur_etiquette_vide), taille.cx),
                  echelle(hauteur_etiquette), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(fenetre_, nullptr, TRUE);
 }
 
 void TForm1::placer_controles() {
     static constexpr place_controle places[] = {
-        {&TForm1::PCX5, 8, 8, 161, 33},        {&TForm1::IGN_Rando, 8, 48, 161, 33},
-        {&TForm1::Exporter, 8, 88, 161, 33},   {&TForm1::choix_IGN, 176, 56, 585, 21},
+        {&TForm1::PCX5, 8, 8, 161, 33},          {&TForm1::IGN_Rando, 8, 48, 161, 33},
+        {&TForm1::Exporter, 8, 88, 161, 33},     {&TForm1::choix_IGN, 176, 56, 585, 21},
         {&TForm1::choix_PCX5, 176, 16, 585, 21}, {&TForm1::quitter, 552, 88, 57, 33},
-        {&TForm1::aide, 712, 88, 49, 33},      {&TForm1::termine, 176, 104, 0, 0},
+        {&TForm1::aide, 712, 88, 49, 33},        {&TForm1::termine, 176, 104, 0, 0},
         {&TForm1::Pelvora, 624, 104, 0, 0},
     };
     for (const place_controle& place : places) {
@@ -267,15 +265,30 @@ void TForm1::defiler(int barre, WORD action) {
     int position = defilement.nPos;
     const int ligne = echelle(8);
     switch (action) {
-        case SB_LINEUP: position -= ligne; break;
-        case SB_LINEDOWN: position += ligne; break;
-        case SB_PAGEUP: position -= static_cast<int>(defilement.nPage); break;
-        case SB_PAGEDOWN: position += static_cast<int>(defilement.nPage); break;
+        case SB_LINEUP:
+            position -= ligne;
+            break;
+        case SB_LINEDOWN:
+            position += ligne;
+            break;
+        case SB_PAGEUP:
+            position -= static_cast<int>(defilement.nPage);
+            break;
+        case SB_PAGEDOWN:
+            position += static_cast<int>(defilement.nPage);
+            break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: position = defilement.nTrackPos; break;
-        case SB_TOP: position = defilement.nMin; break;
-        case SB_BOTTOM: position = defilement.nMax; break;
-        default: return;
+        case SB_THUMBPOSITION:
+            position = defilement.nTrackPos;
+            break;
+        case SB_TOP:
+            position = defilement.nMin;
+            break;
+        case SB_BOTTOM:
+            position = defilement.nMax;
+            break;
+        default:
+            return;
     }
     defilement.fMask = SIF_POS;
     defilement.nPos = position;
@@ -302,7 +315,8 @@ bool TForm1::traiter_clavier(MSG& message) {
                     SetFocus(suivant);
                 return true;
             }
-            default: break;
+            default:
+                break;
         }
     }
     // Tab and Shift+Tab, the access letters (with Alt anywhere, alone on a button), Space.
@@ -359,7 +373,8 @@ LRESULT CALLBACK TForm1::procedure_Pelvora(HWND etiquette, UINT message, WPARAM 
         case WM_NCDESTROY:
             RemoveWindowSubclass(etiquette, &TForm1::procedure_Pelvora, 1);
             break;
-        default: break;
+        default:
+            break;
     }
     return DefSubclassProc(etiquette, message, w, l);
 }
@@ -418,7 +433,8 @@ LRESULT TForm1::traiter(UINT message, WPARAM w, LPARAM l) {
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
-        default: break;
+        default:
+            break;
     }
     return DefWindowProcW(fenetre_, message, w, l);
 }
@@ -428,13 +444,26 @@ LRESULT TForm1::traiter(UINT message, WPARAM w, LPARAM l) {
 void TForm1::commande(int identifiant) {
     try {
         switch (identifiant) {
-            case id_PCX5: PCX5Click(); break;
-            case id_IGN_Rando: IGN_RandoClick(); break;
-            case id_Exporter: ExporterClick(); break;
-            case id_quitter: quitterClick(); break;
-            case id_aide: aideClick(); break;
-            case id_Pelvora: PelvoraClick(); break;
-            default: break;
+            case id_PCX5:
+                PCX5Click();
+                break;
+            case id_IGN_Rando:
+                IGN_RandoClick();
+                break;
+            case id_Exporter:
+                ExporterClick();
+                break;
+            case id_quitter:
+                quitterClick();
+                break;
+            case id_aide:
+                aideClick();
+                break;
+            case id_Pelvora:
+                PelvoraClick();
+                break;
+            default:
+                break;
         }
     } catch (const erreur_es& erreur) {
         // Stop icon, OK; the window is disabled while the box is up, active again after it.
@@ -525,8 +554,7 @@ void TForm1::aideClick() {
     const std::optional<std::string> dossier =
         dossier_aide({dossier_courant(), dossier_programme()}, [](const std::string& d) {
             const DWORD attributs = GetFileAttributesW(en_large(d + "\\" + nom_page_aide).c_str());
-            return attributs != INVALID_FILE_ATTRIBUTES &&
-                   !(attributs & FILE_ATTRIBUTE_DIRECTORY);
+            return attributs != INVALID_FILE_ATTRIBUTES && !(attributs & FILE_ATTRIBUTE_DIRECTORY);
         });
     demander_shell(en_large(dossier ? *dossier + "\\" + nom_page_aide : nom_page_aide));
 }

@@ -19,8 +19,8 @@ int temoin_shell(const wchar_t* registre, const wchar_t* document) {
     if (fichier == INVALID_HANDLE_VALUE) return 1;
     const std::string ligne = en_utf8(document) + "\n";
     DWORD ecrits = 0;
-    const BOOL ecrit = WriteFile(fichier, ligne.data(), static_cast<DWORD>(ligne.size()), &ecrits,
-                                 nullptr);
+    const BOOL ecrit =
+        WriteFile(fichier, ligne.data(), static_cast<DWORD>(ligne.size()), &ecrits, nullptr);
     CloseHandle(fichier);
     return ecrit ? 0 : 1;
 }

@@ -89,8 +89,8 @@ bool fenetre_lancee::attendre_fin(DWORD& code) {
 std::wstring texte(HWND fenetre) {
     const auto longueur = SendMessageW(fenetre, WM_GETTEXTLENGTH, 0, 0);
     std::wstring resultat(static_cast<size_t>(longueur) + 1, L'\0');
-    const auto lus =
-        SendMessageW(fenetre, WM_GETTEXT, resultat.size(), reinterpret_cast<LPARAM>(resultat.data()));
+    const auto lus = SendMessageW(fenetre, WM_GETTEXT, resultat.size(),
+                                  reinterpret_cast<LPARAM>(resultat.data()));
     resultat.resize(static_cast<size_t>(lus));
     return resultat;
 }

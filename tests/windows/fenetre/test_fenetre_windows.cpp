@@ -63,8 +63,8 @@ class fenetre_windows : public ::testing::Test {
   protected:
     void SetUp() override {
         ecrire_fichier(dossier_ / "piste.txt", piste);
-        fenetre_ = std::make_unique<fenetre_lancee>(programme_fenetre,
-                                                    chemin_windows_essai(dossier_.chemin().string()));
+        fenetre_ = std::make_unique<fenetre_lancee>(
+            programme_fenetre, chemin_windows_essai(dossier_.chemin().string()));
     }
 
     HWND controle(int identifiant) const { return fenetre_->controle(identifiant); }
@@ -88,16 +88,14 @@ class fenetre_windows : public ::testing::Test {
         SendMessageW(nom_fichier, WM_SETTEXT, 0,
                      reinterpret_cast<LPARAM>(chemin_windows_essai(nom).c_str()));
         cliquer(GetDlgItem(dialogue, IDOK));
-        ASSERT_TRUE(attendre([&] {
-            return !IsWindow(dialogue) && IsWindowEnabled(fenetre_->fenetre());
-        }));
+        ASSERT_TRUE(
+            attendre([&] { return !IsWindow(dialogue) && IsWindowEnabled(fenetre_->fenetre()); }));
     }
 
     void choisir_les_deux(const std::string& entree, const std::string& sortie) {
         choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk"}, entree);
-        EXPECT_TRUE(attendre([&] {
-            return texte(controle(id_choix_PCX5)) == chemin_windows_essai(entree);
-        }));
+        EXPECT_TRUE(attendre(
+            [&] { return texte(controle(id_choix_PCX5)) == chemin_windows_essai(entree); }));
         choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, sortie);
     }
 
