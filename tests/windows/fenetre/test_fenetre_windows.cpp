@@ -59,6 +59,20 @@ std::wstring texte_boite(HWND boite) {
     return trouve;
 }
 
+// Whether the dialog stands on the monitor of the window that owns it (its full area), centred
+// across, a third of the free height above it.
+bool bien_place(HWND dialogue) {
+    MONITORINFO moniteur{};
+    moniteur.cbSize = sizeof moniteur;
+    GetMonitorInfoW(MonitorFromWindow(GetWindow(dialogue, GW_OWNER), MONITOR_DEFAULTTONEAREST),
+                    &moniteur);
+    const RECT& m = moniteur.rcMonitor;
+    RECT d;
+    GetWindowRect(dialogue, &d);
+    return d.left == m.left + ((m.right - m.left) - (d.right - d.left)) / 2 &&
+           d.top == m.top + ((m.bottom - m.top) - (d.bottom - d.top)) / 3;
+}
+
 class fenetre_windows : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -82,6 +96,7 @@ class fenetre_windows : public ::testing::Test {
         ASSERT_NE(dialogue, nullptr) << "pas de dialogue " << en_utf8(titre);
         EXPECT_EQ(elements_liste(GetDlgItem(dialogue, cmb1)), types);
         EXPECT_FALSE(IsWindowEnabled(fenetre_->fenetre()));  // modal to the window
+        EXPECT_TRUE(attendre([&] { return bien_place(dialogue); }));
         HWND nom_fichier = champ_nom(dialogue);
         ASSERT_NE(nom_fichier, nullptr);
         ASSERT_TRUE(attendre([&] { return IsWindowEnabled(nom_fichier) != FALSE; }));
