@@ -25,3 +25,6 @@ done
 cp "$racine/resources/Aide_Trelvix.htm" "$contenu/"
 (cd "$dossier" && zip -q -r -X "$nom.zip" "$nom")
 ls "$dossier"/trelvix-cli.exe "$dossier/$nom.zip"
+
+# The window and its installer (NSIS), built above with everything else.
+ls "$dossier/trelvix.exe" "$dossier/trelvix-$version-setup.exe"

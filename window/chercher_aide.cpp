@@ -14,12 +14,14 @@ QStringList dossiers_aide() {
 }
 
 std::optional<QUrl> chercher_aide(const QStringList& dossiers) {
-    for (const QString& dossier : dossiers) {
-        if (dossier.isEmpty()) continue;  // no folder known, not the current one
-        const QFileInfo page(QDir(dossier), QString::fromLatin1(nom_page_aide));
-        if (page.isFile()) return QUrl::fromLocalFile(page.absoluteFilePath());
-    }
-    return std::nullopt;
+    std::vector<std::string> chemins;
+    for (const QString& dossier : dossiers) chemins.push_back(dossier.toStdString());
+    const std::optional<std::string> trouve = dossier_aide(chemins, [](const std::string& dossier) {
+        return QFileInfo(QDir(QString::fromStdString(dossier)), nom_page_aide).isFile();
+    });
+    if (!trouve) return std::nullopt;
+    const QFileInfo page(QDir(QString::fromStdString(*trouve)), nom_page_aide);
+    return QUrl::fromLocalFile(page.absoluteFilePath());
 }
 
 std::optional<QUrl> chercher_aide() {

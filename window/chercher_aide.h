@@ -6,10 +6,9 @@
 
 #include <optional>
 
-namespace trelvix {
+#include "page_aide.h"
 
-// The help page's file name, the same in every folder.
-inline constexpr char nom_page_aide[] = "Aide_Trelvix.htm";
+namespace trelvix {
 
 // The folders where the help page is looked for, in this order: the current folder, the
 // executable's folder, the installed data folder.

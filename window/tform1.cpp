@@ -22,9 +22,11 @@
 #include "config_trelvix.h"
 #include "convertir.h"
 #include "dialogue_fichier.h"
-#include "ecriture/extension_itineraire.h"
+#include "dossier_depart.h"
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
+#include "selection_fenetre.h"
+#include "textes_fenetre.h"
 #include "ui_tform1.h"
 
 namespace trelvix {
@@ -40,29 +42,9 @@ std::unique_ptr<Ui::TForm1> monter_formulaire(QMainWindow& fenetre) {
     return formulaire;
 }
 
-// The file dialogs' titles and file types.
-const QString titre_PCX5 = QStringLiteral("Choix PCX5");
-const QString titre_IGN = QStringLiteral("Fichier IGN Rando");
-constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk";
-constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
-constexpr std::string_view suffixe_IGN = extension_itineraire;
-
-// An ASCII letter in lower case; any other byte as it is.
-char minuscule(char octet) {
-    return octet >= 'A' && octet <= 'Z' ? static_cast<char>(octet - 'A' + 'a') : octet;
-}
-
-// The route file's path for the name the save dialog keeps: the name as it stands when it
-// already ends with ".rdn", in any case, else the name followed by ".rdn" (an empty name gives
-// ".rdn").
-std::string chemin_avec_suffixe(std::string_view nom) {
-    const bool avec_suffixe =
-        nom.size() >= suffixe_IGN.size() &&
-        std::equal(suffixe_IGN.begin(), suffixe_IGN.end(), nom.end() - suffixe_IGN.size(),
-                   [](char attendu, char octet) { return attendu == minuscule(octet); });
-    std::string chemin(nom);
-    if (!avec_suffixe) chemin += suffixe_IGN;
-    return chemin;
+// A fixed text of the window (UTF-8) as Qt holds it.
+QString texte_qt(std::string_view texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
 // A path of the selection state as an edit field shows it.
@@ -160,19 +142,14 @@ void retirer_curseur_application() {
 }
 
 // The folders the two file dialogs start in, set again at every click: the user's documents
-// folder, or the home folder when there is none.
-QString dossier_documents() {
+// folder, or the home folder when there is none (the fixed folders are Windows' only).
+QString dossier_initial(std::string_view fixe) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-    return QDir::homePath();
-}
-
-QString dossier_initial_PCX5() {
-    return dossier_documents();
-}
-
-QString dossier_initial_IGN() {
-    return dossier_documents();
+    return QString::fromStdString(
+        dossier_depart(fixe, documents.toStdString(), QDir::homePath().toStdString(),
+                       [](const std::string& dossier) {
+                           return QFileInfo(QString::fromStdString(dossier)).isDir();
+                       }));
 }
 
 // The track a drag brings: one local file that is not a folder, as a full path in the file
@@ -239,12 +216,11 @@ void TForm1::PCX5Click() {
     selection_.choisi_PCX5 = false;
     montrer_statut("");
     creer_OpenDialog1();
-    OpenDialog1->setDirectory(dossier_initial_PCX5());
-    OpenDialog1->setWindowTitle(titre_PCX5);
+    OpenDialog1->setDirectory(dossier_initial(dossier_fixe_PCX5));
+    OpenDialog1->setWindowTitle(texte_qt(titre_PCX5));
     OpenDialog1->executer();  // accepted or cancelled, the kept name tells
-    selection_.chemin_PCX5 = OpenDialog1->nom_fichier();
+    garder_choix_PCX5(selection_, OpenDialog1->nom_fichier());
     choix_PCX5->setText(texte_chemin(selection_.chemin_PCX5));
-    selection_.choisi_PCX5 = !selection_.chemin_PCX5.empty();
 }
 
 void TForm1::choisir_trace(const std::string& chemin) {
@@ -253,9 +229,8 @@ void TForm1::choisir_trace(const std::string& chemin) {
     // The dialog keeps it too: its next opening shows it, and a cancel there keeps it.
     creer_OpenDialog1();
     OpenDialog1->garder_nom(chemin);
-    selection_.chemin_PCX5 = OpenDialog1->nom_fichier();
+    garder_choix_PCX5(selection_, OpenDialog1->nom_fichier());
     choix_PCX5->setText(texte_chemin(selection_.chemin_PCX5));
-    selection_.choisi_PCX5 = !selection_.chemin_PCX5.empty();
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* evenement) {
@@ -281,12 +256,11 @@ void TForm1::IGN_RandoClick() {
     selection_.choisi_IGN = false;
     montrer_statut("");
     creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
-    SaveDialog1->setDirectory(dossier_initial_IGN());
-    SaveDialog1->setWindowTitle(titre_IGN);
+    SaveDialog1->setDirectory(dossier_initial(dossier_fixe_IGN));
+    SaveDialog1->setWindowTitle(texte_qt(titre_IGN));
     SaveDialog1->executer();  // accepted or cancelled, the kept name tells
-    selection_.chemin_IGN = chemin_avec_suffixe(SaveDialog1->nom_fichier());
+    garder_choix_IGN(selection_, SaveDialog1->nom_fichier());
     choix_IGN->setText(texte_chemin(selection_.chemin_IGN));
-    selection_.choisi_IGN = !SaveDialog1->nom_fichier().empty();
 }
 
 void TForm1::quitterClick() {

@@ -1,0 +1,149 @@
+#include "pilote_fenetre.h"
+
+#include <stdexcept>
+
+#include "chemin_large.h"
+#include "identifiants_controles.h"
+
+namespace trelvix::essais {
+
+bool attendre(const std::function<bool()>& condition, DWORD limite_ms) {
+    const ULONGLONG fin = GetTickCount64() + limite_ms;
+    while (!condition()) {
+        if (GetTickCount64() > fin) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
+namespace {
+
+struct recherche_fenetre {
+    DWORD processus;
+    const wchar_t* classe;
+    const wchar_t* titre;  // null: any
+    HWND trouvee = nullptr;
+};
+
+BOOL CALLBACK examiner(HWND fenetre, LPARAM parametre) {
+    auto& recherche = *reinterpret_cast<recherche_fenetre*>(parametre);
+    DWORD processus = 0;
+    GetWindowThreadProcessId(fenetre, &processus);
+    wchar_t classe[64] = {};
+    GetClassNameW(fenetre, classe, 64);
+    if (processus != recherche.processus || !IsWindowVisible(fenetre) ||
+        lstrcmpW(classe, recherche.classe) != 0)
+        return TRUE;
+    if (recherche.titre != nullptr && texte(fenetre) != recherche.titre) return TRUE;
+    recherche.trouvee = fenetre;
+    return FALSE;
+}
+
+HWND fenetre_du_processus(DWORD processus, const wchar_t* classe, const wchar_t* titre) {
+    recherche_fenetre recherche{processus, classe, titre};
+    EnumWindows(examiner, reinterpret_cast<LPARAM>(&recherche));
+    return recherche.trouvee;
+}
+
+}  // namespace
+
+fenetre_lancee::fenetre_lancee(const std::wstring& programme, const std::wstring& dossier) {
+    STARTUPINFOW demarrage{};
+    demarrage.cb = sizeof demarrage;
+    demarrage.dwFlags = STARTF_USESHOWWINDOW;
+    demarrage.wShowWindow = SW_SHOWNORMAL;
+    std::wstring ligne = L"\"" + programme + L"\"";
+    PROCESS_INFORMATION infos{};
+    if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        dossier.c_str(), &demarrage, &infos))
+        throw std::runtime_error("CreateProcessW : " + std::to_string(GetLastError()));
+    CloseHandle(infos.hThread);
+    processus_ = infos.hProcess;
+    identifiant_processus_ = infos.dwProcessId;
+    attendre([&] {
+        fenetre_ = fenetre_du_processus(identifiant_processus_, classe_TForm1, nullptr);
+        return fenetre_ != nullptr && GetForegroundWindow() == fenetre_;
+    });
+    if (fenetre_ == nullptr) throw std::runtime_error("la fenêtre n'est pas venue");
+}
+
+fenetre_lancee::~fenetre_lancee() {
+    if (IsWindow(fenetre_)) PostMessageW(fenetre_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(processus_, limite_attente_ms) != WAIT_OBJECT_0)
+        TerminateProcess(processus_, 1);
+    CloseHandle(processus_);
+}
+
+HWND fenetre_lancee::focus() const {
+    GUITHREADINFO infos{};
+    infos.cbSize = sizeof infos;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(fenetre_, nullptr), &infos)) return nullptr;
+    return infos.hwndFocus;
+}
+
+bool fenetre_lancee::attendre_fin(DWORD& code) {
+    if (WaitForSingleObject(processus_, limite_attente_ms) != WAIT_OBJECT_0) return false;
+    return GetExitCodeProcess(processus_, &code) != FALSE;
+}
+
+std::wstring texte(HWND fenetre) {
+    const auto longueur = SendMessageW(fenetre, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring resultat(static_cast<size_t>(longueur) + 1, L'\0');
+    const auto lus = SendMessageW(fenetre, WM_GETTEXT, resultat.size(),
+                                  reinterpret_cast<LPARAM>(resultat.data()));
+    resultat.resize(static_cast<size_t>(lus));
+    return resultat;
+}
+
+void cliquer(HWND bouton) {
+    PostMessageW(bouton, BM_CLICK, 0, 0);
+}
+
+HWND attendre_dialogue(DWORD processus, const std::wstring& titre) {
+    HWND dialogue = nullptr;
+    attendre([&] {
+        dialogue = fenetre_du_processus(processus, L"#32770", titre.c_str());
+        return dialogue != nullptr;
+    });
+    return dialogue;
+}
+
+std::vector<std::wstring> elements_liste(HWND liste) {
+    std::vector<std::wstring> elements;
+    const auto nombre = SendMessageW(liste, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < nombre; ++i) {
+        std::wstring element(static_cast<size_t>(SendMessageW(liste, CB_GETLBTEXTLEN, i, 0)) + 1,
+                             L'\0');
+        const auto lus =
+            SendMessageW(liste, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(element.data()));
+        element.resize(lus < 0 ? 0 : static_cast<size_t>(lus));
+        elements.push_back(element);
+    }
+    return elements;
+}
+
+void taper(std::initializer_list<WORD> touches) {
+    std::vector<INPUT> entrees;
+    for (WORD touche : touches) {
+        INPUT entree{};
+        entree.type = INPUT_KEYBOARD;
+        entree.ki.wVk = touche;
+        entrees.push_back(entree);
+    }
+    for (auto touche = std::rbegin(touches); touche != std::rend(touches); ++touche) {
+        INPUT entree{};
+        entree.type = INPUT_KEYBOARD;
+        entree.ki.wVk = *touche;
+        entree.ki.dwFlags = KEYEVENTF_KEYUP;
+        entrees.push_back(entree);
+    }
+    SendInput(static_cast<UINT>(entrees.size()), entrees.data(), sizeof(INPUT));
+}
+
+std::wstring chemin_windows_essai(const std::string& chemin) {
+    std::wstring large = chemin_windows(chemin);
+    if (!large.empty() && large.front() == L'\\') large = L"Z:" + large;
+    return large;
+}
+
+}  // namespace trelvix::essais

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace trelvix::essais {
+
+// How long a test waits for what it expects before it gives up: the program's first start in
+// a fresh Wine prefix takes a few seconds.
+inline constexpr DWORD limite_attente_ms = 60000;
+
+// Waits, looking again every few milliseconds, until `condition` holds; false when it still
+// does not after `limite_ms`.
+bool attendre(const std::function<bool()>& condition, DWORD limite_ms = limite_attente_ms);
+
+// trelvix.exe started for a test, in the folder `dossier`, until the object goes (then closed,
+// or ended when it does not close). Made once its window is on the screen.
+class fenetre_lancee {
+  public:
+    fenetre_lancee(const std::wstring& programme, const std::wstring& dossier);
+    ~fenetre_lancee();
+    fenetre_lancee(const fenetre_lancee&) = delete;
+    fenetre_lancee& operator=(const fenetre_lancee&) = delete;
+
+    HWND fenetre() const { return fenetre_; }
+    HWND controle(int identifiant) const { return GetDlgItem(fenetre_, identifiant); }
+    DWORD processus() const { return identifiant_processus_; }
+    // The control that has the keyboard focus in the program, if any.
+    HWND focus() const;
+    // Waits for the program to end; its exit code, or nothing if it did not end in time.
+    bool attendre_fin(DWORD& code);
+
+  private:
+    HANDLE processus_ = nullptr;
+    DWORD identifiant_processus_ = 0;
+    HWND fenetre_ = nullptr;
+};
+
+// A window's text, through the window itself (WM_GETTEXT), so from another process too.
+std::wstring texte(HWND fenetre);
+
+// Clicks a push button as its own click does (BM_CLICK), without waiting for what it starts.
+void cliquer(HWND bouton);
+
+// A top-level dialog of the process with that caption, once it is on the screen; null after
+// the time limit.
+HWND attendre_dialogue(DWORD processus, const std::wstring& titre);
+
+// The items of a combo box, in order.
+std::vector<std::wstring> elements_liste(HWND liste);
+
+// Presses and releases keys through the system's keyboard input, as a person at the keyboard
+// does: `touches` are virtual-key codes pressed in order, then released in reverse order.
+void taper(std::initializer_list<WORD> touches);
+
+// A path of the test's file system as Windows names it ("/tmp/x" under Wine is "Z:\tmp\x").
+std::wstring chemin_windows_essai(const std::string& chemin);
+
+}  // namespace trelvix::essais

@@ -1,0 +1,324 @@
+// trelvix.exe driven through its own controls and Windows' own dialogs, under Wine and Xvfb.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commdlg.h>
+#include <dlgs.h>
+
+#include <string>
+#include <vector>
+
+#include "chemin_large.h"
+#include "dossier_temporaire.h"
+#include "identifiants_controles.h"
+#include "pilote_fenetre.h"
+#include "route_attendue.h"
+
+namespace trelvix::essais {
+
+extern std::wstring programme_fenetre;
+
+namespace {
+
+constexpr std::string_view piste =
+    "H  SOFTWARE NAME & VERSION\r\n"
+    "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n"
+    "T  N45.1240000 W006.1250000 29-JUN-04 14:03:18 00420\r\n";
+
+const std::wstring statut_choix_manquant =
+    L"Problème : Fichier PCX5 et/ou Fichier IGN Rando non spécifié(s)";
+
+std::string route_de_la_piste() {
+    return route_attendue({"45.1234567,+006.1234567", "45.1240000,-006.1250000"});
+}
+
+// The place and size of a control in its window's inner area.
+RECT place_dans(HWND fenetre, HWND controle) {
+    RECT place;
+    GetWindowRect(controle, &place);
+    MapWindowPoints(nullptr, fenetre, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// The box where a file dialog takes the name: a combo box in the explorer style, an edit
+// field in others.
+HWND champ_nom(HWND dialogue) {
+    if (HWND liste = GetDlgItem(dialogue, cmb13)) return liste;
+    return GetDlgItem(dialogue, edt1);
+}
+
+// The text of a message box: its one static control with text (the other holds the icon).
+std::wstring texte_boite(HWND boite) {
+    std::wstring trouve;
+    for (HWND enfant = GetWindow(boite, GW_CHILD); enfant != nullptr;
+         enfant = GetWindow(enfant, GW_HWNDNEXT)) {
+        wchar_t classe[16] = {};
+        GetClassNameW(enfant, classe, 16);
+        if (lstrcmpiW(classe, L"Static") == 0 && !texte(enfant).empty()) trouve = texte(enfant);
+    }
+    return trouve;
+}
+
+// Whether the dialog stands on the monitor of the window that owns it (its full area), centred
+// across, a third of the free height above it.
+bool bien_place(HWND dialogue) {
+    MONITORINFO moniteur{};
+    moniteur.cbSize = sizeof moniteur;
+    GetMonitorInfoW(MonitorFromWindow(GetWindow(dialogue, GW_OWNER), MONITOR_DEFAULTTONEAREST),
+                    &moniteur);
+    const RECT& m = moniteur.rcMonitor;
+    RECT d;
+    GetWindowRect(dialogue, &d);
+    return d.left == m.left + ((m.right - m.left) - (d.right - d.left)) / 2 &&
+           d.top == m.top + ((m.bottom - m.top) - (d.bottom - d.top)) / 3;
+}
+
+class fenetre_windows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ecrire_fichier(dossier_ / "piste.txt", piste);
+        fenetre_ = std::make_unique<fenetre_lancee>(
+            programme_fenetre, chemin_windows_essai(dossier_.chemin().string()));
+    }
+
+    HWND controle(int identifiant) const { return fenetre_->controle(identifiant); }
+
+    bool statut_est(const std::wstring& attendu) const {
+        return attendre([&] { return texte(controle(id_termine)) == attendu; });
+    }
+
+    // Opens the dialog of `bouton`, checks its caption and file types, names `nom` in it
+    // and accepts it; returns once the window is enabled again.
+    void choisir(int bouton, const std::wstring& titre, const std::vector<std::wstring>& types,
+                 const std::string& nom) {
+        cliquer(controle(bouton));
+        HWND dialogue = attendre_dialogue(fenetre_->processus(), titre);
+        ASSERT_NE(dialogue, nullptr) << "pas de dialogue " << en_utf8(titre);
+        EXPECT_EQ(elements_liste(GetDlgItem(dialogue, cmb1)), types);
+        EXPECT_FALSE(IsWindowEnabled(fenetre_->fenetre()));  // modal to the window
+        EXPECT_TRUE(attendre([&] { return bien_place(dialogue); }));
+        HWND nom_fichier = champ_nom(dialogue);
+        ASSERT_NE(nom_fichier, nullptr);
+        ASSERT_TRUE(attendre([&] { return IsWindowEnabled(nom_fichier) != FALSE; }));
+        SendMessageW(nom_fichier, WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(chemin_windows_essai(nom).c_str()));
+        cliquer(GetDlgItem(dialogue, IDOK));
+        ASSERT_TRUE(
+            attendre([&] { return !IsWindow(dialogue) && IsWindowEnabled(fenetre_->fenetre()); }));
+    }
+
+    void choisir_les_deux(const std::string& entree, const std::string& sortie) {
+        choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk"}, entree);
+        EXPECT_TRUE(attendre(
+            [&] { return texte(controle(id_choix_PCX5)) == chemin_windows_essai(entree); }));
+        choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, sortie);
+    }
+
+    dossier_temporaire dossier_;
+    std::unique_ptr<fenetre_lancee> fenetre_;
+};
+
+TEST_F(fenetre_windows, etat_de_depart_et_choix_manquant) {
+    HWND fenetre = fenetre_->fenetre();
+    EXPECT_EQ(texte(fenetre), L" PCX5 -> IGN Rando");
+    struct attendu {
+        int identifiant;
+        const wchar_t* texte;
+        RECT place;  // left, top, right, bottom at 96 dots per inch
+    };
+    const attendu controles[] = {
+        {id_PCX5, L"&Choisir le fichier PCX5", {8, 8, 169, 41}},
+        {id_IGN_Rando, L"&Déterminer le fichier IGN Rando", {8, 48, 169, 81}},
+        {id_Exporter, L"&Exporter le fichier IGN Rando", {8, 88, 169, 121}},
+        {id_choix_IGN, L"", {176, 56, 761, 77}},
+        {id_choix_PCX5, L"", {176, 16, 761, 37}},
+        {id_quitter, L"&Quitter", {552, 88, 609, 121}},
+        {id_aide, L"&Aide", {712, 88, 761, 121}},
+        {id_termine, L"", {176, 104, 179, 117}},
+    };
+    for (const attendu& c : controles) {
+        SCOPED_TRACE(c.identifiant);
+        EXPECT_EQ(texte(controle(c.identifiant)), c.texte);
+        const RECT place = place_dans(fenetre, controle(c.identifiant));
+        EXPECT_EQ(place.left, c.place.left);
+        EXPECT_EQ(place.top, c.place.top);
+        EXPECT_EQ(place.right, c.place.right);
+        EXPECT_EQ(place.bottom, c.place.bottom);
+    }
+    // The paths are shown, never typed: what the field shows is what is written.
+    for (int champ : {id_choix_IGN, id_choix_PCX5})
+        EXPECT_TRUE(GetWindowLongPtrW(controle(champ), GWL_STYLE) & ES_READONLY);
+    EXPECT_EQ(texte(controle(id_Pelvora)), L"Pelvora");
+    EXPECT_EQ(place_dans(fenetre, controle(id_Pelvora)).left, 624);
+
+    // The tab order, from the focus at start.
+    ASSERT_TRUE(attendre([&] { return fenetre_->focus() == controle(id_PCX5); }));
+    const int ordre[] = {id_IGN_Rando, id_Exporter, id_choix_IGN, id_choix_PCX5,
+                         id_quitter,   id_aide,     id_PCX5};
+    for (int suivant : ordre) {
+        taper({VK_TAB});
+        EXPECT_TRUE(attendre([&] { return fenetre_->focus() == controle(suivant); }))
+            << "après Tab, attendu " << suivant;
+    }
+    // Shift+Tab back to "aide", the Left arrow on a button back to "quitter".
+    taper({VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(attendre([&] { return fenetre_->focus() == controle(id_aide); }));
+    taper({VK_LEFT});
+    EXPECT_TRUE(attendre([&] { return fenetre_->focus() == controle(id_quitter); }));
+
+    // Alt+E anywhere runs the conversion, which finds no choice.
+    taper({VK_MENU, 'E'});
+    EXPECT_TRUE(statut_est(statut_choix_manquant));
+    EXPECT_FALSE(existe(dossier_ / ".rdn"));
+}
+
+TEST_F(fenetre_windows, choix_par_les_dialogues_et_conversion) {
+    choisir_les_deux(dossier_ / "piste.txt", dossier_ / "route");
+    // ".rdn" added to a name without it.
+    EXPECT_TRUE(attendre([&] {
+        return texte(controle(id_choix_IGN)) == chemin_windows_essai(dossier_ / "route.rdn");
+    }));
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "route.rdn"), route_de_la_piste());
+
+    // A name that already ends with ".rdn" keeps it once; the button empties the status line.
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "autre.RDN");
+    EXPECT_EQ(texte(controle(id_termine)), L"");
+    EXPECT_TRUE(attendre([&] {
+        return texte(controle(id_choix_IGN)) == chemin_windows_essai(dossier_ / "autre.RDN");
+    }));
+    taper({VK_MENU, 'E'});
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "autre.RDN"), route_de_la_piste());
+}
+
+TEST_F(fenetre_windows, boite_d_erreur_puis_fenetre_utilisable) {
+    choisir_les_deux(dossier_ / "piste.txt", dossier_ / "route.rdn");
+    ASSERT_TRUE(DeleteFileW(chemin_windows_essai(dossier_ / "piste.txt").c_str()));
+    cliquer(controle(id_Exporter));
+
+    // Captioned with the application title: the program's file name up to its first ".".
+    HWND boite = attendre_dialogue(fenetre_->processus(), L"trelvix");
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(texte_boite(boite), L"Fichier introuvable.");
+    EXPECT_EQ(GetWindow(boite, GW_OWNER), fenetre_->fenetre());
+    EXPECT_FALSE(IsWindowEnabled(fenetre_->fenetre()));
+    EXPECT_NE(GetDlgItem(boite, IDOK), nullptr);
+    EXPECT_EQ(GetDlgItem(boite, IDCANCEL), nullptr);  // OK alone
+    EXPECT_FALSE(existe(dossier_ / "route.rdn"));
+
+    cliquer(GetDlgItem(boite, IDOK));
+    ASSERT_TRUE(attendre([&] { return !IsWindow(boite) && IsWindowEnabled(fenetre_->fenetre()); }));
+    EXPECT_EQ(texte(controle(id_termine)), L"");  // as it was before the run
+
+    // The window carries on: the track back, the same button converts.
+    ecrire_fichier(dossier_ / "piste.txt", piste);
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "route.rdn"), route_de_la_piste());
+}
+
+TEST_F(fenetre_windows, alt_q_termine_le_programme) {
+    taper({VK_MENU, 'Q'});
+    DWORD code = 99;
+    ASSERT_TRUE(fenetre_->attendre_fin(code));
+    EXPECT_EQ(code, 0u);
+}
+
+// The shell's associations of the test's prefix for pages and web addresses lead to this
+// test program as a stand-in, which records what it is asked to open in `registre`.
+void enregistrer_temoin(const std::wstring& registre) {
+    std::vector<wchar_t> programme(32768);
+    GetModuleFileNameW(nullptr, programme.data(), static_cast<DWORD>(programme.size()));
+    const std::wstring commande =
+        L"\"" + std::wstring(programme.data()) + L"\" --temoin \"" + registre + L"\" \"%1\"";
+    const auto poser = [](const std::wstring& cle, const std::wstring& valeur) {
+        HKEY ouverte;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, (L"Software\\Classes\\" + cle).c_str(), 0,
+                                  nullptr, 0, KEY_SET_VALUE, nullptr, &ouverte, nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueExW(ouverte, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur.c_str()),
+                       static_cast<DWORD>((valeur.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(ouverte);
+    };
+    poser(L".htm", L"Trelvix.essai.page");
+    poser(L"Trelvix.essai.page\\shell\\open\\command", commande);
+    poser(L"http\\shell\\open\\command", commande);
+}
+
+TEST_F(fenetre_windows, aide_et_lien_confies_au_shell) {
+    const std::string registre = dossier_ / "ouverts.txt";
+    enregistrer_temoin(chemin_windows_essai(registre));
+    ecrire_fichier(dossier_ / "Aide_Trelvix.htm", "<html></html>");
+
+    const std::string page_courante = en_utf8(chemin_windows_essai(dossier_ / "Aide_Trelvix.htm"));
+    std::wstring programme = programme_fenetre;
+    for (wchar_t& c : programme)
+        if (c == L'/') c = L'\\';
+    const std::string page_programme =
+        en_utf8(programme.substr(0, programme.find_last_of(L'\\'))) + "\\Aide_Trelvix.htm";
+    const auto enregistre = [&](const std::string& attendu) {
+        return attendre([&] { return existe(registre) && lire_fichier(registre) == attendu; });
+    };
+
+    // The page of the current folder first.
+    cliquer(controle(id_aide));
+    EXPECT_TRUE(enregistre(page_courante + "\n")) << lire_fichier(registre);
+
+    // A click on the link: down and up over the label.
+    HWND lien = controle(id_Pelvora);
+    PostMessageW(lien, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    PostMessageW(lien, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_TRUE(enregistre(page_courante + "\nhttp://trelvix.example.org/\n"))
+        << lire_fichier(registre);
+
+    // Without a page in the current folder, the one beside the program.
+    ASSERT_TRUE(DeleteFileW(chemin_windows_essai(dossier_ / "Aide_Trelvix.htm").c_str()));
+    cliquer(controle(id_aide));
+    EXPECT_TRUE(
+        enregistre(page_courante + "\nhttp://trelvix.example.org/\n" + page_programme + "\n"))
+        << lire_fichier(registre);
+    // Neither touches the status line nor the paths.
+    EXPECT_EQ(texte(controle(id_termine)), L"");
+    EXPECT_EQ(texte(controle(id_choix_PCX5)), L"");
+}
+
+}  // namespace
+}  // namespace trelvix::essais
+
+namespace trelvix::essais {
+namespace {
+
+// Whether the window shows a scroll bar across (SB_HORZ) or down (SB_VERT): Windows sets its
+// style bit while it does.
+bool barre_visible(HWND fenetre, int barre) {
+    const LONG_PTR style = GetWindowLongPtrW(fenetre, GWL_STYLE);
+    return (style & (barre == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
+}
+
+TEST_F(fenetre_windows, barres_de_defilement_quand_la_place_manque) {
+    HWND fenetre = fenetre_->fenetre();
+    EXPECT_FALSE(barre_visible(fenetre, SB_HORZ));
+    EXPECT_FALSE(barre_visible(fenetre, SB_VERT));
+    // Narrower and lower than the controls: both bars; larger: none, and nothing moved.
+    struct cas {
+        int largeur, hauteur;
+        bool en_travers, en_hauteur;
+    };
+    for (const cas& c : {cas{500, 100, true, true}, cas{900, 100, false, true},
+                         cas{500, 300, true, false}, cas{1000, 400, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.largeur) + "x" + std::to_string(c.hauteur));
+        SetWindowPos(fenetre, nullptr, 0, 0, c.largeur, c.hauteur,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_TRUE(attendre([&] {
+            return barre_visible(fenetre, SB_HORZ) == c.en_travers &&
+                   barre_visible(fenetre, SB_VERT) == c.en_hauteur;
+        }));
+    }
+    EXPECT_EQ(place_dans(fenetre, controle(id_aide)).left, 712);
+    EXPECT_EQ(place_dans(fenetre, controle(id_aide)).top, 88);
+}
+
+}  // namespace
+}  // namespace trelvix::essais

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs the window's tests: the driver program and trelvix.exe under Wine, on a display of
+# Xvfb of its own, in a prefix of their own whose programs share one Wine desktop (so the
+# window gets the focus and the keys as on a desktop with a window manager).
+#   test_fenetre_windows.sh PILOTE.exe TRELVIX.exe PREFIXE
+set -euo pipefail
+pilote=$1 programme=$2
+export TRELVIX_WINEPREFIX=$3
+racine=$(cd "$(dirname "$0")/../.." && pwd)
+wine=$racine/scripts/wine_essai.sh
+mkdir -p "$TRELVIX_WINEPREFIX"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -e
+  "$0" reg add "HKCU\\Software\\Wine\\Explorer" /v Desktop /d Trelvix /f >/dev/null 2>&1
+  "$0" reg add "HKCU\\Software\\Wine\\Explorer\\Desktops" /v Trelvix /d 1024x768 /f >/dev/null 2>&1
+  resultat=0
+  "$0" "$1" "Z:$2" || resultat=$?
+  WINEPREFIX=$TRELVIX_WINEPREFIX /usr/lib/wine/wineserver -k || true
+  exit $resultat' "$wine" "$pilote" "$programme"

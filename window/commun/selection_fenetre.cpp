@@ -1,0 +1,17 @@
+#include "selection_fenetre.h"
+
+#include "suffixe_ign.h"
+
+namespace trelvix {
+
+void garder_choix_PCX5(etat_selection& selection, std::string_view nom_garde) {
+    selection.chemin_PCX5 = nom_garde;
+    selection.choisi_PCX5 = !nom_garde.empty();
+}
+
+void garder_choix_IGN(etat_selection& selection, std::string_view nom_garde) {
+    selection.chemin_IGN = chemin_avec_suffixe(nom_garde);
+    selection.choisi_IGN = !nom_garde.empty();
+}
+
+}  // namespace trelvix

@@ -1,0 +1,26 @@
+#include "suffixe_ign.h"
+
+#include <algorithm>
+
+namespace trelvix {
+
+namespace {
+
+// An ASCII letter in lower case; any other byte as it is.
+char minuscule(char octet) {
+    return octet >= 'A' && octet <= 'Z' ? static_cast<char>(octet - 'A' + 'a') : octet;
+}
+
+}  // namespace
+
+std::string chemin_avec_suffixe(std::string_view nom) {
+    const bool avec_suffixe =
+        nom.size() >= suffixe_IGN.size() &&
+        std::equal(suffixe_IGN.begin(), suffixe_IGN.end(), nom.end() - suffixe_IGN.size(),
+                   [](char attendu, char octet) { return attendu == minuscule(octet); });
+    std::string chemin(nom);
+    if (!avec_suffixe) chemin += suffixe_IGN;
+    return chemin;
+}
+
+}  // namespace trelvix

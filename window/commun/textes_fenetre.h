@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace trelvix {
+
+// The window's fixed texts, the same whatever toolkit draws it.
+
+// The window's caption, with its leading blank.
+inline constexpr std::string_view titre_fenetre = " PCX5 -> IGN Rando";
+
+// The file dialogs' titles, and their file types as labels and patterns alternating,
+// separated by "|".
+inline constexpr std::string_view titre_PCX5 = "Choix PCX5";
+inline constexpr std::string_view titre_IGN = "Fichier IGN Rando";
+inline constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk";
+inline constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
+
+}  // namespace trelvix
