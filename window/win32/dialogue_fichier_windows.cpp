@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "chemin_large.h"
+#include "fichiers/chemin_large.h"
 #include "place_dialogue.h"
 
 namespace trelvix {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "chemin_large.h"
+#include "fichiers/chemin_large.h"
 #include "config_trelvix.h"
 #include "convertir.h"
 #include "dossier_depart.h"
-#include "erreur_es.h"
+#include "fichiers/erreur_es.h"
 #include "identifiants_controles.h"
 #include "messages.h"
 #include "page_aide.h"

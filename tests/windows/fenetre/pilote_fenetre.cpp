@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "chemin_large.h"
+#include "fichiers/chemin_large.h"
 #include "identifiants_controles.h"
 
 namespace trelvix::essais {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chemin_large.h"
+#include "fichiers/chemin_large.h"
 #include "dossier_temporaire.h"
 #include "identifiants_controles.h"
 #include "pilote_fenetre.h"
