@@ -268,7 +268,8 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
     debut_position_ = debut;
     // Under another datum, lettered degrees are moved to WGS 84 like any other position:
     // their texts as they stand would put the point a hundred metres or more away.
-    bool autre_datum = !datum_.est_wgs84();
+    // So are those of a G7ToWin file, whose "M DDD" line says they are degrees.
+    bool lettres_en_degres = !datum_.est_wgs84() || producteur_ == producteur::g7towin;
     if (positions_telles_quelles() && debut < ligne.size() &&
         (ligne[debut] == 'N' || ligne[debut] == 'S') && mot_long(ligne, debut)) {
         // The lettered layout, by far the most common: its first word is too long for
@@ -282,7 +283,7 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
                           (ligne[debut] >= '0' && ligne[debut] <= '9'));
     champs_ligne champs =
         champs_ligne::decouper(ligne.substr(1), degres_signes ? 2 : champs_ligne::nombre_max);
-    if (lire_champs(champs, autre_datum, cellule)) return reconnaissance::reconnue;
+    if (lire_champs(champs, lettres_en_degres, cellule)) return reconnaissance::reconnue;
     lire_position_lettree(ligne, cellule);
     return systeme_ == systeme_coordonnees::degres ? reconnaissance::lettree
                                                    : reconnaissance::non_reconnue;

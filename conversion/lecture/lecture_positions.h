@@ -72,12 +72,14 @@ class lecture_positions {
     // hold leaves them as read, as WGS 84 does, and the answer is false.
     bool lire_nom_datum(std::string_view ligne);
 
-    // True when positions are read as written: degrees, WGS 84, no shift of any kind (no
-    // "M" line with parameters, no datum named other than WGS 84, no other system from a
-    // "U" line or a G7ToWin "M" line). Only then may a line's texts be copied without
-    // asking the rules below.
+    // True when positions are read as written in a PCX5 file: degrees, WGS 84, no shift of
+    // any kind (no "M" line with parameters, no datum named other than WGS 84, no other
+    // system from a "U" line). Only then may a lettered or signed line's texts be copied
+    // without asking the rules below. Never in a G7ToWin file, whose lettered degrees are
+    // read as a layout of their own ("N53.643520 E010.463480" gives those two numbers).
     bool positions_telles_quelles() const {
-        return systeme_ == systeme_coordonnees::degres && datum_.est_wgs84();
+        return systeme_ == systeme_coordonnees::degres && datum_.est_wgs84() &&
+               producteur_ == producteur::pcx5;
     }
 
     // A line starting with "T": `cellule` gets its position. A position no layout
