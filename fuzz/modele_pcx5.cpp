@@ -403,8 +403,8 @@ void lire_nom_datum(const std::string& ligne, etat_lecture& etat) {
             etat.dx = datum.dx;
             etat.dy = datum.dy;
             etat.dz = datum.dz;
-            etat.wgs84 = datum.da == 0 && datum.df == 0 && datum.dx == 0 && datum.dy == 0 &&
-                         datum.dz == 0;
+            etat.wgs84 =
+                datum.da == 0 && datum.df == 0 && datum.dx == 0 && datum.dy == 0 && datum.dz == 0;
         }
 }
 
