@@ -57,6 +57,7 @@
 #include <vector>
 
 #include "etapes_lues.h"
+#include "lecture/lecture_positions.h"
 #include "nom_du_cas.h"
 
 namespace trelvix {
@@ -435,6 +436,46 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Hu-Tzu-Shan"},
                     cas_datum_inconnu{"connus", "G  European 1950\nG  wgs84\nG\nG  \n", 0, ""},
                     cas_datum_inconnu{"d_hors_g7towin", "D Tokyo\nT  +1 +2\n", 0, ""}),
+    essais::nom_du_cas);
+
+// Whether lines may be read as written, which a shortcut in front of the layouts relies on:
+// only in degrees on WGS 84 in a PCX5 file, whatever set them.
+struct cas_telles_quelles {
+    const char* nom;
+    std::vector<std::string> entetes;
+    bool attendu;
+};
+
+void PrintTo(const cas_telles_quelles& cas, std::ostream* flux) {
+    *flux << cas.nom;
+}
+
+class positions_telles_quelles : public testing::TestWithParam<cas_telles_quelles> {};
+
+TEST_P(positions_telles_quelles, seulement_en_degres_wgs84_pcx5) {
+    lecture_positions lecture;
+    for (std::string ligne : GetParam().entetes) {
+        if (ligne.ends_with('\n')) ligne.pop_back();  // as the reader hands a line over
+        if (ligne.starts_with("Version")) lecture.lire_premiere_ligne(ligne);
+        if (ligne.starts_with('U')) lecture.lire_systeme(ligne);
+        if (ligne.starts_with('M')) lecture.lire_datum(ligne);
+        if (ligne.starts_with('G') || ligne.starts_with('D')) lecture.lire_nom_datum(ligne);
+    }
+    EXPECT_EQ(lecture.positions_telles_quelles(), GetParam().attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    entetes, positions_telles_quelles,
+    testing::Values(cas_telles_quelles{"aucune", {}, true},
+                    cas_telles_quelles{"degres", {"U  LAT LON DEG"}, true},
+                    cas_telles_quelles{"minutes", {"U  LAT LON DM"}, false},
+                    cas_telles_quelles{"utm", {"U  UTM UPS"}, false},
+                    cas_telles_quelles{"ligne_m_europeen", {datum_europeen}, false},
+                    cas_telles_quelles{"ligne_m_wgs84", {datum_europeen, datum_wgs84}, true},
+                    cas_telles_quelles{"nom_wgs84", {"G  WGS 84"}, true},
+                    cas_telles_quelles{"nom_ntf", {"G  NTF"}, false},
+                    cas_telles_quelles{"nom_inconnu", {"G  NTF", "G  Tokyo"}, true},
+                    cas_telles_quelles{"g7towin", {"Version 2:G7T", "D WGS-84", "M DDD"}, false}),
     essais::nom_du_cas);
 
 TEST(bilan_lecture, garde_dix_lignes_et_compte_les_autres) {
