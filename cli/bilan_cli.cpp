@@ -1,9 +1,15 @@
 #include "bilan_cli.h"
 
+#include "nom_affichable.h"
+
 namespace trelvix::cli {
 
 void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bilan,
                             std::string_view prefixe_vide, std::ostream& erreurs) {
+    if (bilan.ligne_datum_inconnu != 0)
+        erreurs << nom_trace << ':' << bilan.ligne_datum_inconnu << " : datum inconnu \""
+                << nom_affichable(bilan.datum_inconnu)
+                << "\", positions recopiées sans changement de datum\n";
     for (std::size_t k = 0; k < bilan.nb_lignes_gardees(); ++k)
         erreurs << nom_trace << ':' << bilan.premieres_non_reconnues[k]
                 << " : position non reconnue, recopiée telle quelle\n";

@@ -7,7 +7,9 @@
 
 namespace trelvix::cli {
 
-// Tells on `erreurs` what the reader could not read in the track `nom_trace`: each track
+// Tells on `erreurs` what the reader could not read in the track `nom_trace`: the first line
+// naming a datum it does not know ("trace.txt:1 : datum inconnu "Tokyo", positions recopiées
+// sans changement de datum"), once; each track
 // point whose position was not recognised ("trace.txt:12 : position non reconnue, recopiée
 // telle quelle"), the first ten only, then their number when there are more; and
 // "aucun point de trace ni de route" when the itinéraire is empty, after `prefixe_vide`.

@@ -2,6 +2,7 @@
 
 #include <proj.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -82,6 +83,7 @@ struct etat_lecture {
     systeme coordonnees = systeme::deg;
     bool wgs84 = true;
     double da = 0, df = 0, dx = 0, dy = 0, dz = 0;
+    bool g7towin = false;  // first line "Version 2:G7T"
 };
 
 // Geodesy goes through PROJ here too, from definitions written again: grid to latitude and
@@ -253,8 +255,36 @@ std::optional<std::string> en_grille(const std::vector<std::string>& m, const et
     return ecrite(position->second, position->first);
 }
 
-std::optional<std::string> reconnue(const std::vector<std::string>& m, bool route,
-                                    const etat_lecture& etat) {
+// CompeGPS: a number, a degree sign (0xBA or 0xB0, alone or after 0xC2), the hemisphere.
+std::optional<double> degres_hemisphere(const std::string& mot, const char* lettres) {
+    static const std::regex nombre_seul("[0-9]+(\\.[0-9]+)?");
+    if (mot.size() < 3) return std::nullopt;
+    char lettre = mot.back();
+    if (lettre != lettres[0] && lettre != lettres[1]) return std::nullopt;
+    std::string reste = mot.substr(0, mot.size() - 1);
+    for (std::string signe : {"\xC2\xBA", "\xC2\xB0", "\xBA", "\xB0"}) {
+        if (reste.size() < signe.size() ||
+            reste.compare(reste.size() - signe.size(), signe.size(), signe) != 0)
+            continue;
+        std::string chiffres = reste.substr(0, reste.size() - signe.size());
+        if (!std::regex_match(chiffres, nombre_seul)) return std::nullopt;
+        return lettre == lettres[1] ? -nombre(chiffres) : nombre(chiffres);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> en_compegps(const std::vector<std::string>& m,
+                                       const etat_lecture& etat) {
+    static const std::regex drapeau("[A-Za-z]");
+    if (m.size() < 3 || !std::regex_match(m[0], drapeau)) return std::nullopt;
+    std::optional<double> latitude = degres_hemisphere(m[1], "NS");
+    std::optional<double> longitude = degres_hemisphere(m[2], "EW");
+    if (!latitude || !longitude) return std::nullopt;
+    return calculee(*latitude, *longitude, etat);
+}
+
+std::optional<std::string> selon_le_systeme(const std::vector<std::string>& m, bool route,
+                                            const etat_lecture& etat) {
     switch (etat.coordonnees) {
         case systeme::utm:
             return en_grille(m, etat);
@@ -262,13 +292,30 @@ std::optional<std::string> reconnue(const std::vector<std::string>& m, bool rout
             if (auto p = en_degres(m, false, etat)) return p;
             if (auto p = en_minutes_a_part(m, etat)) return p;
             // Lettered degrees on a track line keep their texts, unless they must be moved
-            // from another datum to WGS 84.
-            if (route || !etat.wgs84) return en_degres(m, true, etat);
+            // from another datum to WGS 84, or the file is G7ToWin's.
+            if (route || !etat.wgs84 || etat.g7towin) return en_degres(m, true, etat);
             return std::nullopt;
         default:
             if (auto p = en_minutes_a_part(m, etat)) return p;
             return en_minutes_colles(m, etat);
     }
+}
+
+std::optional<std::string> reconnue(const std::vector<std::string>& m, bool route,
+                                    const etat_lecture& etat) {
+    if (auto p = selon_le_systeme(m, route, etat)) return p;
+    return en_compegps(m, etat);
+}
+
+// A route point: its words after the 6-byte name, else the first run of words after the
+// line's first word that is a position.
+std::optional<std::string> point_de_route(const std::string& ligne, const etat_lecture& etat) {
+    if (auto p = reconnue(mots(ligne.substr(9)), true, etat)) return p;
+    std::vector<std::string> m = mots(ligne.substr(1));
+    for (std::size_t premier = 1; premier < m.size(); ++premier)
+        if (auto p = reconnue(std::vector<std::string>(m.begin() + premier, m.end()), true, etat))
+            return p;
+    return std::nullopt;
 }
 
 void lire_ligne_u(const std::string& ligne, etat_lecture& etat) {
@@ -282,7 +329,13 @@ void lire_ligne_u(const std::string& ligne, etat_lecture& etat) {
 
 void lire_ligne_m(const std::string& ligne, etat_lecture& etat) {
     std::vector<std::string> m = mots(ligne.substr(1));
-    etat = {etat.coordonnees};
+    if (etat.g7towin && m.size() == 1) {
+        if (m[0] == "DMM") etat.coordonnees = systeme::dm;
+        if (m[0] == "DDD") etat.coordonnees = systeme::deg;
+        if (m[0] == "UTM") etat.coordonnees = systeme::utm;
+        if (m[0] == "DMM" || m[0] == "DDD" || m[0] == "UTM") return;
+    }
+    etat = {etat.coordonnees, true, 0, 0, 0, 0, 0, etat.g7towin};
     if (m.size() < 5) return;
     static const std::regex forme("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?");
     double parametres[5];
@@ -302,6 +355,57 @@ void lire_ligne_m(const std::string& ligne, etat_lecture& etat) {
     etat.dz = parametres[4];
     for (double parametre : parametres)
         if (parametre != 0) etat.wgs84 = false;
+}
+
+// Datums by name, as CompeGPS ("G" lines) and G7ToWin ("D" lines) write them: the names
+// compared in lower case without blanks, hyphens, slashes, underscores, brackets or points;
+// the parameters those of an "M" line (DMA TR 8350.2; NTF from IGN, Potsdam's 606 23 413).
+struct datum_par_nom {
+    const char* nom;
+    double da, df, dx, dy, dz;
+};
+const datum_par_nom datums_par_nom[] = {
+    {"wgs84", 0, 0, 0, 0, 0},
+    {"wgs72", 2, 3.121057e-8, 0, 0, 4.5},
+    {"european1950", -251, -1.4192702e-5, -87, -98, -121},
+    {"european1950mean", -251, -1.4192702e-5, -87, -98, -121},
+    {"ed50", -251, -1.4192702e-5, -87, -98, -121},
+    {"nad27conus", -69.4, -3.7264639e-5, -8, 160, 176},
+    {"nad27", -69.4, -3.7264639e-5, -8, 160, 176},
+    {"northamerican1927conus", -69.4, -3.7264639e-5, -8, 160, 176},
+    {"nad83", 0, -1.6e-11, 0, 0, 0},
+    {"northamerican1983", 0, -1.6e-11, 0, 0, 0},
+    {"osgb36", 573.604, 1.1960023e-5, 375, -111, 431},
+    {"ordnancesurveygreatbritain1936", 573.604, 1.1960023e-5, 375, -111, 431},
+    {"ordsrvygrtbritn", 573.604, 1.1960023e-5, 375, -111, 431},
+    {"ntf", -112.2, -5.4738855e-5, -168, -60, 320},
+    {"nouvelletriangulationfrancaise", -112.2, -5.4738855e-5, -168, -60, 320},
+    {"potsdamrauenberg", 739.845, 1.0037483e-5, 606, 23, 413},
+    {"potsdamrauenbergdhdn", 739.845, 1.0037483e-5, 606, 23, 413},
+    {"potsdam", 739.845, 1.0037483e-5, 606, 23, 413},
+    {"rauenberg", 739.845, 1.0037483e-5, 606, 23, 413},
+    {"dhdn", 739.845, 1.0037483e-5, 606, 23, 413},
+};
+
+void lire_nom_datum(const std::string& ligne, etat_lecture& etat) {
+    etat = {etat.coordonnees, true, 0, 0, 0, 0, 0, etat.g7towin};
+    std::string compare;
+    for (char c : ligne.substr(1)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80)
+            compare += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (std::string(" \t-/_().").find(c) == std::string::npos)
+            return;
+    }
+    for (const datum_par_nom& datum : datums_par_nom)
+        if (compare == datum.nom) {
+            etat.da = datum.da;
+            etat.df = datum.df;
+            etat.dx = datum.dx;
+            etat.dy = datum.dy;
+            etat.dz = datum.dz;
+            etat.wgs84 =
+                datum.da == 0 && datum.df == 0 && datum.dx == 0 && datum.dy == 0 && datum.dz == 0;
+        }
 }
 
 // Bytes an XML 1.0 document in windows-1252 cannot hold become "?".
@@ -334,8 +438,12 @@ std::vector<std::string> positions_attendues(std::string_view octets) {
     std::vector<std::string> trace, route;
     etat_lecture etat;
     bool route_commencee = false;
+    bool premiere = true;
     for (const std::string& ligne : lignes(octets)) {
+        if (premiere && ligne.starts_with("Version 2:G7T")) etat.g7towin = true;
+        premiere = false;
         if (ligne.empty()) continue;
+        if (ligne[0] == 'G' || (ligne[0] == 'D' && etat.g7towin)) lire_nom_datum(ligne, etat);
         if (ligne[0] == 'U') lire_ligne_u(ligne, etat);
         if (ligne[0] == 'M') lire_ligne_m(ligne, etat);
         if (ligne[0] == 'R') route_commencee = true;
@@ -344,7 +452,7 @@ std::vector<std::string> positions_attendues(std::string_view octets) {
             trace.push_back(p ? *p : lisible_en_xml(lecture_lettree(ligne)));
         }
         if (ligne[0] == 'W' && route_commencee && ligne.size() > 9)
-            if (auto p = reconnue(mots(ligne.substr(9)), true, etat)) route.push_back(*p);
+            if (auto p = point_de_route(ligne, etat)) route.push_back(*p);
     }
     return trace.empty() ? route : trace;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "lecture/datums_nommes.h"
 #include "lecture/nombres_pcx5.h"
 
 namespace trelvix {
@@ -100,6 +101,37 @@ std::optional<coordonnee> degres_a_part(std::string_view mot, lettres_coordonnee
     return marquee;
 }
 
+// CompeGPS's coordinate: digits with decimals, a degree sign, then the hemisphere's letter
+// ("51.3129500000\xBAN"). The sign is the byte 0xBA (the masculine ordinal that CompeGPS
+// writes in windows-1252) or 0xB0 (the degree sign), each also in UTF-8 (C2 BA, C2 B0).
+std::optional<double> degres_et_hemisphere(std::string_view mot, lettres_coordonnee lettres) {
+    if (mot.size() < 3) return std::nullopt;
+    char lettre = mot.back();
+    if (lettre != lettres.positive && lettre != lettres.negative) return std::nullopt;
+    mot.remove_suffix(1);
+    auto signe = static_cast<unsigned char>(mot.back());
+    if (signe != 0xBA && signe != 0xB0) return std::nullopt;
+    mot.remove_suffix(1);
+    if (!mot.empty() && static_cast<unsigned char>(mot.back()) == 0xC2) mot.remove_suffix(1);
+    std::optional<double> valeur = valeur_decimale(mot);
+    if (!valeur) return std::nullopt;
+    return lettre == lettres.negative ? -*valeur : *valeur;
+}
+
+bool lettre_seule(std::string_view mot) {
+    return mot.size() == 1 &&
+           ((mot[0] >= 'A' && mot[0] <= 'Z') || (mot[0] >= 'a' && mot[0] <= 'z'));
+}
+
+// The text after a line's letter, without the blanks around it.
+std::string_view reste_sans_blancs(std::string_view ligne) {
+    std::string_view reste = ligne.substr(std::min<std::size_t>(1, ligne.size()));
+    std::size_t debut = champs_ligne::sauter_blancs(reste, 0);
+    std::size_t fin = reste.size();
+    while (fin > debut && champs_ligne::est_blanc(reste[fin - 1])) --fin;
+    return reste.substr(debut, fin - debut);
+}
+
 std::vector<std::string_view> tous_les_mots(std::string_view texte) {
     std::vector<std::string_view> mots;
     std::size_t p = 0;
@@ -178,7 +210,26 @@ void lecture_positions::lire_systeme(std::string_view ligne) {
         systeme_ = systeme_coordonnees::degres;
 }
 
+void lecture_positions::lire_premiere_ligne(std::string_view ligne) {
+    if (ligne.starts_with("Version 2:G7T")) producteur_ = producteur::g7towin;
+}
+
 void lecture_positions::lire_datum(std::string_view ligne) {
+    if (producteur_ == producteur::g7towin) {
+        std::string_view disposition = reste_sans_blancs(ligne);
+        if (disposition == "DMM") {
+            systeme_ = systeme_coordonnees::degres_minutes;
+            return;
+        }
+        if (disposition == "DDD") {
+            systeme_ = systeme_coordonnees::degres;
+            return;
+        }
+        if (disposition == "UTM") {
+            systeme_ = systeme_coordonnees::utm_ups;
+            return;
+        }
+    }
     // The five parameters are the line's last words, after the datum's name and number.
     std::vector<std::string_view> mots = tous_les_mots(ligne.substr(1));
     datum_pcx5 lu;
@@ -191,7 +242,19 @@ void lecture_positions::lire_datum(std::string_view ligne) {
     // A line whose parameters cannot be read says nothing usable: WGS 84, as with none.
     if (complet)
         lu = {*parametres[0], *parametres[1], *parametres[2], *parametres[3], *parametres[4]};
-    datum_ = lu;
+    changer_datum(lu);
+}
+
+bool lecture_positions::lire_nom_datum(std::string_view ligne) {
+    std::string_view nom = reste_sans_blancs(ligne);
+    std::optional<datum_pcx5> nomme = datum_nomme(nom);
+    // No name at all counts as WGS 84, as no line does.
+    changer_datum(nomme.value_or(datum_pcx5{}));
+    return nomme.has_value() || nom.empty();
+}
+
+void lecture_positions::changer_datum(const datum_pcx5& datum) {
+    datum_ = datum;
     if (geodesie_) geodesie_->datum_change();
 }
 
@@ -205,8 +268,9 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
     debut_position_ = debut;
     // Under another datum, lettered degrees are moved to WGS 84 like any other position:
     // their texts as they stand would put the point a hundred metres or more away.
-    bool autre_datum = !datum_.est_wgs84();
-    if (systeme_ == systeme_coordonnees::degres && !autre_datum && debut < ligne.size() &&
+    // So are those of a G7ToWin file, whose "M DDD" line says they are degrees.
+    bool lettres_en_degres = !datum_.est_wgs84() || producteur_ == producteur::g7towin;
+    if (positions_telles_quelles() && debut < ligne.size() &&
         (ligne[debut] == 'N' || ligne[debut] == 'S') && mot_long(ligne, debut)) {
         // The lettered layout, by far the most common: its first word is too long for
         // degrees and minutes apart, and no other layout of degrees starts with a letter.
@@ -219,7 +283,7 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
                           (ligne[debut] >= '0' && ligne[debut] <= '9'));
     champs_ligne champs =
         champs_ligne::decouper(ligne.substr(1), degres_signes ? 2 : champs_ligne::nombre_max);
-    if (lire_champs(champs, autre_datum, cellule)) return reconnaissance::reconnue;
+    if (lire_champs(champs, lettres_en_degres, cellule)) return reconnaissance::reconnue;
     lire_position_lettree(ligne, cellule);
     return systeme_ == systeme_coordonnees::degres ? reconnaissance::lettree
                                                    : reconnaissance::non_reconnue;
@@ -228,23 +292,48 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
 bool lecture_positions::lire_route(std::string_view ligne, Etape& cellule) {
     constexpr std::size_t debut_position = 9;  // after "W", two blanks, a 6-byte name
     if (ligne.size() <= debut_position) return false;
-    return lire_champs(champs_ligne::decouper(ligne.substr(debut_position)), true, cellule);
+    if (lire_champs(champs_ligne::decouper(ligne.substr(debut_position)), true, cellule))
+        return true;
+    // A name with blanks pushes the position further: the first run of words that is one.
+    std::vector<std::string_view> mots = tous_les_mots(ligne.substr(1));
+    for (std::size_t premier = 1; premier < mots.size(); ++premier) {
+        champs_ligne champs;
+        for (std::size_t k = premier; k < mots.size() && champs.nombre < champs_ligne::nombre_max;
+             ++k)
+            champs.mots[champs.nombre++] = mots[k];
+        if (lire_champs(champs, true, cellule)) return true;
+    }
+    return false;
 }
 
 bool lecture_positions::lire_champs(const champs_ligne& champs, bool lettres_en_degres,
                                     Etape& cellule) {
+    bool lue = false;
     switch (systeme_) {
         case systeme_coordonnees::utm_ups:
-            return lire_grille(champs, cellule);
+            lue = lire_grille(champs, cellule);
+            break;
         case systeme_coordonnees::degres:
-            return lire_degres(champs, marques_admises::signe_ou_aucune, cellule) ||
-                   lire_minutes_a_part(champs, cellule) ||
-                   (lettres_en_degres && lire_degres(champs, marques_admises::lettre, cellule));
+            lue = lire_degres(champs, marques_admises::signe_ou_aucune, cellule) ||
+                  lire_minutes_a_part(champs, cellule) ||
+                  (lettres_en_degres && lire_degres(champs, marques_admises::lettre, cellule));
+            break;
         case systeme_coordonnees::degres_minutes:
         case systeme_coordonnees::degres_minutes_secondes:
-            return lire_minutes_a_part(champs, cellule) || lire_colles(champs, cellule);
+            lue = lire_minutes_a_part(champs, cellule) || lire_colles(champs, cellule);
+            break;
     }
-    return false;
+    // CompeGPS's layout says by itself how to read it, whatever the system.
+    return lue || lire_compegps(champs, cellule);
+}
+
+bool lecture_positions::lire_compegps(const champs_ligne& champs, Etape& cellule) {
+    if (champs.nombre < 3 || !lettre_seule(champs.mots[0])) return false;
+    std::optional<double> latitude = degres_et_hemisphere(champs.mots[1], lettres_latitude);
+    if (!latitude) return false;
+    std::optional<double> longitude = degres_et_hemisphere(champs.mots[2], lettres_longitude);
+    if (!longitude) return false;
+    return placer(*latitude, *longitude, cellule);
 }
 
 bool lecture_positions::lire_degres(const champs_ligne& champs, marques_admises marques,

@@ -20,6 +20,10 @@ enum class reconnaissance {
     non_reconnue,  // copied as the lettered reading gives it, which may not be a position
 };
 
+// The program that wrote the track, when its layout differs from PCX5's: G7ToWin names its
+// coordinate layout by an "M DMM", "M DDD" or "M UTM" line and its datum by a "D" line.
+enum class producteur { pcx5, g7towin };
+
 // The marks a layout allows in front of a coordinate's number.
 enum class marques_admises {
     lettre,                  // the coordinate's letter only: "N" or "S", "E" or "W"
@@ -40,7 +44,11 @@ void lire_position_lettree(std::string_view ligne, Etape& cellule);
 // - degrees and minutes packed ("N3003.73100 W09136.62100"), or degrees, minutes and
 //   seconds packed ("N300343.86 W0913637.26"), after "U  LAT LON DM" or "U  LAT LON DMS";
 // - degrees and minutes apart ("N53 34.3182 E010 14.6460"), in any system but UTM;
-// - UTM or UPS ("15S 0345695 4312736"), after "U  UTM UPS".
+// - UTM or UPS ("15S 0345695 4312736"), after "U  UTM UPS";
+// - CompeGPS's degrees after a one-letter flag, the hemisphere after a degree sign
+//   ("A 51.3129500000\xBAN 12.4131666667\xBAE"), whatever the system.
+// G7ToWin files (first line "Version 2:G7T") set the system by "M DMM", "M DDD" and
+// "M UTM" lines; the datum may be named ("G  WGS 84", "D WGS-72": datums_nommes.h).
 // A position worked out from numbers, or moved from another datum to WGS 84, is written
 // with the lettered layout's widths and 7 decimals ("-30.0621833", "+091.6103500").
 class lecture_positions {
@@ -50,9 +58,29 @@ class lecture_positions {
     lecture_positions(const lecture_positions&) = delete;
     lecture_positions& operator=(const lecture_positions&) = delete;
 
-    // A line starting with "U" or "M": sets the system or the datum.
+    // The track's first line: "Version 2:G7T" marks a G7ToWin file.
+    void lire_premiere_ligne(std::string_view ligne);
+    bool fichier_g7towin() const { return producteur_ == producteur::g7towin; }
+
+    // A line starting with "U" or "M": sets the system or the datum (in a G7ToWin file,
+    // "M DMM", "M DDD" and "M UTM" set the system).
     void lire_systeme(std::string_view ligne);
     void lire_datum(std::string_view ligne);
+
+    // A line naming the datum after its letter ("G  European 1950", "D WGS-72"): the
+    // positions after it are moved from that datum to WGS 84. A name the table does not
+    // hold leaves them as read, as WGS 84 does, and the answer is false.
+    bool lire_nom_datum(std::string_view ligne);
+
+    // True when positions are read as written in a PCX5 file: degrees, WGS 84, no shift of
+    // any kind (no "M" line with parameters, no datum named other than WGS 84, no other
+    // system from a "U" line). Only then may a lettered or signed line's texts be copied
+    // without asking the rules below. Never in a G7ToWin file, whose lettered degrees are
+    // read as a layout of their own ("N53.643520 E010.463480" gives those two numbers).
+    bool positions_telles_quelles() const {
+        return systeme_ == systeme_coordonnees::degres && datum_.est_wgs84() &&
+               producteur_ == producteur::pcx5;
+    }
 
     // A line starting with "T": `cellule` gets its position. A position no layout
     // recognises is read as the lettered layout "N45.1234567 E006.1234567" always was
@@ -69,7 +97,9 @@ class lecture_positions {
 
     // A line starting with "W": true when its position, from its 10th byte on, is
     // recognised, lettered degrees included ("N53.5694885 E010.0320044"); `cellule` is then
-    // filled.
+    // filled. When it is not, a name holding blanks may stand there ("W  bei D 22959 Lin
+    // N53 38.6112 E010 27.8088"): the first run of words after the first that is a position
+    // is taken.
     bool lire_route(std::string_view ligne, Etape& cellule);
 
   private:
@@ -78,13 +108,16 @@ class lecture_positions {
     bool lire_minutes_a_part(const champs_ligne& champs, Etape& cellule);
     bool lire_colles(const champs_ligne& champs, Etape& cellule);
     bool lire_grille(const champs_ligne& champs, Etape& cellule);
+    bool lire_compegps(const champs_ligne& champs, Etape& cellule);
     // Shifts to WGS 84 when needed, checks the range and writes the position worked out.
     bool placer(double latitude, double longitude, Etape& cellule);
     geodesie& outils_geodesie();
+    void changer_datum(const datum_pcx5& datum);
 
     systeme_coordonnees systeme_ = systeme_coordonnees::degres;
     std::size_t debut_position_ = 0;  // where the last track point's first word starts
     datum_pcx5 datum_;
+    producteur producteur_ = producteur::pcx5;
     std::unique_ptr<geodesie> geodesie_;  // made when a position first needs it
 };
 

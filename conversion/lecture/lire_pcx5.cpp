@@ -53,6 +53,16 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
             case 'M':
                 lecture.lire_datum(ligne);
                 break;
+            case 'V':
+                if (numero_ligne == 1) lecture.lire_premiere_ligne(ligne);
+                break;
+            case 'D':  // G7ToWin's datum
+                if (!lecture.fichier_g7towin()) break;
+                [[fallthrough]];
+            case 'G':  // CompeGPS's datum
+                if (!lecture.lire_nom_datum(ligne) && bilan)
+                    bilan->noter_datum_inconnu(numero_ligne, ligne.substr(1));
+                break;
             case 'R':
                 route_commencee = true;
                 break;

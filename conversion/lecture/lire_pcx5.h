@@ -7,11 +7,12 @@
 namespace trelvix {
 
 // Reads the whole track and hands each step to `destination` as it is read: one step per line
-// whose first byte is "T", its position read as the track's "U" and "M" lines say
-// (lecture_positions.h). A file with no such line at all gives its routes instead, handed
-// over once the track is read, their number announced first: one step per "W" line after an
-// "R" line whose position is recognised. When `bilan` is given, it tells which "T" lines
-// were not recognised and how many steps the itinéraire has.
+// whose first byte is "T", its position read as the track's "U" and "M" lines (and the "G"
+// and "D" lines of CompeGPS and G7ToWin files) say (lecture_positions.h). A file with no such
+// line at all gives its routes instead, handed over once the track is read, their number
+// announced first: one step per "W" line after an "R" line whose position is recognised.
+// When `bilan` is given, it tells which "T" lines were not recognised, how many steps the
+// itinéraire has, and the first datum named that is not known.
 void lire_PCX5(fichier_entree& entree, destination_etapes& destination,
                bilan_lecture* bilan = nullptr);
 

@@ -38,7 +38,7 @@ TEST_P(conversion_cli_table, ecrit_la_route_exacte_et_bien_formee) {
 INSTANTIATE_TEST_SUITE_P(traces, conversion_cli_table,
                          testing::Values(trace_deux_points(), trace_sans_point(), trace_sud(),
                                          trace_balisage(), trace_degres_signes(), trace_route(),
-                                         trace_illisible()),
+                                         trace_illisible(), trace_datum_inconnu()),
                          nom_du_cas);
 
 // --- Where the track comes from and the route goes: files or "-". ---

@@ -58,6 +58,19 @@ trace_exemple trace_route() {
             route_attendue({"43.6569939,+011.1877604", "43.5838000,+011.3164000"})};
 }
 
+trace_exemple trace_datum_inconnu() {
+    return {"datum_inconnu",
+            "G  Tokyo\x1b[2J\r\n"
+            "U  1\r\n"
+            "T  A 45.5000000000\xBAN 6.2500000000\xBA"
+            "E 01-MAY-05 13:02:47 N 161.0\r\n"
+            "G  Pulkovo 1942\r\n"
+            "T  A 45.6000000000\xBAN 6.3500000000\xBAW 01-MAY-05 13:02:49 N 161.0\r\n",
+            route_attendue({"45.5000000,+006.2500000", "45.6000000,-006.3500000"}),
+            "@:1 : datum inconnu \"Tokyo\\x1B[2J\", positions recopiées sans changement de "
+            "datum\n"};
+}
+
 trace_exemple trace_illisible() {
     trace_exemple exemple{"illisible", "H  LATITUDE    LONGITUDE\r\n", ""};
     std::vector<std::string> positions;

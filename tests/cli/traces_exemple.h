@@ -27,6 +27,9 @@ trace_exemple trace_balisage();
 trace_exemple trace_degres_signes();
 // A route file: no track point, waypoints after "R" lines.
 trace_exemple trace_route();
+// A CompeGPS track naming a datum the program does not know, a control byte in its name:
+// the positions as read, the datum named once.
+trace_exemple trace_datum_inconnu();
 // Twelve track points no layout recognises: ten are named, then counted.
 trace_exemple trace_illisible();
 // A track of `nombre` points, all different, for telling files apart.

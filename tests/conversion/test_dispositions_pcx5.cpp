@@ -22,12 +22,42 @@
 //   For -2.35 -48.85 the two differ in the 7th decimal of the longitude (-2.3513827543
 //   geocentric, -2.3513827271 Molodensky): the program applies Molodensky's shift, and the
 //   row expects its value.
+// - Datums named by "G" (CompeGPS) and "D" (G7ToWin) lines: cct on Molodensky's shift with the
+//   ellipsoid PROJ knows by name and the datum table's parameters,
+//     echo "lon lat" | cct -d 10 -z 0 -t 0 +proj=pipeline +step +proj=unitconvert
+//       +xy_in=deg +xy_out=rad +step +proj=molodensky +ellps=E +da=.. +df=.. +dx=.. +dy=.. +dz=..
+//       +step +proj=unitconvert +xy_in=rad +xy_out=deg
+//   checked against the shift through geocentric coordinates,
+//     echo "lon lat" | cs2cs -f %.10f +proj=longlat +ellps=E +towgs84=DX,DY,DZ
+//       +to +proj=longlat +datum=WGS84
+//   (the two agree within 3e-7 degrees; where their 7th decimal differs, the row expects
+//   Molodensky's, the shift the program applies):
+//     WGS72 +da=2 +df=0.3121057e-7 0,0,4.5: 2.35 48.85 -> 2.3500000000 48.8500284619
+//       (cs2cs 48.8500284618); 10.46348 53.64352 -> 10.4634800000 53.6435457354
+//     clrk66 +da=-69.4 +df=-0.37264639e-4 -8,160,176: -94.78 38.95 -> -94.7802457617
+//       38.9500380457 (cs2cs -94.7802457696 38.9500380593)
+//     GRS80 +da=0 +df=-0.16e-10 0,0,0: -94.78 38.95 -> -94.7800000000 38.9499999991
+//     airy +da=573.604 +df=0.11960023e-4 375,-111,431: -0.12 51.5 -> -0.1215873309
+//       51.5004574368 (cs2cs -0.1215871812 51.5004574436)
+//     clrk80ign +da=-112.2 +df=-0.54738855e-4 -168,-60,320: 2.35 48.85 -> 2.3492770485
+//       48.8499306962 (cs2cs 2.3492770192 48.8499307604)
+//     bessel +da=739.845 +df=0.10037483e-4 606,23,413: 13.4 52.5 -> 13.3982612366
+//       52.4985959648 (cs2cs 13.3982615024 52.4985961765)
+// - G7ToWin's UTM with decimals:
+//     echo "633951.5 3326484.2" | cs2cs -f %.10f +proj=utm +zone=15 +datum=WGS84
+//       +to +proj=longlat +datum=WGS84 -> -91.6103504629 30.0621342246
+//     the same with +ellps=WGS72 +towgs84=0,0,4.5 -> -91.6103499078 30.0621787354
+//       (cct, +inv +proj=utm +zone=15 +ellps=WGS72 then the Molodensky step above: the same)
+// - CompeGPS's degrees and G7ToWin's minutes: python3 -c "print('%010.7f %011.7f' %
+//   (51.31295, 12.4131666667))" -> 51.3129500 012.4131667; (53+38.6112/60, 10+27.8088/60)
+//   -> 53.6435200 010.4634800.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "etapes_lues.h"
+#include "lecture/lecture_positions.h"
 #include "nom_du_cas.h"
 
 namespace trelvix {
@@ -242,6 +272,210 @@ INSTANTIATE_TEST_SUITE_P(
                         "R  02\nW  CASCI2 +43.5 +11.5\n",
                         {"47.5|+8.5"}},
         cas_disposition{"trace_vide_et_route_sans_point", "R  01\n", {}}),
+    essais::nom_du_cas);
+
+INSTANTIATE_TEST_SUITE_P(
+    compegps, dispositions,
+    testing::Values(
+        cas_disposition{"nord_est",
+                        "G  WGS 84\nU  1\n"
+                        "T  A 51.3129500000\xBAN 12.4131666667\xBA"
+                        "E 01-MAY-05 13:02:47 N 161.0 0.0 0.0 0.0 0 -1000.0 -1.0 -1 -1.0 -1\n",
+                        {"51.3129500|+012.4131667"}},
+        cas_disposition{"sud_ouest",
+                        "T  A 33.8567844000\xBAS 70.1234567000\xBAW 29-NOV-04 08:00:00 N 0.0\n"
+                        "T  A 0.5\xBAS 0.25\xBA"
+                        "E x\n",
+                        {"-33.8567844|-070.1234567", "-00.5000000|+000.2500000"}},
+        // The degree sign as CompeGPS writes it (0xBA), in UTF-8, and the true degree sign.
+        cas_disposition{"quatre_signes_degre",
+                        "T  A 45.5\xBAN 6.25\xBA"
+                        "E\nT  A 45.5\xC2\xBAN 6.25\xC2\xBA"
+                        "E\nT  A 45.5\xB0N 6.25\xB0"
+                        "E\nT  A 45.5\xC2\xB0N 6.25\xC2\xB0"
+                        "E\n",
+                        {"45.5000000|+006.2500000", "45.5000000|+006.2500000",
+                         "45.5000000|+006.2500000", "45.5000000|+006.2500000"}},
+        // In a file of minutes or of a grid the layout still says how to read it.
+        cas_disposition{
+            "apres_ligne_u", "U  UTM UPS\nT  A 45.5\xBAN 6.25\xBAW\n", {"45.5000000|-006.2500000"}},
+        // Anything else keeps the lettered reading: a flag of two letters, no sign, no
+        // hemisphere, the hemispheres swapped, off the globe, a sign before the number.
+        cas_disposition{"hors_regle",
+                        "T  AB 45.5\xBAN 6.25\xBA"
+                        "E\nT  A 45.5N 6.25E\nT  A 45.5\xBA 6.25\xBA\n"
+                        "T  A 6.25\xBA"
+                        "E 45.5\xBAN\nT  A 90.5\xBAN 6.25\xBA"
+                        "E\nT  A -45.5\xBAN 6.25\xBA"
+                        "E\n",
+                        {" 6.25\xBA"
+                         "E|+",
+                         " 6.25E|+", "|", "|+ 45.5\xBAN",
+                         " 6.25\xBA"
+                         "E|+",
+                         " 6.25\xBA"
+                         "E|+"},
+                        {1, 2, 3, 4, 5, 6}}),
+    essais::nom_du_cas);
+
+INSTANTIATE_TEST_SUITE_P(
+    g7towin, dispositions,
+    testing::Values(
+        cas_disposition{"dmm",
+                        "Version 2:G7T\nDescription: x\nD WGS-84\nM DMM\n"
+                        "T  N53 38.6112 E010 27.8088 Fri Aug 31 12:34:52 2007 ; 12\n"
+                        "T  N5338.6112 E01027.8088 Fri Aug 31 12:34:52 2007\n",
+                        {"53.6435200|+010.4634800", "53.6435200|+010.4634800"}},
+        cas_disposition{"ddd",
+                        "Version 2:G7T\nM DDD\nT  N53.643520 E010.463480 Fri Aug 31\n"
+                        "T  S53.643520 W010.463480 Fri Aug 31\n",
+                        {"53.643520|+010.463480", "-53.643520|-010.463480"}},
+        cas_disposition{"utm_avec_decimales",
+                        "Version 2:G7T\nM UTM\nD WGS-84\n"
+                        "T  15R  633951.5  3326484.2 Sat May 25 17:06:21 2002 ;\n",
+                        {"30.0621342|-091.6103505"}},
+        cas_disposition{"utm_wgs72",
+                        "Version 2:G7T\nM UTM\nD WGS-72\n"
+                        "T  15R  633951.5  3326484.2 Sat May 25 17:06:21 2002 ;\n",
+                        {"30.0621787|-091.6103499"}},
+        cas_disposition{"dmm_wgs72",
+                        "Version 2:G7T\nD WGS 72\nM DMM\nT  N53 38.6112 E010 27.8088 x\n",
+                        {"53.6435457|+010.4634800"}},
+        // "M" and "D" lines name a layout and a datum only in a G7ToWin file; elsewhere an
+        // "M" line is a datum's, and here says nothing usable.
+        cas_disposition{"sans_premiere_ligne",
+                        "M UTM\nD WGS-72\nT  15R 633951.5 3326484.2 x\nT  +48.85 +2.35\n",
+                        {"|", "48.85|+2.35"},
+                        {3}},
+        cas_disposition{"premiere_ligne_seulement",
+                        "H  x\nVersion 2:G7T\nM UTM\nT  15R 633951.5 3326484.2 x\n",
+                        {"|"},
+                        {4}}),
+    essais::nom_du_cas);
+
+INSTANTIATE_TEST_SUITE_P(
+    datums_nommes, dispositions,
+    testing::Values(
+        cas_disposition{"wgs84_sans_decalage",
+                        "G  WGS 84\nT  +48.85 +2.35\nVersion 2:G7T\nD WGS-84\nT  +48.85 +2.35\n",
+                        {"48.85|+2.35", "48.85|+2.35"}},
+        cas_disposition{"wgs72",
+                        "G  WGS 72\nT  +48.85 +2.35\nG  WGS-72\nT  +48.85 +2.35\n",
+                        {"48.8500285|+002.3500000", "48.8500285|+002.3500000"}},
+        cas_disposition{"european_1950",
+                        "G  European 1950\nT  A 48.85\xBAN 2.35\xBA"
+                        "E\nT  N48.8500000 E002.3500000\n",
+                        {"48.8490853|+002.3487145", "48.8490853|+002.3487145"}},
+        cas_disposition{
+            "nad27_conus", "G  NAD27 CONUS\nT  +38.95 -94.78\n", {"38.9500380|-094.7802458"}},
+        cas_disposition{"nad83", "G  NAD83\nT  +38.95 -94.78\n", {"38.9500000|-094.7800000"}},
+        cas_disposition{"osgb36", "G  OSGB36\nT  +51.5 -0.12\n", {"51.5004574|-000.1215873"}},
+        cas_disposition{"ntf", "G  NTF\nT  +48.85 +2.35\n", {"48.8499307|+002.3492770"}},
+        cas_disposition{"potsdam_rauenberg",
+                        "G  Potsdam/Rauenberg\nT  +52.5 +13.4\nG  Potsdam Rauenberg DHDN\n"
+                        "T  +52.5 +13.4\n",
+                        {"52.4985960|+013.3982612", "52.4985960|+013.3982612"}},
+        // An unknown name leaves the positions as read; so does WGS 84 after another datum.
+        cas_disposition{"inconnu_puis_wgs84",
+                        datum_europeen + "G  Tokyo\nT  +48.85 +2.35\n" + "G  NTF\nG  WGS 84\n" +
+                            "T  +48.85 +2.35\n",
+                        {"48.85|+2.35", "48.85|+2.35"}},
+        // A "D" line names the datum in a G7ToWin file only.
+        cas_disposition{"d_hors_g7towin", "D NTF\nT  +48.85 +2.35\n", {"48.85|+2.35"}}),
+    essais::nom_du_cas);
+
+INSTANTIATE_TEST_SUITE_P(
+    routes_noms_longs, dispositions,
+    testing::Values(
+        cas_disposition{"g7towin_dmm",
+                        "Version 2:G7T\nM DMM\nD WGS-84\nR 0 Tour\n"
+                        "W  bei D 22959 Lin N53 38.6112 E010 27.8088 Fri Aug 31 12:34:52 2007\n"
+                        "W  Hof N53 38.6112 E010 27.8088 Fri Aug 31 12:34:52 2007\n",
+                        {"53.6435200|+010.4634800", "53.6435200|+010.4634800"}},
+        cas_disposition{"degres_signes",
+                        "R  01\nW  MONT BLANC +45.8326000 +006.8652000 13-AUG-00 16:35:28 -9999\n"
+                        "W  COL DE LA CROIX N45.1 E6.5 x\n",
+                        {"45.8326000|+006.8652000", "45.1|+6.5"}},
+        cas_disposition{"compegps",
+                        "R  01\nW  Refuge du Gouter A 45.85\xBAN 6.8\xBA"
+                        "E 01-MAY-05 x\n",
+                        {"45.8500000|+006.8000000"}},
+        // The first word is the name's: a name of digits alone is not taken for a position;
+        // no run of words that is a position, no step.
+        cas_disposition{
+            "pas_de_position", "R  01\nW  12 34 CASCADE SEP\nW  45 +45.5 +6.5\n", {"45.5|+6.5"}}),
+    essais::nom_du_cas);
+
+struct cas_datum_inconnu {
+    const char* nom;
+    std::string contenu;
+    std::int64_t ligne;
+    std::string datum;
+};
+
+void PrintTo(const cas_datum_inconnu& cas, std::ostream* flux) {
+    *flux << cas.nom;
+}
+
+class datum_inconnu : public testing::TestWithParam<cas_datum_inconnu> {};
+
+TEST_P(datum_inconnu, est_note_une_fois) {
+    bilan_lecture bilan;
+    etapes_lues(GetParam().contenu, &bilan);
+    EXPECT_EQ(bilan.ligne_datum_inconnu, GetParam().ligne);
+    EXPECT_EQ(bilan.datum_inconnu, GetParam().datum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    datums, datum_inconnu,
+    testing::Values(cas_datum_inconnu{"compegps",
+                                      "G  Tokyo \nT  A 45.5\xBAN 6.25\xBA"
+                                      "E\nG  Pulkovo 1942\n",
+                                      1, "Tokyo"},
+                    cas_datum_inconnu{"g7towin", "Version 2:G7T\nD WGS-84\nD Hu-Tzu-Shan\n", 3,
+                                      "Hu-Tzu-Shan"},
+                    cas_datum_inconnu{"connus", "G  European 1950\nG  wgs84\nG\nG  \n", 0, ""},
+                    cas_datum_inconnu{"d_hors_g7towin", "D Tokyo\nT  +1 +2\n", 0, ""}),
+    essais::nom_du_cas);
+
+// Whether lines may be read as written, which a shortcut in front of the layouts relies on:
+// only in degrees on WGS 84 in a PCX5 file, whatever set them.
+struct cas_telles_quelles {
+    const char* nom;
+    std::vector<std::string> entetes;
+    bool attendu;
+};
+
+void PrintTo(const cas_telles_quelles& cas, std::ostream* flux) {
+    *flux << cas.nom;
+}
+
+class positions_telles_quelles : public testing::TestWithParam<cas_telles_quelles> {};
+
+TEST_P(positions_telles_quelles, seulement_en_degres_wgs84_pcx5) {
+    lecture_positions lecture;
+    for (std::string ligne : GetParam().entetes) {
+        if (ligne.ends_with('\n')) ligne.pop_back();  // as the reader hands a line over
+        if (ligne.starts_with("Version")) lecture.lire_premiere_ligne(ligne);
+        if (ligne.starts_with('U')) lecture.lire_systeme(ligne);
+        if (ligne.starts_with('M')) lecture.lire_datum(ligne);
+        if (ligne.starts_with('G') || ligne.starts_with('D')) lecture.lire_nom_datum(ligne);
+    }
+    EXPECT_EQ(lecture.positions_telles_quelles(), GetParam().attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    entetes, positions_telles_quelles,
+    testing::Values(cas_telles_quelles{"aucune", {}, true},
+                    cas_telles_quelles{"degres", {"U  LAT LON DEG"}, true},
+                    cas_telles_quelles{"minutes", {"U  LAT LON DM"}, false},
+                    cas_telles_quelles{"utm", {"U  UTM UPS"}, false},
+                    cas_telles_quelles{"ligne_m_europeen", {datum_europeen}, false},
+                    cas_telles_quelles{"ligne_m_wgs84", {datum_europeen, datum_wgs84}, true},
+                    cas_telles_quelles{"nom_wgs84", {"G  WGS 84"}, true},
+                    cas_telles_quelles{"nom_ntf", {"G  NTF"}, false},
+                    cas_telles_quelles{"nom_inconnu", {"G  NTF", "G  Tokyo"}, true},
+                    cas_telles_quelles{"g7towin", {"Version 2:G7T", "D WGS-84", "M DDD"}, false}),
     essais::nom_du_cas);
 
 TEST(bilan_lecture, garde_dix_lignes_et_compte_les_autres) {

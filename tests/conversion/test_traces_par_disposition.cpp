@@ -7,7 +7,14 @@
 //   +to +proj=longlat +datum=WGS84 (+proj=ups for zone Z);
 // - European 1950: echo "lon lat" | cs2cs -f %.10f +proj=longlat +ellps=intl
 //   +towgs84=-87,-98,-121 +to +proj=longlat +datum=WGS84 (the shift through geocentric
-//   coordinates, which the Molodensky shift matches to 7 decimals on these points).
+//   coordinates, which the Molodensky shift matches to 7 decimals on these points);
+// - CompeGPS (degrees, the hemisphere after the sign 0xBA) and G7ToWin's minutes apart:
+//   python3, "%010.7f" and "%011.7f" of the degrees, or of degrees + minutes / 60;
+// - G7ToWin's UTM with decimals, zone 15R: echo "E N" | cs2cs -f %.10f +proj=utm +zone=15
+//   +datum=WGS84 +to +proj=longlat +datum=WGS84
+//     633951.5 3326484.2 -> -91.6103504629 30.0621342246
+//     633960.3 3326490.8 -> -91.6102583599 30.0621928041
+//     633975.04 3326501.55 -> -91.6101041255 30.0622881728
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         cas_trace{
             "datum_europeen",
             {"48.8490853,+002.3487145", "48.8500853,+002.3507145", "43.5989452,+001.4388138"}},
+        cas_trace{
+            "compegps",
+            {"51.3129500,+012.4131667", "51.3130333,+012.4133000", "-33.8586667,+151.2140306"}},
+        cas_trace{
+            "g7towin_utm",
+            {"30.0621342,-091.6103505", "30.0621928,-091.6102584", "30.0622882,-091.6101041"}},
+        cas_trace{
+            "g7towin_route",
+            {"53.6435200,+010.4634800", "53.5719700,+010.2441000", "-33.8586667,-070.1235000"}},
         cas_trace{"route",
                   {"43.6569939,+011.1877604", "43.5838000,+011.3164000", "43.5838000,+011.3164000",
                    "43.7695604,+011.2558136"}}),
