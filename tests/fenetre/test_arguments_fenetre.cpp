@@ -44,7 +44,8 @@ TEST(arguments_fenetre, ce_que_la_ligne_de_commande_demande) {
     };
     for (const auto& c : cas) {
         std::string titre;
-        for (std::string_view argument : c.arguments) titre += "[" + std::string(argument) + "]";
+        for (std::string_view argument : c.arguments)
+            titre.append("[").append(argument).append("]");
         SCOPED_TRACE(titre);
         const commande_fenetre commande = analyser_arguments_fenetre(c.arguments);
         EXPECT_EQ(commande.quoi, c.quoi);
