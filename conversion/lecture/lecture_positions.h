@@ -54,6 +54,12 @@ class lecture_positions {
     void lire_systeme(std::string_view ligne);
     void lire_datum(std::string_view ligne);
 
+    // True when positions are read as written, in degrees under WGS 84: the state in which
+    // lire_trace_rapide() may read a track-point line before the rules below.
+    bool positions_telles_quelles() const {
+        return systeme_ == systeme_coordonnees::degres && datum_.est_wgs84();
+    }
+
     // A line starting with "T": `cellule` gets its position. A position no layout
     // recognises is read as the lettered layout "N45.1234567 E006.1234567" always was
     // (lire_position_lettree); in degrees, such a line may be of that very layout (the
