@@ -48,8 +48,8 @@ template <std::size_t N>
                                                    unsigned limite) {
     static_assert(N > 8 && N < 16);
     constexpr std::size_t point = N - 8;
-    const char* texte = ligne.data() + p;
     if (p + N > ligne.size() || (p + N < ligne.size() && !est_blanc(ligne[p + N]))) return false;
+    const char* texte = ligne.data() + p;
     if (texte[point] != '.') return false;
     std::uint64_t debut, fin;
     std::memcpy(&debut, texte, 8);
