@@ -192,7 +192,6 @@ void lecture_positions::lire_datum(std::string_view ligne) {
     if (complet)
         lu = {*parametres[0], *parametres[1], *parametres[2], *parametres[3], *parametres[4]};
     datum_ = lu;
-    datum_wgs84_ = datum_.est_wgs84();
     if (geodesie_) geodesie_->datum_change();
 }
 

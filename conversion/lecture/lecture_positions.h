@@ -57,7 +57,7 @@ class lecture_positions {
     // True when positions are read as written, in degrees under WGS 84: the state in which
     // lire_trace_rapide() may read a track-point line before the rules below.
     bool positions_telles_quelles() const {
-        return systeme_ == systeme_coordonnees::degres && datum_wgs84_;
+        return systeme_ == systeme_coordonnees::degres && datum_.est_wgs84();
     }
 
     // A line starting with "T": `cellule` gets its position. A position no layout
@@ -91,7 +91,6 @@ class lecture_positions {
     systeme_coordonnees systeme_ = systeme_coordonnees::degres;
     std::size_t debut_position_ = 0;  // where the last track point's first word starts
     datum_pcx5 datum_;
-    bool datum_wgs84_ = true;             // datum_.est_wgs84(), asked for every track point
     std::unique_ptr<geodesie> geodesie_;  // made when a position first needs it
 };
 
