@@ -76,12 +76,32 @@ std::size_t ligne_point(std::size_t k, disposition forme, char (&ligne)[96]) {
                 "T  N30%02zu.%05zu W091%02zu.%05zu 25-MAY-02 %02u:%02u:%02u %zu\r\n", a % 60,
                 a % 100000, b % 60, b % 100000, heures, minutes, reste, altitude % 100);
             break;
+        case disposition::degres_minutes_secondes:
+            longueur = std::snprintf(
+                ligne, sizeof ligne,
+                "T  N30%02zu%02zu.%02zu W091%02zu%02zu.%02zu 25-MAY-02 %02u:%02u:%02u %zu\r\n",
+                a % 60, a / 60 % 60, a % 100, b % 60, b / 60 % 60, b % 100, heures, minutes, reste,
+                altitude % 100);
+            break;
+        case disposition::minutes_a_part:
+            longueur = std::snprintf(
+                ligne, sizeof ligne,
+                "T  N53 %02zu.%04zu E010 %02zu.%04zu 13-JUN-05 %02u:%02u:%02u %zu\r\n", a % 60,
+                a % 10000, b % 60, b % 10000, heures, minutes, reste, altitude % 100);
+            break;
     }
     return static_cast<std::size_t>(longueur);
 }
 
 std::string_view ligne_unites(disposition forme) {
-    return forme == disposition::degres_minutes ? "U  LAT LON DM\r\n" : "U  LAT LON DEG\r\n";
+    switch (forme) {
+        case disposition::degres_minutes:
+            return "U  LAT LON DM\r\n";
+        case disposition::degres_minutes_secondes:
+            return "U  LAT LON DMS\r\n";
+        default:
+            return "U  LAT LON DEG\r\n";
+    }
 }
 
 }  // namespace
@@ -94,6 +114,10 @@ const char* nom_disposition(disposition forme) {
             return "degrés signés";
         case disposition::degres_minutes:
             return "degrés minutes";
+        case disposition::degres_minutes_secondes:
+            return "d. min. secondes";
+        case disposition::minutes_a_part:
+            return "minutes à part";
     }
     return "?";
 }

@@ -1,6 +1,8 @@
 // Measures trelvix-cli and prints the figures:
 // - a million points in each layout, on the disk and on /dev/shm, against cp of the same
-//   track and against a plain read-and-write floor (medians of interleaved runs);
+//   track and against a plain read-and-write floor (medians of interleaved runs), with the
+//   peak memory and, when valgrind is there, the instructions a point (callgrind, the whole
+//   process divided by the points: the same count on a loaded machine as on an idle one);
 // - the peak memory for a single 100 MB line, a million and fifty million points;
 // - a small track (2,000 points, a real hike) as a whole process, against cat and true.
 //   mesure_conversion TRELVIX_CLI PLANCHER DOSSIER_DISQUE [DOSSIER_MEMOIRE]
@@ -10,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,13 +37,23 @@ constexpr int repetitions_petites = 301;
 // (about 3.3 GB) and some room to spare.
 constexpr double octets_pour_cinquante_millions = 7.5e9;
 
-constexpr double rapport_vise_lettres = 1.8;
-constexpr double rapport_vise_autres = 2.5;
 constexpr double pic_vise_mo = 8;
-constexpr double rapport_vise_petite = 1.5;
+constexpr double rapport_vise_petite = 1.3;
 
-constexpr disposition dispositions[] = {disposition::lettres, disposition::degres_signes,
-                                        disposition::degres_minutes};
+constexpr disposition dispositions[] = {
+    disposition::lettres, disposition::degres_signes, disposition::degres_minutes,
+    disposition::degres_minutes_secondes, disposition::minutes_a_part};
+
+// What each layout aims at: the time on /dev/shm over the floor's, instructions a point.
+struct objectifs {
+    double rapport_plancher;
+    double instructions;
+};
+
+objectifs objectifs_de(disposition forme) {
+    bool courante = forme == disposition::lettres || forme == disposition::degres_signes;
+    return courante ? objectifs{1.5, 150} : objectifs{2.5, 400};
+}
 
 struct programmes {
     std::string cli;
@@ -77,12 +91,39 @@ std::uintmax_t taille_route(const programmes& p, const std::string& trace,
     return std::filesystem::file_size(route);
 }
 
+// The instructions a whole run of the converter executes, counted by callgrind; nothing
+// when valgrind cannot be run.
+std::optional<double> instructions(const programmes& p, const std::string& trace,
+                                   const std::filesystem::path& dossier) {
+    std::string journal = dossier / "callgrind.txt", compte = dossier / "callgrind.out";
+    mesure une;
+    try {
+        une = mesurer({"valgrind", "--tool=callgrind", "--log-file=" + journal,
+                       "--callgrind-out-file=" + compte, p.cli, trace, dossier / "cg.rdn"});
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    std::filesystem::remove(compte);
+    std::filesystem::remove(dossier / "cg.rdn");
+    if (une.code != 0) return std::nullopt;
+    std::ifstream lu(journal);
+    std::optional<double> collectees;
+    for (std::string ligne; std::getline(lu, ligne);) {
+        std::size_t deux_points = ligne.find("Collected :");
+        if (deux_points != std::string::npos)
+            collectees = std::stod(ligne.substr(deux_points + 11));
+    }
+    std::filesystem::remove(journal);
+    return collectees;
+}
+
 // A million points in each layout, in one folder; returns the peak memory seen.
 long mesurer_million(const programmes& p, const std::filesystem::path& parent, const char* lieu,
                      bool avec_objectifs) {
     dossier_banc dossier(parent);
     std::vector<essai> essais;
     std::vector<double> tailles;
+    std::vector<std::optional<double>> par_point;
     for (disposition forme : dispositions) {
         std::string nom = std::to_string(static_cast<int>(forme));
         std::string trace = dossier / ("trace" + nom + ".txt");
@@ -93,6 +134,9 @@ long mesurer_million(const programmes& p, const std::filesystem::path& parent, c
         std::uintmax_t octets_route = taille_route(p, trace, route);
         tailles.push_back(taille_mo(trace));
         tailles.push_back(static_cast<double>(octets_route) / 1e6);
+        std::optional<double> compte;
+        if (avec_objectifs) compte = instructions(p, trace, dossier.chemin());
+        par_point.push_back(compte ? std::optional(*compte / million) : std::nullopt);
         essais.push_back({{"cp", trace, copie}, copie, {}});
         essais.push_back(
             {{p.plancher, trace, plancher, std::to_string(octets_route)}, plancher, {}});
@@ -102,21 +146,30 @@ long mesurer_million(const programmes& p, const std::filesystem::path& parent, c
 
     std::printf("%s (%s), 1 000 000 points, médianes de %d tours entrelacés :\n", lieu,
                 dossier.chemin().parent_path().c_str(), repetitions_grandes);
-    std::printf("  %-15s %7s %7s %7s %9s %10s %8s %8s\n", "disposition", "trace", "route", "cp",
-                "plancher", "trelvix", "/cp", "/plancher");
+    std::printf("  %-16s %7s %7s %7s %9s %10s %6s %9s %9s %6s %11s\n", "disposition", "trace",
+                "route", "cp", "plancher", "trelvix", "/cp", "/plancher", "proc./cp", "pic",
+                avec_objectifs ? "instr./pt" : "");
     long pic_ko = 0;
     for (std::size_t k = 0; k < std::size(dispositions); ++k) {
         double cp = r[3 * k].mediane_secondes, plancher = r[3 * k + 1].mediane_secondes;
         double cli = r[3 * k + 2].mediane_secondes;
         double processeur = r[3 * k + 2].mediane_processeur / r[3 * k].mediane_processeur;
         pic_ko = std::max(pic_ko, r[3 * k + 2].pic_memoire_ko);
-        std::printf("  %s %5.0fMo %5.0fMo %5.1fms %7.1fms %8.1fms %8.2f %8.2f %9.2f",
-                    cadre(nom_disposition(dispositions[k]), 15).c_str(), tailles[2 * k],
+        std::printf("  %s %5.0fMo %5.0fMo %5.1fms %7.1fms %8.1fms %6.2f %9.2f %9.2f %4.1fMo",
+                    cadre(nom_disposition(dispositions[k]), 16).c_str(), tailles[2 * k],
                     tailles[2 * k + 1], cp * 1000, plancher * 1000, cli * 1000, cli / cp,
-                    cli / plancher, processeur);
+                    cli / plancher, processeur, en_mo(r[3 * k + 2].pic_memoire_ko));
         if (avec_objectifs) {
-            double vise = k == 0 ? rapport_vise_lettres : rapport_vise_autres;
-            std::printf("  (visé /cp : au plus %.1f) %s", vise, verdict(cli / cp <= vise));
+            objectifs vise = objectifs_de(dispositions[k]);
+            if (par_point[k])
+                std::printf(" %11.0f", *par_point[k]);
+            else
+                std::printf(" %11s", "-");
+            std::printf("  (visé /plancher : au plus %.1f) %s", vise.rapport_plancher,
+                        verdict(cli / plancher <= vise.rapport_plancher));
+            if (par_point[k])
+                std::printf(" (visé instr./pt : au plus %.0f) %s", vise.instructions,
+                            verdict(*par_point[k] <= vise.instructions));
         }
         std::printf("\n");
     }

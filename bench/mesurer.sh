@@ -4,6 +4,7 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 options=(-DCMAKE_BUILD_TYPE=Release -DTRELVIX_BENCH=ON)
+if command -v ccache >/dev/null; then options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S "$racine" -B "$racine/build" "${options[@]}" >/dev/null
 cmake --build "$racine/build" --target trelvix-cli mesure_conversion plancher_lecture_ecriture -j 2
 memoire=/dev/shm

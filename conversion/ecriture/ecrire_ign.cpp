@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -68,59 +70,77 @@ char* copier_texte_xml(char* curseur, std::string_view texte) {
     return curseur;
 }
 
-// True when none of the text's bytes needs replacing: printable ASCII other than markup,
-// tested 16 bytes at once where the processor allows. A conservative test: a text it turns
-// down goes through the byte table, which writes the same bytes for every text.
-template <std::size_t N>
-bool sans_remplacement(const texte_court<N>& texte) {
-    static_assert(N >= 8 && N <= 16);
-#if defined(__SSE2__)
-    // Two 8-byte loads that overlap cover the N bytes: bytes 0 to 7, then N - 8 to N - 1.
-    // Straight from the cell, written long before: no wait on a store just made.
-    __m128i v = _mm_unpacklo_epi64(
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texte.octets)),
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texte.octets + (N - 8))));
-    // Signed comparisons: the bytes from 0x80 up are negative, so also below 0x20.
-    __m128i imprimable = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)),
-                                       _mm_cmplt_epi8(v, _mm_set1_epi8(0x7F)));
-    __m128i balisage = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
-        _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
-    auto bons = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(balisage, imprimable)));
-    // Only the bytes of the text count, in each half.
-    unsigned texte_entier = (1u << texte.longueur) - 1;
-    unsigned utiles = (texte_entier & 0xFFu) | ((texte_entier >> (N - 8)) & 0xFFu) << 8;
-    return (bons & utiles) == utiles;
-#else
-    return false;
-#endif
-}
-
-// Writes a cell's text at `curseur` as XML character data; returns the end. The whole
-// array is copied at once when it can be (its bytes past the text are zeros, and the next
-// part of the step writes over them).
-template <std::size_t N>
-char* copier_texte_court(char* curseur, const texte_court<N>& texte) {
-    if (!sans_remplacement(texte)) return copier_texte_xml(curseur, texte.vue());
-    std::memcpy(curseur, texte.octets, N);
-    return curseur + texte.longueur;
-}
-
 // Writes a sign, or nothing when there is none; returns the end.
 char* copier_signe(char* curseur, char signe) {
     *curseur = signe;
     return curseur + (signe != 0);
 }
 
-// Writes one step at `curseur`, which has room for taille_etape_max bytes; returns the end.
-char* ecrire_etape(char* curseur, const Etape& cellule) {
+// Writes one step at `curseur` byte by byte through the table of replacements; returns the
+// end.
+[[gnu::noinline]] char* ecrire_etape_echappee(char* curseur, const Etape& cellule) {
     curseur = copier(curseur, debut_etape);
     curseur = copier_signe(curseur, cellule.signe_latitude);
-    curseur = copier_texte_court(curseur, cellule.latitude);
+    curseur = copier_texte_xml(curseur, cellule.latitude.vue());
     *curseur++ = ',';
     curseur = copier_signe(curseur, cellule.signe);
-    curseur = copier_texte_court(curseur, cellule.longitude);
+    curseur = copier_texte_xml(curseur, cellule.longitude.vue());
     return copier(curseur, fin_etape);
+}
+
+#if defined(__SSE2__)
+// The cell's two texts, one after the other, in its first 25 bytes.
+static_assert(offsetof(Etape, latitude) == 0 && offsetof(Etape, longitude) == 11 &&
+              sizeof(Etape) >= 25);
+
+// One bit a byte of `v`: printable ASCII other than markup. Signed comparisons: the bytes
+// from 0x80 up are negative, so also below 0x20.
+std::uint32_t sans_remplacement_16(__m128i v) {
+    __m128i imprimable = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)),
+                                       _mm_cmplt_epi8(v, _mm_set1_epi8(0x7F)));
+    __m128i balisage = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
+        _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(balisage, imprimable)));
+}
+#endif
+
+// True when none of the bytes of the cell's two texts needs replacing, both tested at once
+// in two 16-byte loads over the cell (bytes 0 to 15, then 9 to 24). A conservative test: a
+// cell it turns down goes through the byte table, which writes the same bytes for every
+// text.
+bool sans_remplacement(const Etape& cellule) {
+#if defined(__SSE2__)
+    const char* octets = reinterpret_cast<const char*>(&cellule);
+    std::uint32_t bons =
+        sans_remplacement_16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(octets))) |
+        (sans_remplacement_16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + 9))) >> 7)
+            << 16;
+    std::uint32_t utiles =
+        ((1u << cellule.latitude.longueur) - 1) | ((1u << cellule.longitude.longueur) - 1) << 11;
+    return (bons & utiles) == utiles;
+#else
+    return false;
+#endif
+}
+
+// Writes one step at `curseur`, which has room for taille_etape_max bytes; returns the end.
+// The fixed pieces and the whole of each text's array are copied at known lengths (the
+// bytes past a text are written over by the next piece), the end moving by the true
+// lengths; escaping is needed only for a cell whose texts hold a byte to replace.
+char* ecrire_etape(char* curseur, const Etape& cellule) {
+    if (!sans_remplacement(cellule)) [[unlikely]]
+        return ecrire_etape_echappee(curseur, cellule);
+    std::memcpy(curseur, debut_etape.data(), debut_etape.size());
+    curseur = copier_signe(curseur + debut_etape.size(), cellule.signe_latitude);
+    std::memcpy(curseur, cellule.latitude.octets, sizeof cellule.latitude.octets);
+    curseur += cellule.latitude.longueur;
+    *curseur++ = ',';
+    curseur = copier_signe(curseur, cellule.signe);
+    std::memcpy(curseur, cellule.longitude.octets, sizeof cellule.longitude.octets);
+    curseur += cellule.longitude.longueur;
+    std::memcpy(curseur, fin_etape.data(), fin_etape.size());
+    return curseur + fin_etape.size();
 }
 
 }  // namespace

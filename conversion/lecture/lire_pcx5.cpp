@@ -4,6 +4,7 @@
 
 #include "ecriture/table_etapes.h"
 #include "lecture/lecture_positions.h"
+#include "lecture/lecture_rapide.h"
 
 namespace trelvix {
 
@@ -21,6 +22,14 @@ void rejouer_routes(const table_etapes& routes, destination_etapes& destination,
         }
 }
 
+// Hands a track point over; the routes read before it are of no more use.
+void garder_point(destination_etapes& destination, const Etape& cellule,
+                  const fichier_entree& entree, table_etapes& routes, bool& points_vus) {
+    destination.garder(cellule, entree.octets_lus());
+    points_vus = true;
+    if (routes.nb_etapes() > 0) routes = table_etapes();
+}
+
 }  // namespace
 
 void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
@@ -36,15 +45,18 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
         switch (ligne[0]) {
             case 'T': {
                 Etape& cellule = destination.preparer();
+                // The common layouts first, by their shape; every other line by the rules.
+                if (lecture.positions_telles_quelles() && lire_trace_rapide(ligne, cellule)) {
+                    garder_point(destination, cellule, entree, routes, points_vus);
+                    break;
+                }
                 reconnaissance lue = lecture.lire_trace(ligne, cellule);
                 // Only a report needs to know whether a lettered line is exactly of its layout.
                 if (bilan &&
                     (lue == reconnaissance::non_reconnue ||
                      (lue == reconnaissance::lettree && !lecture.lettree_exacte(ligne, cellule))))
                     bilan->noter_non_reconnue(numero_ligne);
-                destination.garder(cellule, entree.octets_lus());
-                points_vus = true;
-                if (routes.nb_etapes() > 0) routes = table_etapes();
+                garder_point(destination, cellule, entree, routes, points_vus);
                 break;
             }
             case 'U':

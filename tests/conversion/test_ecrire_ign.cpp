@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "convertir.h"
 #include "document_xml.h"
 #include "dossier_temporaire.h"
+#include "ecriture/ecrire_ign.h"
+#include "ecriture/table_etapes.h"
+#include "fichiers/fichier_sortie.h"
 #include "nom_du_cas.h"
 #include "route_attendue.h"
 
@@ -94,6 +98,56 @@ TEST(ecrire_IGN, chaque_position_des_textes_est_examinee) {
         }
     }
     EXPECT_EQ(convertir_piste(dossier, piste), route_attendue(positions));
+}
+
+// The rule for one byte of a copied text, written out plainly.
+std::string octet_ecrit(unsigned char octet) {
+    if (octet == '&') return "&amp;";
+    if (octet == '<') return "&lt;";
+    if (octet == '>') return "&gt;";
+    if ((octet < 0x20 && octet != '\t') || octet == 0x81 || octet == 0x8D || octet == 0x8F ||
+        octet == 0x90 || octet == 0x9D)
+        return "?";
+    return std::string(1, static_cast<char>(octet));
+}
+
+std::string texte_ecrit(std::string_view texte) {
+    std::string ecrit;
+    for (char c : texte) ecrit += octet_ecrit(static_cast<unsigned char>(c));
+    return ecrit;
+}
+
+// Cells drawn at random, of every length, most of digits, some with a byte of any value, are
+// written step by step as the plain rule writes them, whether the step is copied in fixed
+// pieces or escaped byte by byte; the bytes left past a text in its cell change nothing.
+TEST(ecrire_IGN, cellules_tirees_au_hasard_comme_la_regle_octet_par_octet) {
+    std::mt19937 hasard(24);
+    std::uniform_int_distribution<int> octet(0, 255), chiffre('0', '9'), cent(0, 99),
+        longueur_latitude(0, 10), longueur_longitude(0, 11);
+    const char signes[] = {0, '-', '+'};
+    table_etapes table;
+    std::vector<std::string> positions;
+    for (int k = 0; k < 20000; ++k) {
+        Etape& cellule = table.ajouter();
+        auto tirer = [&](auto& texte, std::size_t longueur) {
+            for (char& c : texte.octets)  // the whole array, past the text too
+                c = static_cast<char>(cent(hasard) < 97 ? chiffre(hasard) : octet(hasard));
+            texte.longueur = static_cast<std::uint8_t>(longueur);
+        };
+        tirer(cellule.latitude, static_cast<std::size_t>(longueur_latitude(hasard)));
+        tirer(cellule.longitude, static_cast<std::size_t>(longueur_longitude(hasard)));
+        cellule.signe_latitude = signes[cent(hasard) % 2];
+        cellule.signe = signes[cent(hasard) % 3];
+        positions.push_back(
+            std::string(cellule.vue_signe_latitude()) + texte_ecrit(cellule.latitude.vue()) + "," +
+            std::string(cellule.vue_signe()) + texte_ecrit(cellule.longitude.vue()));
+    }
+    essais::dossier_temporaire dossier;
+    fichier_sortie sortie(operations_posix(), dossier / "route.rdn", -1);
+    ecrire_IGN(sortie, table);
+    sortie.valider();
+    sortie.fermer();
+    EXPECT_EQ(essais::lire_fichier(dossier / "route.rdn"), route_attendue(positions));
 }
 
 }  // namespace

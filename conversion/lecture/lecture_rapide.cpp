@@ -1,0 +1,207 @@
+#include "lecture/lecture_rapide.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "lecture/nombres_pcx5.h"
+
+namespace trelvix {
+
+namespace {
+
+constexpr std::size_t largeur_latitude = 10;
+constexpr std::size_t largeur_longitude = 11;
+// The lettered reading looks for its letters in the line's first 100 bytes only.
+constexpr std::size_t positions_examinees = 100;
+
+bool est_blanc(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::size_t sauter_blancs(std::string_view ligne, std::size_t p) {
+    while (p < ligne.size() && est_blanc(ligne[p])) ++p;
+    return p;
+}
+
+// True when the `N` bytes at `texte` are digits with a point before the last 7 and at most
+// `limite`: exactly what decimale_au_plus() accepts among texts of that shape.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool valeur_en_cadre(const char* texte, unsigned limite) {
+    constexpr std::size_t point = N - 8;
+    unsigned entier = 0;
+    for (std::size_t k = 0; k < point; ++k)
+        entier = entier * 10 + static_cast<unsigned>(texte[k] - '0');
+    if (entier < limite) return true;
+    return entier == limite && std::memcmp(texte + point, ".0000000", 8) == 0;
+}
+
+// True when the `N` bytes at `p` are a number of that shape, at most `limite`, that ends its
+// word: two overlapping 8-byte loads, each with the point made a "0", must be all digits.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool nombre_en_cadre(std::string_view ligne, std::size_t p,
+                                                   unsigned limite) {
+    static_assert(N > 8 && N < 16);
+    constexpr std::size_t point = N - 8;
+    if (p + N > ligne.size() || (p + N < ligne.size() && !est_blanc(ligne[p + N]))) return false;
+    const char* texte = ligne.data() + p;
+    if (texte[point] != '.') return false;
+    std::uint64_t debut, fin;
+    std::memcpy(&debut, texte, 8);
+    std::memcpy(&fin, texte + point, 8);
+    if (!huit_chiffres(avec_zero(debut, point)) || !huit_chiffres(avec_zero(fin, 0))) return false;
+    return valeur_en_cadre<N>(texte, limite);
+}
+
+// An optional sign at `p`: true for "-"; `p` moves past it.
+bool signe_negatif(std::string_view ligne, std::size_t& p) {
+    if (p >= ligne.size() || (ligne[p] != '+' && ligne[p] != '-')) return false;
+    return ligne[p++] == '-';
+}
+
+// Both texts have their full widths: copied at a fixed length.
+void remplir(Etape& cellule, const char* latitude, bool sud, const char* longitude, bool ouest) {
+    std::memcpy(cellule.latitude.octets, latitude, largeur_latitude);
+    cellule.latitude.longueur = largeur_latitude;
+    cellule.signe_latitude = sud ? '-' : 0;
+    std::memcpy(cellule.longitude.octets, longitude, largeur_longitude);
+    cellule.longitude.longueur = largeur_longitude;
+    cellule.signe = ouest ? '-' : '+';
+}
+
+// Between the two numbers only blanks: the lettered reading meets no other letter before
+// the longitude's, and the signed one's words are these two.
+bool lire_lettree(std::string_view ligne, std::size_t debut, Etape& cellule) {
+    const std::size_t latitude = debut + 1;
+    if (!nombre_en_cadre<largeur_latitude>(ligne, latitude, 90)) return false;
+    std::size_t lettre = sauter_blancs(ligne, latitude + largeur_latitude);
+    if (lettre >= positions_examinees || lettre >= ligne.size() ||
+        (ligne[lettre] != 'E' && ligne[lettre] != 'W'))
+        return false;
+    if (!nombre_en_cadre<largeur_longitude>(ligne, lettre + 1, 180)) return false;
+    remplir(cellule, ligne.data() + latitude, ligne[debut] == 'S', ligne.data() + lettre + 1,
+            ligne[lettre] == 'W');
+    return true;
+}
+
+bool lire_signee(std::string_view ligne, std::size_t debut, Etape& cellule) {
+    std::size_t latitude = debut;
+    bool sud = signe_negatif(ligne, latitude);
+    if (!nombre_en_cadre<largeur_latitude>(ligne, latitude, 90)) return false;
+    std::size_t longitude = sauter_blancs(ligne, latitude + largeur_latitude);
+    bool ouest = signe_negatif(ligne, longitude);
+    if (!nombre_en_cadre<largeur_longitude>(ligne, longitude, 180)) return false;
+    remplir(cellule, ligne.data() + latitude, sud, ligne.data() + longitude, ouest);
+    return true;
+}
+
+#if defined(__SSE2__)
+// What the line's first 32 bytes are, one bit a byte (bit k for byte k), from two 16-byte
+// loads: the shape of a whole common line is then checked with a few operations on bits
+// instead of byte by byte.
+struct octets_32 {
+    std::uint32_t chiffres;
+    std::uint32_t blancs;
+    std::uint32_t points;
+};
+
+std::uint32_t masque(__m128i bas, __m128i haut) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(bas)) |
+           static_cast<std::uint32_t>(_mm_movemask_epi8(haut)) << 16;
+}
+
+octets_32 decrire_32(const char* octets) {
+    __m128i bas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets));
+    __m128i haut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + 16));
+    auto chiffre = [](__m128i v) {
+        __m128i depuis_zero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+        return _mm_cmpeq_epi8(_mm_min_epu8(depuis_zero, _mm_set1_epi8(9)), depuis_zero);
+    };
+    auto blanc = [](__m128i v) {
+        return _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
+                            _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+    };
+    auto point = [](__m128i v) { return _mm_cmpeq_epi8(v, _mm_set1_epi8('.')); };
+    return {masque(chiffre(bas), chiffre(haut)), masque(blanc(bas), blanc(haut)),
+            masque(point(bas), point(haut))};
+}
+
+// The `N` bytes at `p` have the shape of a number in its frame, and a blank follows them
+// within the 32 bytes.
+template <std::size_t N>
+bool forme_32(const octets_32& octets, std::size_t p) {
+    constexpr std::uint32_t chiffres = ((1u << N) - 1) & ~(1u << (N - 8));
+    if (p + N >= 32) return false;
+    return (octets.chiffres >> p & chiffres) == chiffres && (octets.points >> (p + N - 8) & 1u) &&
+           (octets.blancs >> (p + N) & 1u);
+}
+
+// The first byte from `p` on that is not a blank, or 32 when there is none in the 32 bytes.
+std::size_t apres_blancs_32(const octets_32& octets, std::size_t p) {
+    std::uint32_t restants = ~octets.blancs & (p < 32 ? ~0u << p : 0u);
+    return restants ? static_cast<std::size_t>(__builtin_ctz(restants)) : 32;
+}
+
+enum class verdict { lue, autre_forme, a_lire_octet_par_octet };
+
+// The common line: both numbers and their blanks within the first 32 bytes.
+verdict lire_32(std::string_view ligne, Etape& cellule) {
+    const octets_32 octets = decrire_32(ligne.data());
+    const std::size_t debut = apres_blancs_32(octets, 1);
+    if (debut > 4) return verdict::a_lire_octet_par_octet;
+    const char* texte = ligne.data();
+    std::size_t latitude = debut, longitude = 0;
+    bool sud = false, ouest = false;
+    if (texte[debut] == 'N' || texte[debut] == 'S') {
+        ++latitude;
+        if (!forme_32<largeur_latitude>(octets, latitude)) return verdict::autre_forme;
+        std::size_t lettre = apres_blancs_32(octets, latitude + largeur_latitude);
+        if (lettre >= 20) return verdict::a_lire_octet_par_octet;
+        if (texte[lettre] != 'E' && texte[lettre] != 'W') return verdict::autre_forme;
+        sud = texte[debut] == 'S';
+        ouest = texte[lettre] == 'W';
+        longitude = lettre + 1;
+    } else {
+        if (texte[debut] == '+' || texte[debut] == '-') sud = texte[latitude++] == '-';
+        if (!forme_32<largeur_latitude>(octets, latitude)) return verdict::autre_forme;
+        longitude = apres_blancs_32(octets, latitude + largeur_latitude);
+        if (longitude >= 20) return verdict::a_lire_octet_par_octet;
+        if (texte[longitude] == '+' || texte[longitude] == '-') ouest = texte[longitude++] == '-';
+    }
+    if (!forme_32<largeur_longitude>(octets, longitude)) {
+        // Too near the end of the 32 bytes to tell: the bytes decide.
+        return longitude + largeur_longitude >= 32 ? verdict::a_lire_octet_par_octet
+                                                   : verdict::autre_forme;
+    }
+    if (!valeur_en_cadre<largeur_latitude>(texte + latitude, 90) ||
+        !valeur_en_cadre<largeur_longitude>(texte + longitude, 180))
+        return verdict::autre_forme;
+    remplir(cellule, texte + latitude, sud, texte + longitude, ouest);
+    return verdict::lue;
+}
+#endif
+
+}  // namespace
+
+bool lire_trace_rapide(std::string_view ligne, Etape& cellule) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    if (ligne.empty() || ligne[0] != 'T') return false;
+#if defined(__SSE2__)
+    if (ligne.size() >= 32) {
+        verdict lu = lire_32(ligne, cellule);
+        if (lu != verdict::a_lire_octet_par_octet) return lu == verdict::lue;
+    }
+#endif
+    const std::size_t debut = sauter_blancs(ligne, 1);
+    if (debut >= ligne.size()) return false;
+    char premier = ligne[debut];
+    if (premier == 'N' || premier == 'S') return lire_lettree(ligne, debut, cellule);
+    return lire_signee(ligne, debut, cellule);
+}
+
+}  // namespace trelvix

@@ -1,0 +1,170 @@
+// The common layouts read by their shape give every line they take exactly what the exact
+// rules give it, a lettered line being then of its layout to the letter; every other line
+// falls back to the rules, its cell untouched.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "etapes_lues.h"
+#include "lecture/lecture_positions.h"
+#include "lecture/lecture_rapide.h"
+
+namespace trelvix {
+namespace {
+
+using essais::decrire;
+
+// What the exact rules make of a line: the cell, and whether nothing is left to report.
+struct lecture_exacte {
+    std::string cellule;
+    bool sans_remarque;
+};
+
+lecture_exacte lire_par_les_regles(const std::string& ligne) {
+    lecture_positions lecture;
+    Etape cellule;
+    reconnaissance lue = lecture.lire_trace(ligne, cellule);
+    bool sans_remarque = lue == reconnaissance::reconnue ||
+                         (lue == reconnaissance::lettree && lecture.lettree_exacte(ligne, cellule));
+    return {decrire(cellule), sans_remarque};
+}
+
+struct bilan_comparaison {
+    std::size_t rapides = 0;
+    std::size_t renvoyees = 0;
+};
+
+// Compares the two readings of `ligne`; counts which way it went.
+void comparer(const std::string& ligne, bilan_comparaison& bilan) {
+    Etape rapide;
+    bool prise = lire_trace_rapide(ligne, rapide);
+    if (!prise) {
+        ++bilan.renvoyees;
+        EXPECT_EQ(decrire(rapide), decrire(Etape{})) << "cell touched: [" << ligne << "]";
+        return;
+    }
+    ++bilan.rapides;
+    lecture_exacte exacte = lire_par_les_regles(ligne);
+    EXPECT_TRUE(exacte.sans_remarque) << "[" << ligne << "]";
+    EXPECT_EQ(decrire(rapide), exacte.cellule) << "[" << ligne << "]";
+}
+
+// Lines of both layouts as receivers write them, and near misses of every kind.
+const std::vector<std::string> lignes_de_base = {
+    "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416",
+    "T  S33.8567844 W151.2152967 29-NOV-04 08:00:00 -9999",
+    "T  N90.0000000 E180.0000000",
+    "T  S90.0000000 W180.0000000 ",
+    "T  N90.0000001 E006.1234567 29-JUN-04",
+    "T  N45.1234567 E180.0000001 29-JUN-04",
+    "T  N45.1234567 E006.1234567",
+    "T\tN45.1234567\tE006.1234567\t29-JUN-04",
+    "T N45.1234567  E006.1234567 x",
+    "TN45.1234567 E006.1234567",
+    "T  N45.123456 E006.1234567 29-JUN-04",
+    "T  N45.12345678 E006.1234567 29-JUN-04",
+    "T  N45.1234567 E06.1234567 29-JUN-04",
+    "T  N45.1234567 E0006.1234567 29-JUN-04",
+    "T  N45.1234567E006.1234567 29-JUN-04",
+    "T  N45.1234567 E006.1234567X29-JUN-04",
+    "T  N451.234567 E006.1234567",
+    "T  N45.1234567 N006.1234567",
+    "T  N45.1234567 S006.1234567 E006.1234567",
+    "T  E006.1234567 N45.1234567",
+    "T  N45.1234567 " + std::string(84, ' ') + "E006.1234567",
+    "T  N45.1234567 " + std::string(85, ' ') + "E006.1234567",
+    "T  +47.8563380 +008.0283022 07-SEP-05 10:12:06 1235",
+    "T  -47.8563380 -008.0283022 07-SEP-05 10:12:06 1235",
+    "T  47.8563380 008.0283022 07-SEP-05",
+    "T  +47.8563380 008.0283022",
+    "T  +90.0000000 +180.0000000",
+    "T  -90.0000001 +008.0283022",
+    "T  +47.8563380 +180.0000001",
+    "T  +47.856338 +008.0283022 07-SEP-05",
+    "T  +47.85633801 +008.0283022 07-SEP-05",
+    "T  +47.8563380 +08.0283022 07-SEP-05",
+    "T  +47.8563380\t\t+008.0283022\t07-SEP-05",
+    "T  +47.8563380+008.0283022",
+    "T  +47.8563380 +008.0283022X",
+    "T  ++47.856338 +008.0283022",
+    "T  +-47.856338 +008.0283022",
+    "T  +47.8563380 -+008.028302",
+    "T  4785633800 +008.0283022",
+    "T  +047.856338 +008.0283022",
+    "T  +47.8563380",
+    "T  +47.8563380 ",
+    "T",
+    "T  ",
+    "T  N",
+    "T  +",
+};
+
+TEST(lire_trace_rapide, donne_ce_que_donnent_les_regles_ou_renvoie_la_ligne) {
+    bilan_comparaison bilan;
+    for (const std::string& ligne : lignes_de_base) comparer(ligne, bilan);
+    EXPECT_GE(bilan.rapides, 12u);
+    EXPECT_GE(bilan.renvoyees, 25u);
+}
+
+// Every line of the table with each of its bytes replaced in turn by bytes that change its
+// shape: a digit, the point, a blank, a tab, a letter of a coordinate, a sign, another byte.
+TEST(lire_trace_rapide, lignes_alterees_octet_par_octet) {
+    const std::string remplacants = "09.  \tNSEW+-x\x80";
+    bilan_comparaison bilan;
+    for (const std::string& base : lignes_de_base)
+        for (std::size_t p = 0; p < base.size() && p < 40; ++p)
+            for (char octet : remplacants) {
+                std::string ligne = base;
+                ligne[p] = octet;
+                comparer(ligne, bilan);
+                comparer(ligne.substr(0, p + 1), bilan);
+            }
+    EXPECT_GE(bilan.rapides, 1000u);
+    EXPECT_GE(bilan.renvoyees, 10000u);
+}
+
+// Positions drawn at random over the whole globe, in both layouts, with blanks drawn too.
+TEST(lire_trace_rapide, positions_tirees_au_hasard) {
+    std::mt19937_64 hasard(24);
+    std::uniform_int_distribution<int> latitude(0, 90), longitude(0, 180), decimales(0, 9999999),
+        blancs(0, 3), choix(0, 1);
+    bilan_comparaison bilan;
+    for (int k = 0; k < 20000; ++k) {
+        char ligne[96];
+        std::string avant(static_cast<std::size_t>(blancs(hasard)), choix(hasard) ? ' ' : '\t');
+        std::string entre(static_cast<std::size_t>(blancs(hasard)), ' ');
+        int lat = latitude(hasard), lon = longitude(hasard);
+        int dlat = lat == 90 && choix(hasard) ? 0 : decimales(hasard);
+        int dlon = lon == 180 && choix(hasard) ? 0 : decimales(hasard);
+        if (choix(hasard))
+            std::snprintf(ligne, sizeof ligne, "T%s%c%02d.%07d%sE%03d.%07d 29-JUN-04 14:02:18",
+                          avant.c_str(), choix(hasard) ? 'N' : 'S', lat, dlat, entre.c_str(), lon,
+                          dlon);
+        else
+            std::snprintf(ligne, sizeof ligne, "T%s%c%02d.%07d%s%c%03d.%07d 07-SEP-05",
+                          avant.c_str(), choix(hasard) ? '+' : '-', lat, dlat, entre.c_str(),
+                          choix(hasard) ? '+' : '-', lon, dlon);
+        comparer(ligne, bilan);
+    }
+    EXPECT_GE(bilan.rapides, 10000u);
+}
+
+// The state in which the shapes may be read first: degrees under WGS 84, as written.
+TEST(lire_trace_rapide, seulement_pour_les_positions_telles_quelles) {
+    lecture_positions lecture;
+    EXPECT_TRUE(lecture.positions_telles_quelles());
+    lecture.lire_systeme("U  LAT LON DM");
+    EXPECT_FALSE(lecture.positions_telles_quelles());
+    lecture.lire_systeme("U  LAT LON DEG");
+    EXPECT_TRUE(lecture.positions_telles_quelles());
+    lecture.lire_datum(
+        "M  G European 1950        035 -2.510000e+02 -1.419270e-05 -8.700000e+01 "
+        "-9.800000e+01 -1.210000e+02");
+    EXPECT_FALSE(lecture.positions_telles_quelles());
+}
+
+}  // namespace
+}  // namespace trelvix
