@@ -75,8 +75,9 @@ class lecture_positions {
     // True when positions are read as written in a PCX5 file: degrees, WGS 84, no shift of
     // any kind (no "M" line with parameters, no datum named other than WGS 84, no other
     // system from a "U" line). Only then may a lettered or signed line's texts be copied
-    // without asking the rules below, as lire_trace_rapide() does. Never in a G7ToWin file, whose lettered degrees are
-    // read as a layout of their own ("N53.643520 E010.463480" gives those two numbers).
+    // without asking the rules below, as lire_trace_rapide() does. Never in a G7ToWin file, whose
+    // lettered degrees are read as a layout of their own ("N53.643520 E010.463480" gives those two
+    // numbers).
     bool positions_telles_quelles() const {
         return systeme_ == systeme_coordonnees::degres && datum_.est_wgs84() &&
                producteur_ == producteur::pcx5;
