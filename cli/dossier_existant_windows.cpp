@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "fichiers/chemin_large.h"
 #include "dossier_existant.h"
+#include "fichiers/chemin_large.h"
 #include "fichiers/erreur_es.h"
 
 namespace trelvix::cli {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "messages.h"
 #include "fichiers/numeros_erreur.h"
+#include "messages.h"
 
 namespace trelvix::cli {
 

@@ -1,8 +1,8 @@
 #include "fichier_en_cause.h"
 
 #include "fichiers/erreur_es.h"
-#include "nom_affichable.h"
 #include "fichiers/operations_flux_standard.h"
+#include "nom_affichable.h"
 
 namespace trelvix::cli {
 

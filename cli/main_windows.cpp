@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "arguments.h"
-#include "fichiers/chemin_large.h"
 #include "codes_sortie.h"
 #include "conversion_lot.h"
 #include "conversion_simple.h"
+#include "fichiers/chemin_large.h"
 #include "fichiers/erreur_es.h"
 #include "flux_fermes.h"
 #include "jokers.h"

@@ -282,6 +282,8 @@ operations_fichiers& operations_posix() {
     return operations;
 }
 
-operations_fichiers& operations_systeme() { return operations_posix(); }
+operations_fichiers& operations_systeme() {
+    return operations_posix();
+}
 
 }  // namespace trelvix

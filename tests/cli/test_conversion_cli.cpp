@@ -149,8 +149,7 @@ TEST(conversion_cli, limite_de_taille_de_fichier) {
     resultat_execution resultat = executer("/bin/sh", comment);
 
     EXPECT_EQ(resultat.code, 1);
-    EXPECT_EQ(resultat.erreurs,
-              dossier / "route.rdn" + " : Erreur E/S 223 (fichier trop gros).\n");
+    EXPECT_EQ(resultat.erreurs, dossier / "route.rdn" + " : Erreur E/S 223 (fichier trop gros).\n");
     EXPECT_EQ(lire_fichier(dossier / "route.rdn"), "ancienne route\n");
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"route.rdn", "trace.txt"}));
 }

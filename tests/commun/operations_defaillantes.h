@@ -41,7 +41,9 @@ class operations_defaillantes : public operations_fichiers {
 
     // Makes the `rang`-th call (from 1) of `quoi` fail with erreur_es(numero).
     void faire_echouer(operation quoi, int rang, int numero);
-    void limiter_lectures(std::size_t taille) { taille_lecture_max_ = taille; }
+    void limiter_lectures(std::size_t taille) {
+        taille_lecture_max_ = taille;
+    }
     // Runs `action` right after the `rang`-th read (from 1).
     void apres_lecture(int rang, std::function<void()> action);
 

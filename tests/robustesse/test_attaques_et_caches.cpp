@@ -16,8 +16,8 @@
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
-#include "fichiers/erreur_es.h"
 #include "execution_programme.h"
+#include "fichiers/erreur_es.h"
 #include "fichiers/operations_posix.h"
 #include "piste_generee.h"
 

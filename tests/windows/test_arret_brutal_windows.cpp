@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fichiers/chemin_large.h"
 #include "dossier_temporaire.h"
+#include "fichiers/chemin_large.h"
 
 namespace trelvix::essais {
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "fichiers/chemin_large.h"
 #include "convertir.h"
 #include "dossier_temporaire.h"
+#include "fichiers/chemin_large.h"
 #include "messages.h"
 #include "route_attendue.h"
 

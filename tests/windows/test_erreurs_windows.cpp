@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "fichiers/chemin_large.h"
 #include "convertir.h"
 #include "dossier_temporaire.h"
+#include "fichiers/chemin_large.h"
 #include "fichiers/erreur_es.h"
 #include "processus_tenant.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "fichiers/chemin_large.h"
 #include "config_trelvix.h"
 #include "convertir.h"
 #include "dossier_depart.h"
+#include "fichiers/chemin_large.h"
 #include "fichiers/erreur_es.h"
 #include "identifiants_controles.h"
 #include "messages.h"

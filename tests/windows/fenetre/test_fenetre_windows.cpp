@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fichiers/chemin_large.h"
 #include "dossier_temporaire.h"
+#include "fichiers/chemin_large.h"
 #include "identifiants_controles.h"
 #include "pilote_fenetre.h"
 #include "route_attendue.h"
