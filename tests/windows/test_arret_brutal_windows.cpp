@@ -49,12 +49,7 @@ TEST(trelvix_cli_windows, tue_en_pleine_conversion_ne_laisse_rien) {
     PROCESS_INFORMATION processus{};
     ASSERT_TRUE(::CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                  &demarrage, &processus));
-    ::CloseHandle(lecture);
     ::CloseHandle(processus.hThread);
-    const std::string debut = "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
-    DWORD ecrits = 0;
-    EXPECT_TRUE(
-        ::WriteFile(ecriture, debut.data(), static_cast<DWORD>(debut.size()), &ecrits, nullptr));
 
     // The new itinéraire appears beside the old one once the run has prepared it.
     bool prepare = false;
@@ -63,6 +58,20 @@ TEST(trelvix_cli_windows, tue_en_pleine_conversion_ne_laisse_rien) {
         if (!prepare && ::WaitForSingleObject(processus.hProcess, 10) == WAIT_OBJECT_0) break;
     }
     EXPECT_TRUE(prepare) << "trelvix-cli.exe n'a pas préparé de nouvel itinéraire";
+    // The run reads the track only once the new itinéraire is made and marked for deletion:
+    // a first line taken from the pipe says it is past that point (the name alone may show
+    // before the mark).
+    const std::string debut = "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
+    DWORD ecrits = 0;
+    EXPECT_TRUE(
+        ::WriteFile(ecriture, debut.data(), static_cast<DWORD>(debut.size()), &ecrits, nullptr));
+    DWORD en_attente = debut.size();
+    for (int essai = 0; essai < 6000 && en_attente > 0; ++essai) {
+        if (!::PeekNamedPipe(lecture, nullptr, 0, nullptr, &en_attente, nullptr)) break;
+        if (en_attente > 0 && ::WaitForSingleObject(processus.hProcess, 10) == WAIT_OBJECT_0) break;
+    }
+    EXPECT_EQ(en_attente, 0u) << "trelvix-cli.exe n'a pas lu la trace";
+    ::CloseHandle(lecture);
     ::TerminateProcess(processus.hProcess, 9);
     ::WaitForSingleObject(processus.hProcess, INFINITE);
     ::CloseHandle(processus.hProcess);
