@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "ecriture/etape.h"
+#include "ecriture/lot_etapes.h"
 
 namespace trelvix {
 
@@ -15,6 +17,14 @@ class destination_etapes {
     // Takes the cell preparer() gave, once filled; `octets_lus`: how much of the track has been
     // read by then.
     virtual void garder(const Etape& cellule, std::uint64_t octets_lus) = 0;
+    // Takes the steps of `lot` in their order, as garder() would one by one.
+    virtual void garder_lot(const lot_etapes& lot) {
+        for (std::size_t k = 0; k < lot.nombre; ++k) {
+            Etape& cellule = preparer();
+            cellule = lot.cellules[k];
+            garder(cellule, lot.octets_lus[k]);
+        }
+    }
     // Says how many steps will come in all, when the reader knows it before handing them over.
     virtual void annoncer(std::int32_t total) = 0;
     virtual std::int32_t nb_etapes() const = 0;

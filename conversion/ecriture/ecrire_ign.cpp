@@ -128,9 +128,8 @@ bool sans_remplacement(const Etape& cellule) {
 // The fixed pieces and the whole of each text's array are copied at known lengths (the
 // bytes past a text are written over by the next piece), the end moving by the true
 // lengths; escaping is needed only for a cell whose texts hold a byte to replace.
-char* ecrire_etape(char* curseur, const Etape& cellule) {
-    if (!sans_remplacement(cellule)) [[unlikely]]
-        return ecrire_etape_echappee(curseur, cellule);
+[[gnu::always_inline]] inline char* ecrire_etape_sans_remplacement(char* curseur,
+                                                                   const Etape& cellule) {
     std::memcpy(curseur, debut_etape.data(), debut_etape.size());
     curseur = copier_signe(curseur + debut_etape.size(), cellule.signe_latitude);
     std::memcpy(curseur, cellule.latitude.octets, sizeof cellule.latitude.octets);
@@ -141,6 +140,12 @@ char* ecrire_etape(char* curseur, const Etape& cellule) {
     curseur += cellule.longitude.longueur;
     std::memcpy(curseur, fin_etape.data(), fin_etape.size());
     return curseur + fin_etape.size();
+}
+
+char* ecrire_etape(char* curseur, const Etape& cellule) {
+    if (!sans_remplacement(cellule)) [[unlikely]]
+        return ecrire_etape_echappee(curseur, cellule);
+    return ecrire_etape_sans_remplacement(curseur, cellule);
 }
 
 }  // namespace
@@ -156,6 +161,18 @@ void ecrire_debut_IGN(fichier_sortie& sortie, std::string_view nb_etapes) {
 void ecrire_etape_IGN(fichier_sortie& sortie, const Etape& cellule) {
     char* debut = sortie.reserver(taille_etape_max);
     sortie.avancer(static_cast<std::size_t>(ecrire_etape(debut, cellule) - debut));
+}
+
+// Room for all of them at once when the buffer can hold them.
+void ecrire_etapes_chiffrees_IGN(fichier_sortie& sortie, std::span<const Etape> cellules) {
+    if (cellules.size() > fichier_sortie::taille_tampon / taille_etape_max) {
+        for (const Etape& cellule : cellules) ecrire_etape_IGN(sortie, cellule);
+        return;
+    }
+    char* debut = sortie.reserver(cellules.size() * taille_etape_max);
+    char* curseur = debut;
+    for (const Etape& cellule : cellules) curseur = ecrire_etape_sans_remplacement(curseur, cellule);
+    sortie.avancer(static_cast<std::size_t>(curseur - debut));
 }
 
 void ecrire_fin_IGN(fichier_sortie& sortie) {

@@ -38,6 +38,24 @@ void itineraire_direct::garder(const Etape& cellule, std::uint64_t octets_lus) {
     ++nb_etapes_;
 }
 
+// Once the count's width is decided, the steps go to the writer all together; before, and
+// near the count's limit, one by one.
+void itineraire_direct::garder_lot(const lot_etapes& lot) {
+    std::size_t k = 0;
+    for (; k < lot.nombre; ++k) {
+        std::int64_t apres = std::int64_t{nb_etapes_} + static_cast<std::int64_t>(lot.nombre - k);
+        if (largeur_ != 0 && apres <= table_etapes::nb_etapes_max) break;
+        garder(lot.cellules[k], lot.octets_lus[k]);
+    }
+    if (k == lot.nombre) return;
+    std::span<const Etape> reste(lot.cellules.data() + k, lot.nombre - k);
+    if constexpr (lot_etapes::chiffres_seuls)
+        ecrire_etapes_chiffrees_IGN(sortie_, reste);
+    else
+        for (const Etape& cellule : reste) ecrire_etape_IGN(sortie_, cellule);
+    nb_etapes_ += static_cast<std::int32_t>(lot.nombre - k);
+}
+
 // Before the buffer is first written out: the count is the one announced, or else the steps
 // still to come are guessed as the rest of the track read at the pace of the steps so far.
 void itineraire_direct::fixer_largeur(std::uint64_t lu) {

@@ -28,6 +28,7 @@ class itineraire_direct final : public destination_etapes {
         return cellule_;
     }
     void garder(const Etape& cellule, std::uint64_t octets_lus) override;
+    void garder_lot(const lot_etapes& lot) override;
     void annoncer(std::int32_t total) override { total_annonce_ = total; }
     // Writes what follows the steps and the count.
     void terminer();

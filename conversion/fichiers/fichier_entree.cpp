@@ -3,33 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "fichiers/fin_de_ligne.h"
 
 namespace trelvix {
 
 namespace {
 constexpr char fin_de_fichier = 0x1A;
-
-// The first CR or LF from `debut` on, or nullptr before `fin`: one scan, 16 bytes at a time
-// where the processor allows, finds the end of a line ended by LF or CR LF, instead of one
-// search for LF and another for a CR in the line.
-const char* premier_cr_ou_lf(const char* debut, const char* fin) {
-    const char* p = debut;
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    for (; fin - p >= 16; p += 16) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        auto trouves = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
-        if (trouves) return p + __builtin_ctz(trouves);
-    }
-#endif
-    for (; p < fin; ++p)
-        if (*p == '\r' || *p == '\n') return p;
-    return nullptr;
-}
 }  // namespace
 
 fichier_entree::fichier_entree(operations_fichiers& operations, const std::string& chemin)
@@ -96,11 +75,10 @@ std::string_view fichier_entree::lire_ligne() {
         // Most lines lie whole in the block, ended by LF or CR LF with no other CR.
         const char* debut = bloc_.get() + debut_;
         const char* fin = bloc_.get() + fin_bloc_;
-        const char* q = premier_cr_ou_lf(debut, fin);
-        if (q && (*q == '\n' || (fin - q >= 2 && q[1] == '\n'))) {
-            auto taille = static_cast<std::size_t>(q - debut);
-            debut_ += taille + (*q == '\n' ? 1 : 2);
-            return {debut, std::min(taille, longueur_gardee)};
+        ligne_simple ligne;
+        if (trouver_ligne_simple(debut, fin, ligne)) {
+            debut_ += ligne.suivante;
+            return {debut, std::min(ligne.taille, longueur_gardee)};
         }
     }
     std::size_t longueur = 0;

@@ -30,6 +30,16 @@ class fichier_entree {
     // The start of the next line's text (at most longueur_gardee bytes), past its line end.
     // The text stays valid until the next call of lire_ligne() or a_la_fin().
     std::string_view lire_ligne();
+    // The bytes of the block read so far that no line has taken yet, from the next line's
+    // start (nothing at the end of the file): a reader taking whole lines from them at once
+    // then passes over those lines with passer().
+    std::string_view octets_en_attente() {
+        if (!remplir()) return {};
+        return {bloc_.get() + debut_, fin_bloc_ - debut_};
+    }
+    // Moves past the first `taille` bytes of octets_en_attente(): whole lines, each ended by
+    // its LF.
+    void passer(std::size_t taille) { debut_ += taille; }
     // True when no byte remains or the next byte is Ctrl-Z.
     bool a_la_fin();
     void fermer();

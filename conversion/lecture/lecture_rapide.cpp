@@ -1,5 +1,6 @@
 #include "lecture/lecture_rapide.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "fichiers/fichier_entree.h"
+#include "fichiers/fin_de_ligne.h"
 #include "lecture/nombres_pcx5.h"
 
 namespace trelvix {
@@ -184,14 +187,77 @@ verdict lire_32(std::string_view ligne, Etape& cellule) {
     remplir(cellule, texte + latitude, sud, texte + longitude, ouest);
     return verdict::lue;
 }
+// The commonest line of all, "T  N45.1234567 E006.1234567 ..." or "T  +47.8563380
+// +008.0283022 ...": "T", two blanks, both numbers at their places with a letter or a sign
+// each, a blank after them. Its first 28 bytes are checked against that pattern in two
+// 16-byte loads (bytes 0 to 15, then 12 to 27): the fixed bytes by one comparison, the digits
+// by another. A line of this pattern is one lire_32() reads (debut 3, no other blank), and it
+// is read the same; false for any other line, `cellule` untouched. `texte` has 28 bytes.
+constexpr char modele_28[] = "T  ?00.0000000 ?000.0000000 ";
+// Bit k for byte k of the first load; the second load's bits (bytes 12 to 27) go to 16 to 31,
+// so byte j of the line is bit j below 16 and bit j + 4 from 16 on.
+constexpr std::uint32_t bits_du_modele(bool chiffres) {
+    std::uint32_t bits = 0;
+    for (unsigned j = 0; j < 28; ++j) {
+        char c = modele_28[j];
+        if (c == '?' || (c == '0') != chiffres) continue;
+        bits |= 1u << (j < 16 ? j : j + 4);
+    }
+    return bits;
+}
+constexpr std::uint32_t fixes_28 = bits_du_modele(false);
+constexpr std::uint32_t chiffres_28 = bits_du_modele(true);
+
+// What a byte is as the mark of the pattern's latitude, or of its longitude: a letter of
+// that coordinate, a sign, and whether it makes the number negative. Both marks must be of
+// the same kind.
+enum : unsigned char { lettre = 1, signe = 2, negative = 4 };
+constexpr std::array<unsigned char, 256> marques(char positive, char negative_) {
+    std::array<unsigned char, 256> table{};
+    table[static_cast<unsigned char>(positive)] = lettre;
+    table[static_cast<unsigned char>(negative_)] = lettre | negative;
+    table['+'] = signe;
+    table['-'] = signe | negative;
+    return table;
+}
+constexpr std::array<unsigned char, 256> marques_latitude = marques('N', 'S');
+constexpr std::array<unsigned char, 256> marques_longitude = marques('E', 'W');
+
+std::uint32_t bits_28(__m128i bas, __m128i haut) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(bas)) |
+           static_cast<std::uint32_t>(_mm_movemask_epi8(haut)) << 16;
+}
+
+bool lire_28(const char* texte, Etape& cellule) {
+    const __m128i bas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texte));
+    const __m128i haut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texte + 12));
+    auto chiffre = [](__m128i v) {
+        __m128i depuis_zero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+        return _mm_cmpeq_epi8(_mm_min_epu8(depuis_zero, _mm_set1_epi8(9)), depuis_zero);
+    };
+    auto egal = [](__m128i v, const char* modele) {
+        return _mm_cmpeq_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(modele)));
+    };
+    std::uint32_t fixes = bits_28(egal(bas, modele_28), egal(haut, modele_28 + 12));
+    std::uint32_t chiffres = bits_28(chiffre(bas), chiffre(haut));
+    if ((fixes & fixes_28) != fixes_28 || (chiffres & chiffres_28) != chiffres_28) return false;
+    const unsigned lat = marques_latitude[static_cast<unsigned char>(texte[3])];
+    const unsigned lon = marques_longitude[static_cast<unsigned char>(texte[15])];
+    if (!(lat & lon & (lettre | signe))) return false;
+    if (!valeur_en_cadre<largeur_latitude>(texte + 4, 90) ||
+        !valeur_en_cadre<largeur_longitude>(texte + 16, 180))
+        return false;
+    remplir(cellule, texte + 4, lat & negative, texte + 16, lon & negative);
+    return true;
+}
 #endif
 
-}  // namespace
-
-bool lire_trace_rapide(std::string_view ligne, Etape& cellule) {
+// The reading of one line, inlined in the loop below.
+[[gnu::always_inline]] inline bool lire_une_trace(std::string_view ligne, Etape& cellule) {
     if constexpr (std::endian::native != std::endian::little) return false;
     if (ligne.empty() || ligne[0] != 'T') return false;
 #if defined(__SSE2__)
+    if (ligne.size() >= 28 && lire_28(ligne.data(), cellule)) return true;
     if (ligne.size() >= 32) {
         verdict lu = lire_32(ligne, cellule);
         if (lu != verdict::a_lire_octet_par_octet) return lu == verdict::lue;
@@ -202,6 +268,38 @@ bool lire_trace_rapide(std::string_view ligne, Etape& cellule) {
     char premier = ligne[debut];
     if (premier == 'N' || premier == 'S') return lire_lettree(ligne, debut, cellule);
     return lire_signee(ligne, debut, cellule);
+}
+
+}  // namespace
+
+bool lire_trace_rapide(std::string_view ligne, Etape& cellule) {
+    return lire_une_trace(ligne, cellule);
+}
+
+std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant, lot_etapes& lot) {
+    const char* const debut = octets.data();
+    const char* const fin = debut + octets.size();
+    const char* p = debut;
+    ligne_simple ligne;
+    while (!lot.plein() && p < fin && *p == 'T') {
+        Etape& cellule = lot.cellules[lot.nombre];
+#if defined(__SSE2__)
+        // The commonest line's first 28 bytes hold no line end: its end is looked for after
+        // them.
+        if (fin - p > 28 && lire_28(p, cellule)) {
+            if (!trouver_ligne_simple(p + 28, fin, ligne)) break;
+            ligne.suivante += 28;
+        } else
+#endif
+        {
+            if (!trouver_ligne_simple(p, fin, ligne)) break;
+            std::string_view texte(p, std::min(ligne.taille, fichier_entree::longueur_gardee));
+            if (!lire_une_trace(texte, cellule)) break;
+        }
+        p += ligne.suivante;
+        lot.octets_lus[lot.nombre++] = avant + static_cast<std::size_t>(p - debut);
+    }
+    return static_cast<std::size_t>(p - debut);
 }
 
 }  // namespace trelvix

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "ecriture/etape.h"
+#include "ecriture/lot_etapes.h"
 
 namespace trelvix {
 
@@ -18,5 +21,12 @@ namespace trelvix {
 // positions_telles_quelles()). False, `cellule` untouched, for any other line: the exact
 // rules read it.
 bool lire_trace_rapide(std::string_view ligne, Etape& cellule);
+
+// The lines at the start of `octets` (the track's bytes from a line's start on, `avant` bytes
+// into the track) that lire_trace_rapide() takes, each lying whole there ended by LF or CR LF
+// with no other CR: read into `lot` after the steps it holds, until it is full. Stops at the
+// first other line, which the exact rules read. Returns the bytes of the lines read, line
+// ends included. The loop over a block's lines costs less than a call for each line.
+std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant, lot_etapes& lot);
 
 }  // namespace trelvix

@@ -30,6 +30,19 @@ void garder_point(destination_etapes& destination, const Etape& cellule,
     if (routes.nb_etapes() > 0) routes = table_etapes();
 }
 
+// The common track-point lines waiting in the input's block, read and handed over together;
+// their number.
+std::size_t garder_lot_rapide(fichier_entree& entree, destination_etapes& destination,
+                              lot_etapes& lot) {
+    std::string_view octets = entree.octets_en_attente();
+    lot.nombre = 0;
+    std::size_t lus = lire_lot_rapide(octets, entree.octets_lus(), lot);
+    if (lot.nombre == 0) return 0;
+    entree.passer(lus);
+    destination.garder_lot(lot);
+    return lot.nombre;
+}
+
 }  // namespace
 
 void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
@@ -38,7 +51,16 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
     bool route_commencee = false;
     bool points_vus = false;
     std::int64_t numero_ligne = 0;
+    lot_etapes lot;
     do {
+        if (lecture.positions_telles_quelles()) {
+            if (std::size_t lues = garder_lot_rapide(entree, destination, lot)) {
+                numero_ligne += static_cast<std::int64_t>(lues);
+                points_vus = true;
+                if (routes.nb_etapes() > 0) routes = table_etapes();
+                continue;
+            }
+        }
         std::string_view ligne = entree.lire_ligne();
         ++numero_ligne;
         if (ligne.empty()) continue;
