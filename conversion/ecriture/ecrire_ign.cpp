@@ -171,7 +171,8 @@ void ecrire_etapes_chiffrees_IGN(fichier_sortie& sortie, std::span<const Etape> 
     }
     char* debut = sortie.reserver(cellules.size() * taille_etape_max);
     char* curseur = debut;
-    for (const Etape& cellule : cellules) curseur = ecrire_etape_sans_remplacement(curseur, cellule);
+    for (const Etape& cellule : cellules)
+        curseur = ecrire_etape_sans_remplacement(curseur, cellule);
     sortie.avancer(static_cast<std::size_t>(curseur - debut));
 }
 

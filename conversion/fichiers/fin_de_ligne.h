@@ -30,8 +30,8 @@ inline const char* premier_cr_ou_lf(const char* debut, const char* fin) {
 // A line lying whole in the bytes from `debut` to `fin`, ended by LF or by CR LF with no
 // other CR in it: the most common line, whose text is its bytes as they stand.
 struct ligne_simple {
-    std::size_t taille = 0;     // its text's bytes
-    std::size_t suivante = 0;   // where the next line starts, past the line end
+    std::size_t taille = 0;    // its text's bytes
+    std::size_t suivante = 0;  // where the next line starts, past the line end
 };
 
 // The line at `debut` when it is a simple one; false when it is not, or not whole there.

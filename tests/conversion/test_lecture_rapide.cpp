@@ -3,6 +3,8 @@
 // falls back to the rules, its cell untouched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -150,6 +152,59 @@ TEST(lire_trace_rapide, positions_tirees_au_hasard) {
         comparer(ligne, bilan);
     }
     EXPECT_GE(bilan.rapides, 10000u);
+}
+
+// A block's lines read at once: the lot takes, in order, the lines that lie whole in the bytes,
+// ended by LF or CR LF with no other CR, and that lire_trace_rapide() takes (their text cut
+// at the length a line keeps), and stops at the first other line or when full.
+TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
+    const std::string lettree = "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416";
+    const std::string signee = "T  -47.8563380 +008.0283022 07-SEP-05 10:12:06 1235";
+    struct cas {
+        const char* nom;
+        std::string octets;
+        std::size_t prises;  // lines the lot takes
+    };
+    std::string soixante_dix;
+    for (int k = 0; k < 70; ++k) soixante_dix += (k % 2 ? lettree : signee) + "\r\n";
+    const std::vector<cas> cas_essayes = {
+        {"CR LF", lettree + "\r\n" + signee + "\r\n" + lettree + "\r\n", 3},
+        {"LF", lettree + "\n" + signee + "\n", 2},
+        {"then a header", lettree + "\r\nH  LATITUDE\r\n" + lettree + "\r\n", 1},
+        {"a lone CR in the line", lettree + "\r\n" + lettree + "\rx\r\n" + lettree + "\r\n", 1},
+        {"a CR before CR LF", lettree + "\r\r\n", 0},
+        {"the last line without its end", lettree + "\r\n" + lettree, 1},
+        {"CR LF cut by the block's end", lettree + "\r\n" + lettree + "\r", 1},
+        {"nothing after the numbers", "T  N45.1234567 E006.1234567\r\n" + lettree + "\n", 2},
+        {"tabs and one blank", "T\tN45.1234567\tE006.1234567\r\nT +47.8563380 +008.0283022 x\n", 2},
+        {"a line longer than kept", lettree + std::string(200, 'x') + "\r\n" + lettree + "\n", 2},
+        {"a position out of range", lettree + "\n" + "T  N91.0000000 E006.1234567 x\n", 1},
+        {"letters then a sign", "T  N45.1234567 +006.1234567 x\n", 0},
+        {"more lines than the lot holds", soixante_dix, lot_etapes::taille_max},
+        {"empty", "", 0},
+    };
+    for (const cas& c : cas_essayes) {
+        SCOPED_TRACE(c.nom);
+        lot_etapes lot;
+        lot.nombre = 0;
+        const std::uint64_t avant = 1000;
+        std::size_t lus = lire_lot_rapide(c.octets, avant, lot);
+        ASSERT_EQ(lot.nombre, c.prises);
+        // Each line taken, as the line-by-line reading sees it.
+        std::size_t debut = 0;
+        for (std::size_t k = 0; k < lot.nombre; ++k) {
+            std::size_t lf = c.octets.find('\n', debut);
+            ASSERT_NE(lf, std::string::npos);
+            std::size_t taille = lf - debut - (c.octets[lf - 1] == '\r' ? 1 : 0);
+            std::string texte = c.octets.substr(debut, std::min<std::size_t>(taille, 111));
+            Etape attendue;
+            ASSERT_TRUE(lire_trace_rapide(texte, attendue)) << texte;
+            EXPECT_EQ(decrire(lot.cellules[k]), decrire(attendue)) << texte;
+            debut = lf + 1;
+            EXPECT_EQ(lot.octets_lus[k], avant + debut);
+        }
+        EXPECT_EQ(lus, debut);
+    }
 }
 
 // The state in which the shapes may be read first: degrees under WGS 84, as written.
