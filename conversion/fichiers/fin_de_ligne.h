@@ -15,11 +15,19 @@ inline const char* premier_cr_ou_lf(const char* debut, const char* fin) {
     const char* p = debut;
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    for (; fin - p >= 16; p += 16) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        auto trouves = static_cast<unsigned>(
+    auto fins_16 = [&](const char* octets) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets));
+        return static_cast<unsigned>(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+    };
+    // 32 bytes a turn: most lines end within the first.
+    for (; fin - p >= 32; p += 32) {
+        unsigned trouves = fins_16(p) | fins_16(p + 16) << 16;
         if (trouves) return p + __builtin_ctz(trouves);
+    }
+    if (fin - p >= 16) {
+        if (unsigned trouves = fins_16(p)) return p + __builtin_ctz(trouves);
+        p += 16;
     }
 #endif
     for (; p < fin; ++p)
