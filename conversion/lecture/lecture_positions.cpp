@@ -60,17 +60,11 @@ bool dans_le_globe(double latitude, double longitude) {
     return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180;
 }
 
-// `valeur` (at most 180) with 7 decimals, zeros in front up to `largeur` bytes.
+// `valeur` (at most 180) with 7 decimals, zeros in front up to `N` bytes.
 template <std::size_t N>
 void ecrire_nombre(double valeur, texte_court<N>& texte) {
-    char chiffres[48];
-    std::size_t longueur =
-        static_cast<std::size_t>(ecrire_sept_decimales(valeur, chiffres) - chiffres);
-    char cadre[N];
-    std::size_t zeros = longueur < N ? N - longueur : 0;
-    for (std::size_t k = 0; k < zeros; ++k) cadre[k] = '0';
-    for (std::size_t k = zeros; k < N; ++k) cadre[k] = chiffres[k - zeros];
-    texte.copier({cadre, N});
+    ecrire_sept_decimales_en_cadre(valeur, texte.octets);
+    texte.longueur = N;
 }
 
 void ecrire_calculee(double latitude, double longitude, Etape& cellule) {

@@ -83,6 +83,14 @@ class lecture_positions {
                producteur_ == producteur::pcx5;
     }
 
+    // True when a position worked out from numbers is written as it is worked out: WGS 84
+    // in a PCX5 file (no "M" line with parameters, no datum named other than WGS 84, not
+    // G7ToWin). Only then may lire_trace_calculee_rapide() read a line first, in systeme().
+    bool calculees_sans_decalage() const {
+        return datum_.est_wgs84() && producteur_ == producteur::pcx5;
+    }
+    systeme_coordonnees systeme() const { return systeme_; }
+
     // A line starting with "T": `cellule` gets its position. A position no layout
     // recognises is read as the lettered layout "N45.1234567 E006.1234567" always was
     // (lire_position_lettree); in degrees, such a line may be of that very layout (the

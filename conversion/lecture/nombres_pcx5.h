@@ -67,6 +67,12 @@ std::optional<double> degres_minutes_secondes_colles(std::string_view texte);
 // Room for 48 bytes is needed.
 char* ecrire_sept_decimales(double valeur, char* sortie);
 
+// `valeur` (positive) as ecrire_sept_decimales() writes it, in exactly `N` bytes (10 or 11):
+// zeros in front of a shorter text, a longer one cut at `N` bytes. Every position worked out
+// from numbers is written so.
+template <std::size_t N>
+void ecrire_sept_decimales_en_cadre(double valeur, char (&sortie)[N]);
+
 // A real number with an optional sign and exponent ("+0.000000e+00", "-1.419270e-05").
 std::optional<double> valeur_reelle(std::string_view texte);
 

@@ -80,5 +80,72 @@ TEST(nombres_pcx5, minutes_collees_comme_from_chars) {
     EXPECT_EQ(differences, 0);
 }
 
+// The text of ecrire_sept_decimales() in `N` bytes, zeros in front or cut, as positions worked
+// out from numbers were always framed.
+template <std::size_t N>
+std::string par_le_texte_en_cadre(double valeur) {
+    std::string texte = par_ecrire(valeur);
+    if (texte.size() < N) texte.insert(0, N - texte.size(), '0');
+    return texte.substr(0, N);
+}
+
+template <std::size_t N>
+std::string en_cadre(double valeur) {
+    char cadre[N];
+    ecrire_sept_decimales_en_cadre(valeur, cadre);
+    return {cadre, N};
+}
+
+// The framed writer gives the same bytes as the text framed afterwards: at 0 and below 2^-7,
+// at the exact halves of the seventh decimal and the doubles beside them, around every
+// 10^-7 step near the ends (0, 90, 100, 180, 1024), beyond the frame's width, and on two
+// million values over the degrees.
+TEST(nombres_pcx5, sept_decimales_en_cadre_comme_le_texte_cadre) {
+    std::vector<double> valeurs = {0,
+                                   1e-300,
+                                   0x1p-7,
+                                   std::nextafter(0x1p-7, 0.0),
+                                   0x1p-8,
+                                   1e-7,
+                                   5e-8,
+                                   90,
+                                   180,
+                                   99.99999995,
+                                   99.99999994,
+                                   999.99999995,
+                                   1023.99999999,
+                                   1024,
+                                   1e6};
+    for (int impair = 1; impair < 2 * 1024 * 256; impair += 2) valeurs.push_back(impair * 0x1p-8);
+    std::mt19937_64 hasard(24);
+    for (int k = 0; k < 200000; ++k) {
+        double demi = (static_cast<double>(hasard() % 1800000000) + 0.5) / 1e7;
+        valeurs.push_back(demi);
+        valeurs.push_back(std::nextafter(demi, 0.0));
+        valeurs.push_back(std::nextafter(demi, 1000.0));
+    }
+    for (double bout : {0.0, 0x1p-7, 1.0, 90.0, 100.0, 180.0, 1000.0, 1024.0})
+        for (int pas = -2000; pas <= 2000; ++pas) {
+            double v = bout + pas * 1e-7;
+            if (v < 0) continue;
+            valeurs.push_back(v);
+            valeurs.push_back(std::nextafter(v, 0.0));
+            valeurs.push_back(std::nextafter(v, 2000.0));
+        }
+    std::uniform_real_distribution<double> degres(0, 180);
+    for (int k = 0; k < 2000000; ++k) valeurs.push_back(degres(hasard));
+    int differences = 0;
+    for (double v : valeurs) {
+        if (en_cadre<10>(v) != par_le_texte_en_cadre<10>(v) && ++differences <= 5)
+            ADD_FAILURE() << std::hexfloat << v << ": " << en_cadre<10>(v) << " / "
+                          << par_le_texte_en_cadre<10>(v);
+        if (en_cadre<11>(v) != par_le_texte_en_cadre<11>(v) && ++differences <= 5)
+            ADD_FAILURE() << std::hexfloat << v << ": " << en_cadre<11>(v) << " / "
+                          << par_le_texte_en_cadre<11>(v);
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(valeurs.size(), 2900000u);
+}
+
 }  // namespace
 }  // namespace trelvix
