@@ -12,6 +12,7 @@
 
 #include "fichiers/fichier_entree.h"
 #include "fichiers/fin_de_ligne.h"
+#include "lecture/lecture_calculee_rapide.h"
 #include "lecture/nombres_pcx5.h"
 
 namespace trelvix {
@@ -276,7 +277,10 @@ bool lire_trace_rapide(std::string_view ligne, Etape& cellule) {
     return lire_une_trace(ligne, cellule);
 }
 
-std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant, lot_etapes& lot) {
+std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
+                            systeme_coordonnees systeme, lot_etapes& lot) {
+    if (systeme == systeme_coordonnees::utm_ups) return 0;
+    const bool degres = systeme == systeme_coordonnees::degres;
     const char* const debut = octets.data();
     const char* const fin = debut + octets.size();
     const char* p = debut;
@@ -286,7 +290,7 @@ std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant, lot_et
 #if defined(__SSE2__)
         // The commonest line's first 28 bytes hold no line end: its end is looked for after
         // them.
-        if (fin - p > 28 && lire_28(p, cellule)) {
+        if (degres && fin - p > 28 && lire_28(p, cellule)) {
             if (!trouver_ligne_simple(p + 28, fin, ligne)) break;
             ligne.suivante += 28;
         } else
@@ -294,7 +298,9 @@ std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant, lot_et
         {
             if (!trouver_ligne_simple(p, fin, ligne)) break;
             std::string_view texte(p, std::min(ligne.taille, fichier_entree::longueur_gardee));
-            if (!lire_une_trace(texte, cellule)) break;
+            if (!lire_trace_calculee_rapide(texte, systeme, cellule) &&
+                !(degres && lire_une_trace(texte, cellule)))
+                break;
         }
         p += ligne.suivante;
         lot.octets_lus[lot.nombre++] = avant + static_cast<std::size_t>(p - debut);

@@ -6,6 +6,7 @@
 
 #include "ecriture/etape.h"
 #include "ecriture/lot_etapes.h"
+#include "lecture/lecture_positions.h"
 
 namespace trelvix {
 
@@ -23,10 +24,13 @@ namespace trelvix {
 bool lire_trace_rapide(std::string_view ligne, Etape& cellule);
 
 // The lines at the start of `octets` (the track's bytes from a line's start on, `avant` bytes
-// into the track) that lire_trace_rapide() takes, each lying whole there ended by LF or CR LF
-// with no other CR: read into `lot` after the steps it holds, until it is full. Stops at the
-// first other line, which the exact rules read. Returns the bytes of the lines read, line
-// ends included. The loop over a block's lines costs less than a call for each line.
-std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant, lot_etapes& lot);
+// into the track) that the fast readings take in `systeme` (lire_trace_rapide() in degrees,
+// lire_trace_calculee_rapide()), each lying whole there ended by LF or CR LF with no other
+// CR: read into `lot` after the steps it holds, until it is full. Stops at the first other
+// line, which the exact rules read. Returns the bytes of the lines read, line ends included.
+// The loop over a block's lines costs less than a call for each line. Only where both fast
+// readings apply (lecture_positions::calculees_sans_decalage()).
+std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
+                            systeme_coordonnees systeme, lot_etapes& lot);
 
 }  // namespace trelvix

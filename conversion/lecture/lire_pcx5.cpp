@@ -34,10 +34,10 @@ void garder_point(destination_etapes& destination, const Etape& cellule,
 // The common track-point lines waiting in the input's block, read and handed over together;
 // their number.
 std::size_t garder_lot_rapide(fichier_entree& entree, destination_etapes& destination,
-                              lot_etapes& lot) {
+                              systeme_coordonnees systeme, lot_etapes& lot) {
     std::string_view octets = entree.octets_en_attente();
     lot.nombre = 0;
-    std::size_t lus = lire_lot_rapide(octets, entree.octets_lus(), lot);
+    std::size_t lus = lire_lot_rapide(octets, entree.octets_lus(), systeme, lot);
     if (lot.nombre == 0) return 0;
     entree.passer(lus);
     destination.garder_lot(lot);
@@ -54,8 +54,8 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
     std::int64_t numero_ligne = 0;
     lot_etapes lot;
     do {
-        if (lecture.positions_telles_quelles()) {
-            if (std::size_t lues = garder_lot_rapide(entree, destination, lot)) {
+        if (lecture.calculees_sans_decalage()) {
+            if (std::size_t lues = garder_lot_rapide(entree, destination, lecture.systeme(), lot)) {
                 numero_ligne += static_cast<std::int64_t>(lues);
                 points_vus = true;
                 if (routes.nb_etapes() > 0) routes = table_etapes();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "etapes_lues.h"
+#include "lecture/lecture_calculee_rapide.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/lecture_rapide.h"
 
@@ -155,15 +156,20 @@ TEST(lire_trace_rapide, positions_tirees_au_hasard) {
 }
 
 // A block's lines read at once: the lot takes, in order, the lines that lie whole in the bytes,
-// ended by LF or CR LF with no other CR, and that lire_trace_rapide() takes (their text cut
-// at the length a line keeps), and stops at the first other line or when full.
+// ended by LF or CR LF with no other CR, and that a fast reading of the system takes (their
+// text cut at the length a line keeps), and stops at the first other line or when full.
 TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
     const std::string lettree = "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416";
     const std::string signee = "T  -47.8563380 +008.0283022 07-SEP-05 10:12:06 1235";
+    const std::string a_part = "T  N53 34.3182 E010 14.6460 13-JUN-05 07:11:32 38";
+    const std::string colles = "T  N3003.73100 W09136.62100 25-MAY-02 17:06:21 1";
+    const std::string secondes = "T  N300343.86 W0913637.26 25-MAY-02 17:06:21 1";
+    using enum systeme_coordonnees;
     struct cas {
         const char* nom;
         std::string octets;
         std::size_t prises;  // lines the lot takes
+        systeme_coordonnees systeme = degres;
     };
     std::string soixante_dix;
     for (int k = 0; k < 70; ++k) soixante_dix += (k % 2 ? lettree : signee) + "\r\n";
@@ -182,13 +188,19 @@ TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
         {"letters then a sign", "T  N45.1234567 +006.1234567 x\n", 0},
         {"more lines than the lot holds", soixante_dix, lot_etapes::taille_max},
         {"empty", "", 0},
+        {"minutes apart among degrees", lettree + "\r\n" + a_part + "\r\n" + signee + "\r\n", 3},
+        {"degrees and minutes packed", colles + "\r\n" + colles + "\n" + a_part + "\r\n", 3,
+         degres_minutes},
+        {"with seconds", secondes + "\r\n" + secondes + "\r\nW  x\r\n", 2, degres_minutes_secondes},
+        {"no degrees in that system", signee + "\r\n", 0, degres_minutes},
+        {"a grid", "T  15S 0345695 4312736 x\r\n", 0, utm_ups},
     };
     for (const cas& c : cas_essayes) {
         SCOPED_TRACE(c.nom);
         lot_etapes lot;
         lot.nombre = 0;
         const std::uint64_t avant = 1000;
-        std::size_t lus = lire_lot_rapide(c.octets, avant, lot);
+        std::size_t lus = lire_lot_rapide(c.octets, avant, c.systeme, lot);
         ASSERT_EQ(lot.nombre, c.prises);
         // Each line taken, as the line-by-line reading sees it.
         std::size_t debut = 0;
@@ -198,7 +210,9 @@ TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
             std::size_t taille = lf - debut - (c.octets[lf - 1] == '\r' ? 1 : 0);
             std::string texte = c.octets.substr(debut, std::min<std::size_t>(taille, 111));
             Etape attendue;
-            ASSERT_TRUE(lire_trace_rapide(texte, attendue)) << texte;
+            ASSERT_TRUE(lire_trace_calculee_rapide(texte, c.systeme, attendue) ||
+                        (c.systeme == degres && lire_trace_rapide(texte, attendue)))
+                << texte;
             EXPECT_EQ(decrire(lot.cellules[k]), decrire(attendue)) << texte;
             debut = lf + 1;
             EXPECT_EQ(lot.octets_lus[k], avant + debut);
