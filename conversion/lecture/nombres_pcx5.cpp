@@ -154,22 +154,30 @@ void ecrire_en_cadre_par_le_texte(double valeur, char* sortie, std::size_t large
 
 }  // namespace
 
-// The rounding of ecrire_sept_decimales() with a truncated product as the first guess: it is
-// within 1 of the exact value, which the fused multiply-add's remainder then decides, so the
-// libm rounding call is not needed. The digits go straight to their places in the frame.
+// The value times 10^7 rounded to the nearest, worked out exactly on integers: a double is
+// its 53-bit mantissa times a power of two, and 10^7 is 78125 times 2^7, so the product is a
+// 70-bit integer shifted right, whose dropped bits tell the rounding. No libm call, and an
+// exact half is seen as such. Then the digits go straight to their places in the frame.
 template <std::size_t N>
 void ecrire_sept_decimales_en_cadre(double valeur, char (&sortie)[N]) {
     static_assert(N == 10 || N == 11, "2 or 3 digits before the point");
-    constexpr double echelle = 1e7;
     constexpr std::uint64_t limite = N == 10 ? 100 : 1000;
     if (std::endian::native == std::endian::little && valeur >= 0x1p-7 && valeur < 1024) {
-        auto arrondi = static_cast<std::int64_t>(valeur * echelle);
-        double reste = std::fma(valeur, echelle, -static_cast<double>(arrondi));
-        arrondi += reste > 0.5 ? 1 : reste < -0.5 ? -1 : 0;
-        auto entier = static_cast<std::uint64_t>(arrondi) / 10000000;
-        if (reste != 0.5 && reste != -0.5 && entier < limite) {
-            auto decimales =
-                static_cast<std::uint32_t>(static_cast<std::uint64_t>(arrondi) % 10000000);
+        __extension__ using entier_128 = unsigned __int128;
+        auto bits = std::bit_cast<std::uint64_t>(valeur);
+        std::uint64_t mantisse = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+        // valeur = mantisse / 2^(1075 - exposant), so valeur * 10^7 = mantisse * 78125 /
+        // 2^decalage, decalage from 36 to 52 over [2^-7, 1024).
+        auto decalage = static_cast<unsigned>(1075 - 7 - static_cast<int>(bits >> 52));
+        entier_128 produit = static_cast<entier_128>(mantisse) * 78125;
+        auto arrondi = static_cast<std::uint64_t>(produit >> decalage);
+        std::uint64_t reste =
+            static_cast<std::uint64_t>(produit) & ((std::uint64_t{1} << decalage) - 1);
+        std::uint64_t moitie = std::uint64_t{1} << (decalage - 1);
+        arrondi += reste > moitie;
+        std::uint64_t entier = arrondi / 10000000;
+        if (reste != moitie && entier < limite) {
+            auto decimales = static_cast<std::uint32_t>(arrondi - entier * 10000000);
             std::uint64_t octets = huit_chiffres_de(decimales);
             auto e = static_cast<unsigned>(entier);
             if constexpr (N == 11) sortie[0] = static_cast<char>('0' + e / 100);

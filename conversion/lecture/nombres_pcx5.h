@@ -25,6 +25,24 @@ inline bool huit_chiffres(std::uint64_t octets) {
             (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
 }
 
+// How many of the eight bytes of `octets`, in memory order, are digits before the first that
+// is not: the test of huit_chiffres() on each byte, whose carries only reach later bytes.
+[[gnu::always_inline]] inline unsigned chiffres_en_tete(std::uint64_t octets) {
+    std::uint64_t autres = ((octets & 0xF0F0F0F0F0F0F0F0) |
+                            (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ^
+                           0x3333333333333333;
+    return autres ? static_cast<unsigned>(std::countr_zero(autres)) / 8 : 8;
+}
+
+// The value of the eight digits of `octets`, the first in the lowest byte, bytes 0 counting
+// as leading zeros: pairs, then fours, then all, each by one multiplication (the method of
+// simdjson's parse_eight_digits_unrolled).
+[[gnu::always_inline]] inline std::uint32_t valeur_huit_chiffres(std::uint64_t octets) {
+    octets = (octets & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
+    octets = (octets & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+    return static_cast<std::uint32_t>((octets & 0x0000FFFF0000FFFF) * 42949672960001 >> 32);
+}
+
 // `octets` with its byte `rang` (in memory order) made a "0".
 inline std::uint64_t avec_zero(std::uint64_t octets, unsigned rang) {
     unsigned decalage = 8 * rang;
