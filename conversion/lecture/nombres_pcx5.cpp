@@ -129,70 +129,13 @@ char* ecrire_sept_decimales(double valeur, char* sortie) {
     return fin + 8;
 }
 
-namespace {
-
-// The eight digits of `n` (below 10^8), zeros in front, the first in the lowest byte: the
-// halves, then the quarters, then the single digits split in all lanes at once by
-// multiplications by reciprocals, instead of eight divisions one after the other.
-std::uint64_t huit_chiffres_de(std::uint32_t n) {
-    std::uint64_t moities = n / 10000 | std::uint64_t{n % 10000} << 32;
-    std::uint64_t centaines = (moities * 10486 >> 20) & 0x0000007F0000007F;  // x / 100
-    std::uint64_t quarts = (moities - 100 * centaines) << 16 | centaines;
-    std::uint64_t dizaines = (quarts * 103 >> 10) & 0x000F000F000F000F;  // x / 10
-    std::uint64_t unites = quarts - 10 * dizaines;
-    return (unites << 8 | dizaines) + 0x3030303030303030;
-}
-
-// The general way: the text, then zeros in front or the cut.
-void ecrire_en_cadre_par_le_texte(double valeur, char* sortie, std::size_t largeur) {
+void ecrire_sept_decimales_en_cadre_par_le_texte(double valeur, char* sortie, std::size_t largeur) {
     char chiffres[48];
     auto longueur = static_cast<std::size_t>(ecrire_sept_decimales(valeur, chiffres) - chiffres);
     std::size_t zeros = longueur < largeur ? largeur - longueur : 0;
     for (std::size_t k = 0; k < zeros; ++k) sortie[k] = '0';
     for (std::size_t k = zeros; k < largeur; ++k) sortie[k] = chiffres[k - zeros];
 }
-
-}  // namespace
-
-// The value times 10^7 rounded to the nearest, worked out exactly on integers: a double is
-// its 53-bit mantissa times a power of two, and 10^7 is 78125 times 2^7, so the product is a
-// 70-bit integer shifted right, whose dropped bits tell the rounding. No libm call, and an
-// exact half is seen as such. Then the digits go straight to their places in the frame.
-template <std::size_t N>
-void ecrire_sept_decimales_en_cadre(double valeur, char (&sortie)[N]) {
-    static_assert(N == 10 || N == 11, "2 or 3 digits before the point");
-    constexpr std::uint64_t limite = N == 10 ? 100 : 1000;
-    if (std::endian::native == std::endian::little && valeur >= 0x1p-7 && valeur < 1024) {
-        __extension__ using entier_128 = unsigned __int128;
-        auto bits = std::bit_cast<std::uint64_t>(valeur);
-        std::uint64_t mantisse = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
-        // valeur = mantisse / 2^(1075 - exposant), so valeur * 10^7 = mantisse * 78125 /
-        // 2^decalage, decalage from 36 to 52 over [2^-7, 1024).
-        auto decalage = static_cast<unsigned>(1075 - 7 - static_cast<int>(bits >> 52));
-        entier_128 produit = static_cast<entier_128>(mantisse) * 78125;
-        auto arrondi = static_cast<std::uint64_t>(produit >> decalage);
-        std::uint64_t reste =
-            static_cast<std::uint64_t>(produit) & ((std::uint64_t{1} << decalage) - 1);
-        std::uint64_t moitie = std::uint64_t{1} << (decalage - 1);
-        arrondi += reste > moitie;
-        std::uint64_t entier = arrondi / 10000000;
-        if (reste != moitie && entier < limite) {
-            auto decimales = static_cast<std::uint32_t>(arrondi - entier * 10000000);
-            std::uint64_t octets = huit_chiffres_de(decimales);
-            auto e = static_cast<unsigned>(entier);
-            if constexpr (N == 11) sortie[0] = static_cast<char>('0' + e / 100);
-            sortie[N - 10] = static_cast<char>('0' + e / 10 % 10);
-            sortie[N - 9] = static_cast<char>('0' + e % 10);
-            std::memcpy(sortie + N - 8, &octets, 8);
-            sortie[N - 8] = '.';
-            return;
-        }
-    }
-    ecrire_en_cadre_par_le_texte(valeur, sortie, N);
-}
-
-template void ecrire_sept_decimales_en_cadre<10>(double, char (&)[10]);
-template void ecrire_sept_decimales_en_cadre<11>(double, char (&)[11]);
 
 std::optional<double> valeur_reelle(std::string_view texte) {
     if (texte.starts_with('+')) {
