@@ -25,7 +25,6 @@ struct curseur {
     const char* p;
     const char* fin;
 
-    bool au_bout() const { return p == fin; }
     bool devant(char c) const { return p != fin && *p == c; }
     bool devant_blanc() const { return p != fin && (*p == ' ' || *p == '\t'); }
     // A word ends at a blank or at the line's end.
