@@ -1,10 +1,8 @@
 #include "lecture/nombres_pcx5.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace trelvix {
 

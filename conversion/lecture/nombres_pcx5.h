@@ -106,7 +106,8 @@ void ecrire_sept_decimales_en_cadre_par_le_texte(double valeur, char* sortie, st
 // mantissa times a power of two and 10^7 is 78125 times 2^7, so the product is a 70-bit
 // integer shifted right whose dropped bits tell the rounding; no libm call, and an exact
 // half, which goes the general way, is seen as such. Its last 8 digits are then made at once
-// and the point put in front of the last 7. Inlined: it serves every worked-out point twice.
+// and stored in the frame's last 8 bytes, the first of them moved one byte to the left to make
+// room for the point. Inlined: it serves every worked-out point twice.
 template <std::size_t N>
 [[gnu::always_inline]] inline void ecrire_sept_decimales_en_cadre(double valeur,
                                                                   char (&sortie)[N]) {
