@@ -1,7 +1,9 @@
 #include "lecture/lecture_calculee_rapide.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "lecture/nombres_pcx5.h"
 
@@ -23,7 +25,6 @@ struct curseur {
     const char* p;
     const char* fin;
 
-    bool au_bout() const { return p == fin; }
     bool devant(char c) const { return p != fin && *p == c; }
     bool devant_blanc() const { return p != fin && (*p == ' ' || *p == '\t'); }
     // A word ends at a blank or at the line's end.
@@ -33,7 +34,17 @@ struct curseur {
     }
     // The value of the digits from here on; `nombre` tells how many there were. Past 19
     // digits the value wraps, but no caller takes that many.
-    std::uint64_t chiffres(unsigned& nombre) {
+    [[gnu::always_inline]] std::uint64_t chiffres(unsigned& nombre) {
+        // Up to 7 digits with 8 bytes to read: their count and value without a loop.
+        if (std::endian::native == std::endian::little && fin - p >= 8) {
+            std::uint64_t octets;
+            std::memcpy(&octets, p, 8);
+            nombre = chiffres_en_tete(octets);
+            if (nombre < 8) {
+                p += nombre;
+                return nombre ? valeur_huit_chiffres(octets << (64 - 8 * nombre)) : 0;
+            }
+        }
         const char* debut = p;
         std::uint64_t valeur = 0;
         for (; p != fin && static_cast<unsigned char>(*p - '0') < 10; ++p)
@@ -64,7 +75,7 @@ struct nombre_a_point {
     }
 };
 
-bool lire_nombre_a_point(curseur& c, nombre_a_point& nombre) {
+[[gnu::always_inline]] inline bool lire_nombre_a_point(curseur& c, nombre_a_point& nombre) {
     nombre.entiers = c.chiffres(nombre.nb_entiers);
     if (!c.devant('.')) return false;
     ++c.p;
@@ -73,8 +84,10 @@ bool lire_nombre_a_point(curseur& c, nombre_a_point& nombre) {
 }
 
 // A packed coordinate: its letter, then 1 to 3 digits of degrees before the minutes' two
-// digits (and the seconds' two); nothing when the minutes or the seconds reach 60.
-bool lire_colle(curseur& c, char positive, char negative, bool secondes, double& valeur) {
+// digits (and the seconds' two); nothing when the minutes or the seconds reach 60. All of the
+// reading is inlined into one function, its cursor kept in registers.
+[[gnu::always_inline]] inline bool lire_colle(curseur& c, char positive, char negative,
+                                              bool secondes, double& valeur) {
     bool lue = false;
     bool negative_lue = c.lettre(positive, negative, lue);
     if (!lue) return false;
@@ -103,7 +116,8 @@ bool lire_colles(curseur c, bool secondes, double& latitude, double& longitude) 
 
 // Degrees and minutes apart: the letter with 1 to `chiffres_max` digits of degrees, blanks,
 // then 1 or 2 digits of minutes with a point and decimals, below 60.
-bool lire_a_part(curseur& c, char positive, char negative, unsigned chiffres_max, double& valeur) {
+[[gnu::always_inline]] inline bool lire_a_part(curseur& c, char positive, char negative,
+                                               unsigned chiffres_max, double& valeur) {
     bool lue = false;
     bool negative_lue = c.lettre(positive, negative, lue);
     if (!lue) return false;

@@ -1,10 +1,8 @@
 #include "lecture/nombres_pcx5.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace trelvix {
 
@@ -129,62 +127,13 @@ char* ecrire_sept_decimales(double valeur, char* sortie) {
     return fin + 8;
 }
 
-namespace {
-
-// The eight digits of `n` (below 10^8), zeros in front, the first in the lowest byte: the
-// halves, then the quarters, then the single digits split in all lanes at once by
-// multiplications by reciprocals, instead of eight divisions one after the other.
-std::uint64_t huit_chiffres_de(std::uint32_t n) {
-    std::uint64_t moities = n / 10000 | std::uint64_t{n % 10000} << 32;
-    std::uint64_t centaines = (moities * 10486 >> 20) & 0x0000007F0000007F;  // x / 100
-    std::uint64_t quarts = (moities - 100 * centaines) << 16 | centaines;
-    std::uint64_t dizaines = (quarts * 103 >> 10) & 0x000F000F000F000F;  // x / 10
-    std::uint64_t unites = quarts - 10 * dizaines;
-    return (unites << 8 | dizaines) + 0x3030303030303030;
-}
-
-// The general way: the text, then zeros in front or the cut.
-void ecrire_en_cadre_par_le_texte(double valeur, char* sortie, std::size_t largeur) {
+void ecrire_sept_decimales_en_cadre_par_le_texte(double valeur, char* sortie, std::size_t largeur) {
     char chiffres[48];
     auto longueur = static_cast<std::size_t>(ecrire_sept_decimales(valeur, chiffres) - chiffres);
     std::size_t zeros = longueur < largeur ? largeur - longueur : 0;
     for (std::size_t k = 0; k < zeros; ++k) sortie[k] = '0';
     for (std::size_t k = zeros; k < largeur; ++k) sortie[k] = chiffres[k - zeros];
 }
-
-}  // namespace
-
-// The rounding of ecrire_sept_decimales() with a truncated product as the first guess: it is
-// within 1 of the exact value, which the fused multiply-add's remainder then decides, so the
-// libm rounding call is not needed. The digits go straight to their places in the frame.
-template <std::size_t N>
-void ecrire_sept_decimales_en_cadre(double valeur, char (&sortie)[N]) {
-    static_assert(N == 10 || N == 11, "2 or 3 digits before the point");
-    constexpr double echelle = 1e7;
-    constexpr std::uint64_t limite = N == 10 ? 100 : 1000;
-    if (std::endian::native == std::endian::little && valeur >= 0x1p-7 && valeur < 1024) {
-        auto arrondi = static_cast<std::int64_t>(valeur * echelle);
-        double reste = std::fma(valeur, echelle, -static_cast<double>(arrondi));
-        arrondi += reste > 0.5 ? 1 : reste < -0.5 ? -1 : 0;
-        auto entier = static_cast<std::uint64_t>(arrondi) / 10000000;
-        if (reste != 0.5 && reste != -0.5 && entier < limite) {
-            auto decimales =
-                static_cast<std::uint32_t>(static_cast<std::uint64_t>(arrondi) % 10000000);
-            std::uint64_t octets = huit_chiffres_de(decimales);
-            auto e = static_cast<unsigned>(entier);
-            if constexpr (N == 11) sortie[0] = static_cast<char>('0' + e / 100);
-            sortie[N - 10] = static_cast<char>('0' + e / 10 % 10);
-            sortie[N - 9] = static_cast<char>('0' + e % 10);
-            std::memcpy(sortie + N - 8, &octets, 8);
-            sortie[N - 8] = '.';
-            return;
-        }
-    }
-    ecrire_en_cadre_par_le_texte(valeur, sortie, N);
-}
-
-template void ecrire_sept_decimales_en_cadre<10>(double, char (&)[10]);
-template void ecrire_sept_decimales_en_cadre<11>(double, char (&)[11]);
 
 std::optional<double> valeur_reelle(std::string_view texte) {
     if (texte.starts_with('+')) {

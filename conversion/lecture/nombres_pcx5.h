@@ -25,6 +25,24 @@ inline bool huit_chiffres(std::uint64_t octets) {
             (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
 }
 
+// How many of the eight bytes of `octets`, in memory order, are digits before the first that
+// is not: the test of huit_chiffres() on each byte, whose carries only reach later bytes.
+[[gnu::always_inline]] inline unsigned chiffres_en_tete(std::uint64_t octets) {
+    std::uint64_t autres = ((octets & 0xF0F0F0F0F0F0F0F0) |
+                            (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ^
+                           0x3333333333333333;
+    return autres ? static_cast<unsigned>(std::countr_zero(autres)) / 8 : 8;
+}
+
+// The value of the eight digits of `octets`, the first in the lowest byte, bytes 0 counting
+// as leading zeros: pairs, then fours, then all, each by one multiplication (the method of
+// simdjson's parse_eight_digits_unrolled).
+[[gnu::always_inline]] inline std::uint32_t valeur_huit_chiffres(std::uint64_t octets) {
+    octets = (octets & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
+    octets = (octets & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+    return static_cast<std::uint32_t>((octets & 0x0000FFFF0000FFFF) * 42949672960001 >> 32);
+}
+
 // `octets` with its byte `rang` (in memory order) made a "0".
 inline std::uint64_t avec_zero(std::uint64_t octets, unsigned rang) {
     unsigned decalage = 8 * rang;
@@ -67,11 +85,65 @@ std::optional<double> degres_minutes_secondes_colles(std::string_view texte);
 // Room for 48 bytes is needed.
 char* ecrire_sept_decimales(double valeur, char* sortie);
 
-// `valeur` (positive) as ecrire_sept_decimales() writes it, in exactly `N` bytes (10 or 11):
-// zeros in front of a shorter text, a longer one cut at `N` bytes. Every position worked out
-// from numbers is written so.
+// The eight digits of `n` (below 10^8), zeros in front, the first in the lowest byte: the
+// halves, then the quarters, then the single digits split in all lanes at once by
+// multiplications by reciprocals, instead of eight divisions one after the other.
+[[gnu::always_inline]] inline std::uint64_t huit_chiffres_de(std::uint32_t n) {
+    std::uint64_t moities = n / 10000 | std::uint64_t{n % 10000} << 32;
+    std::uint64_t centaines = (moities * 10486 >> 20) & 0x0000007F0000007F;  // x / 100
+    std::uint64_t quarts = (moities - 100 * centaines) << 16 | centaines;
+    std::uint64_t dizaines = (quarts * 103 >> 10) & 0x000F000F000F000F;  // x / 10
+    std::uint64_t unites = quarts - 10 * dizaines;
+    return (unites << 8 | dizaines) + 0x3030303030303030;
+}
+
+// `valeur` (positive) as ecrire_sept_decimales() writes it, in exactly `largeur` bytes: zeros
+// in front of a shorter text, a longer one cut.
+void ecrire_sept_decimales_en_cadre_par_le_texte(double valeur, char* sortie, std::size_t largeur);
+
+// The same in `N` bytes (10 or 11), as every position worked out from numbers is written.
+// The value times 10^7 is rounded to the nearest exactly on integers: a double is its 53-bit
+// mantissa times a power of two and 10^7 is 78125 times 2^7, so the product is a 70-bit
+// integer shifted right whose dropped bits tell the rounding; no libm call, and an exact
+// half, which goes the general way, is seen as such. Its last 8 digits are then made at once
+// and stored in the frame's last 8 bytes, the first of them moved one byte to the left to make
+// room for the point. Inlined: it serves every worked-out point twice.
 template <std::size_t N>
-void ecrire_sept_decimales_en_cadre(double valeur, char (&sortie)[N]);
+[[gnu::always_inline]] inline void ecrire_sept_decimales_en_cadre(double valeur,
+                                                                  char (&sortie)[N]) {
+    static_assert(N == 10 || N == 11, "2 or 3 digits before the point");
+    constexpr std::uint64_t limite = N == 10 ? 1000000000 : 10000000000;  // 10^(N - 1)
+    if (std::endian::native == std::endian::little && valeur >= 0x1p-7 && valeur < 1024) {
+        __extension__ using entier_128 = unsigned __int128;
+        auto bits = std::bit_cast<std::uint64_t>(valeur);
+        std::uint64_t mantisse = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+        // valeur * 10^7 = mantisse * 78125 / 2^decalage, decalage from 36 to 52 here.
+        auto decalage = static_cast<unsigned>(1075 - 7 - static_cast<int>(bits >> 52));
+        entier_128 produit = static_cast<entier_128>(mantisse) * 78125;
+        auto arrondi = static_cast<std::uint64_t>(produit >> decalage);
+        std::uint64_t reste =
+            static_cast<std::uint64_t>(produit) & ((std::uint64_t{1} << decalage) - 1);
+        std::uint64_t moitie = std::uint64_t{1} << (decalage - 1);
+        arrondi += reste > moitie;
+        if (reste != moitie && arrondi < limite) {
+            std::uint64_t tete = arrondi / 100000000;
+            std::uint64_t octets =
+                huit_chiffres_de(static_cast<std::uint32_t>(arrondi - tete * 100000000));
+            auto t = static_cast<unsigned>(tete);
+            if constexpr (N == 11) {
+                sortie[0] = static_cast<char>('0' + t / 10);
+                sortie[1] = static_cast<char>('0' + t % 10);
+            } else {
+                sortie[0] = static_cast<char>('0' + t);
+            }
+            std::memcpy(sortie + N - 8, &octets, 8);
+            sortie[N - 9] = static_cast<char>(octets & 0xFF);
+            sortie[N - 8] = '.';
+            return;
+        }
+    }
+    ecrire_sept_decimales_en_cadre_par_le_texte(valeur, sortie, N);
+}
 
 // A real number with an optional sign and exponent ("+0.000000e+00", "-1.419270e-05").
 std::optional<double> valeur_reelle(std::string_view texte);
