@@ -210,26 +210,29 @@ constexpr std::uint32_t fixes_28 = bits_du_modele(false);
 constexpr std::uint32_t chiffres_28 = bits_du_modele(true);
 
 // What a byte is as the mark of the pattern's latitude, or of its longitude: a letter of
-// that coordinate, a sign, and whether it makes the number negative. Both marks must be of
-// the same kind.
-enum : unsigned char { lettre = 1, signe = 2, negative = 4 };
-constexpr std::array<unsigned char, 256> marques(char positive, char negative_) {
-    std::array<unsigned char, 256> table{};
-    table[static_cast<unsigned char>(positive)] = lettre;
-    table[static_cast<unsigned char>(negative_)] = lettre | negative;
-    table['+'] = signe;
-    table['-'] = signe | negative;
+// that coordinate or a sign (both marks must be of the same kind), and in the high byte the
+// sign the cell then gets.
+enum : std::uint16_t { lettre = 1, signe = 2 };
+constexpr std::array<std::uint16_t, 256> marques(char positive, char negative, char plus) {
+    auto avec = [](std::uint16_t sorte, char ecrit) {
+        return static_cast<std::uint16_t>(sorte | static_cast<unsigned char>(ecrit) << 8);
+    };
+    std::array<std::uint16_t, 256> table{};
+    table[static_cast<unsigned char>(positive)] = avec(lettre, plus);
+    table[static_cast<unsigned char>(negative)] = avec(lettre, '-');
+    table['+'] = avec(signe, plus);
+    table['-'] = avec(signe, '-');
     return table;
 }
-constexpr std::array<unsigned char, 256> marques_latitude = marques('N', 'S');
-constexpr std::array<unsigned char, 256> marques_longitude = marques('E', 'W');
+constexpr std::array<std::uint16_t, 256> marques_latitude = marques('N', 'S', 0);
+constexpr std::array<std::uint16_t, 256> marques_longitude = marques('E', 'W', '+');
 
 std::uint32_t bits_28(__m128i bas, __m128i haut) {
     return static_cast<std::uint32_t>(_mm_movemask_epi8(bas)) |
            static_cast<std::uint32_t>(_mm_movemask_epi8(haut)) << 16;
 }
 
-bool lire_28(const char* texte, Etape& cellule) {
+[[gnu::always_inline]] inline bool lire_28(const char* texte, Etape& cellule) {
     const __m128i bas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texte));
     const __m128i haut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texte + 12));
     auto chiffre = [](__m128i v) {
@@ -248,7 +251,12 @@ bool lire_28(const char* texte, Etape& cellule) {
     if (!valeur_en_cadre<largeur_latitude>(texte + 4, 90) ||
         !valeur_en_cadre<largeur_longitude>(texte + 16, 180))
         return false;
-    remplir(cellule, texte + 4, lat & negative, texte + 16, lon & negative);
+    std::memcpy(cellule.latitude.octets, texte + 4, largeur_latitude);
+    cellule.latitude.longueur = largeur_latitude;
+    cellule.signe_latitude = static_cast<char>(lat >> 8);
+    std::memcpy(cellule.longitude.octets, texte + 16, largeur_longitude);
+    cellule.longitude.longueur = largeur_longitude;
+    cellule.signe = static_cast<char>(lon >> 8);
     return true;
 }
 #endif
@@ -285,8 +293,9 @@ std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
     const char* const fin = debut + octets.size();
     const char* p = debut;
     ligne_simple ligne;
-    while (!lot.plein() && p < fin && *p == 'T') {
-        Etape& cellule = lot.cellules[lot.nombre];
+    std::size_t n = lot.nombre;  // kept out of memory through the loop
+    for (; n < lot_etapes::taille_max && p < fin && *p == 'T'; ++n) {
+        Etape& cellule = lot.cellules[n];
 #if defined(__SSE2__)
         // The commonest line's first 28 bytes hold no line end: its end is looked for after
         // them.
@@ -303,8 +312,9 @@ std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
                 break;
         }
         p += ligne.suivante;
-        lot.octets_lus[lot.nombre++] = avant + static_cast<std::size_t>(p - debut);
+        lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);
     }
+    lot.nombre = n;
     return static_cast<std::size_t>(p - debut);
 }
 
