@@ -38,13 +38,17 @@ void itineraire_direct::garder(const Etape& cellule, std::uint64_t octets_lus) {
     ++nb_etapes_;
 }
 
-// Once the count's width is decided, the steps go to the writer all together; before, and
-// near the count's limit, one by one.
+// The steps go to the writer all together once none of them can be the one that decides the
+// count's width (it is decided, or the buffer has room for all of them), the first step
+// having been taken; otherwise, and near the count's limit, one by one.
 void itineraire_direct::garder_lot(const lot_etapes& lot) {
     std::size_t k = 0;
     for (; k < lot.nombre; ++k) {
-        std::int64_t apres = std::int64_t{nb_etapes_} + static_cast<std::int64_t>(lot.nombre - k);
-        if (largeur_ != 0 && apres <= table_etapes::nb_etapes_max) break;
+        const std::size_t reste = lot.nombre - k;
+        bool largeur_tranchee = largeur_ != 0 || sortie_.place() >= reste * taille_etape_max;
+        bool sous_la_limite =
+            std::int64_t{nb_etapes_} + static_cast<std::int64_t>(reste) <= table_etapes::nb_etapes_max;
+        if (nb_etapes_ > 0 && largeur_tranchee && sous_la_limite) break;
         garder(lot.cellules[k], lot.octets_lus[k]);
     }
     if (k == lot.nombre) return;
