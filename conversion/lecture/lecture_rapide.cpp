@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "lecture/nombres_pcx5.h"
+#include "lecture/octets_32.h"
 
 namespace trelvix {
 
@@ -101,36 +98,6 @@ bool lire_signee(std::string_view ligne, std::size_t debut, Etape& cellule) {
 }
 
 #if defined(__SSE2__)
-// What the line's first 32 bytes are, one bit a byte (bit k for byte k), from two 16-byte
-// loads: the shape of a whole common line is then checked with a few operations on bits
-// instead of byte by byte.
-struct octets_32 {
-    std::uint32_t chiffres;
-    std::uint32_t blancs;
-    std::uint32_t points;
-};
-
-std::uint32_t masque(__m128i bas, __m128i haut) {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(bas)) |
-           static_cast<std::uint32_t>(_mm_movemask_epi8(haut)) << 16;
-}
-
-octets_32 decrire_32(const char* octets) {
-    __m128i bas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets));
-    __m128i haut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + 16));
-    auto chiffre = [](__m128i v) {
-        __m128i depuis_zero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
-        return _mm_cmpeq_epi8(_mm_min_epu8(depuis_zero, _mm_set1_epi8(9)), depuis_zero);
-    };
-    auto blanc = [](__m128i v) {
-        return _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
-                            _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
-    };
-    auto point = [](__m128i v) { return _mm_cmpeq_epi8(v, _mm_set1_epi8('.')); };
-    return {masque(chiffre(bas), chiffre(haut)), masque(blanc(bas), blanc(haut)),
-            masque(point(bas), point(haut))};
-}
-
 // The `N` bytes at `p` have the shape of a number in its frame, and a blank follows them
 // within the 32 bytes.
 template <std::size_t N>
