@@ -91,13 +91,14 @@ struct nombre_a_point {
 // The value of a packed coordinate's number, as the exact rules work it out: 1 to 3 digits
 // of degrees before the minutes' two digits (and the seconds' two); nothing when the minutes
 // or the seconds reach 60.
-[[gnu::always_inline]] inline bool valeur_collee(const nombre_a_point& nombre, bool secondes,
-                                                 bool negative, double& valeur) {
-    const unsigned apres_degres = secondes ? 4 : 2;
+template <bool secondes>
+[[gnu::always_inline]] inline bool valeur_collee(const nombre_a_point& nombre, bool negative,
+                                                 double& valeur) {
+    constexpr unsigned apres_degres = secondes ? 4 : 2;
     if (nombre.nb_entiers <= apres_degres || nombre.nb_entiers > apres_degres + 3) return false;
     double queue = nombre.queue();
     auto entiers = static_cast<std::int32_t>(nombre.entiers);
-    if (!secondes) {
+    if constexpr (!secondes) {
         if (queue >= 60) return false;
         valeur = static_cast<double>(entiers / 100) + queue / 60;
     } else {
@@ -123,19 +124,21 @@ struct nombre_a_point {
 
 // A packed coordinate: its letter and its number. All of the reading is inlined into one
 // function, its cursor kept in registers.
+template <bool secondes>
 [[gnu::always_inline]] inline bool lire_colle(curseur& c, char positive, char negative,
-                                              bool secondes, double& valeur) {
+                                              double& valeur) {
     bool lue = false;
     bool negative_lue = c.lettre(positive, negative, lue);
     if (!lue) return false;
     nombre_a_point nombre;
-    return lire_nombre_a_point(c, nombre) && valeur_collee(nombre, secondes, negative_lue, valeur);
+    return lire_nombre_a_point(c, nombre) && valeur_collee<secondes>(nombre, negative_lue, valeur);
 }
 
-bool lire_colles(curseur c, bool secondes, double& latitude, double& longitude) {
-    if (!lire_colle(c, 'N', 'S', secondes, latitude)) return false;
+template <bool secondes>
+bool lire_colles(curseur c, double& latitude, double& longitude) {
+    if (!lire_colle<secondes>(c, 'N', 'S', latitude)) return false;
     c.sauter_blancs();
-    return lire_colle(c, 'E', 'W', secondes, longitude);
+    return lire_colle<secondes>(c, 'E', 'W', longitude);
 }
 
 // Degrees and minutes apart: the letter with 1 to `chiffres_max` digits of degrees, blanks,
@@ -221,12 +224,13 @@ class lecture_32 {
     std::uint64_t chiffres_, blancs_, points_;
 };
 
+template <bool secondes>
 [[gnu::always_inline]] inline bool colle_32(const lecture_32& l, unsigned& p, char positive,
-                                            char negative, bool secondes, double& valeur) {
+                                            char negative, double& valeur) {
     bool negative_lue = false;
     nombre_a_point nombre;
     return l.lettre(p, positive, negative, negative_lue) && l.nombre_a_point_en(p + 1, nombre, p) &&
-           valeur_collee(nombre, secondes, negative_lue, valeur);
+           valeur_collee<secondes>(nombre, negative_lue, valeur);
 }
 
 [[gnu::always_inline]] inline bool a_part_32(const lecture_32& l, unsigned& p, char positive,
@@ -241,13 +245,14 @@ class lecture_32 {
            valeur_a_part(degres, minutes, negative_lue, valeur);
 }
 
-bool lire_32(const char* texte, bool colles, bool secondes, double& latitude, double& longitude) {
+template <bool colles, bool secondes>
+[[gnu::always_inline]] inline bool lire_32(const char* texte, double& latitude, double& longitude) {
     lecture_32 l(texte);
     const unsigned debut = l.apres_blancs(1);
     unsigned p = debut;
-    if (colles && colle_32(l, p, 'N', 'S', secondes, latitude)) {
+    if (colles && colle_32<secondes>(l, p, 'N', 'S', latitude)) {
         p = l.apres_blancs(p);
-        return colle_32(l, p, 'E', 'W', secondes, longitude);
+        return colle_32<secondes>(l, p, 'E', 'W', longitude);
     }
     p = debut;
     if (!a_part_32(l, p, 'N', 'S', 2, latitude)) return false;
@@ -256,27 +261,42 @@ bool lire_32(const char* texte, bool colles, bool secondes, double& latitude, do
 }
 #endif
 
+// The two coordinates of a line in one system: packed ones only when `colles`. Made once for
+// each system, so that every division has a constant divisor.
+template <bool colles, bool secondes>
+bool lire_coordonnees(std::string_view ligne, double& latitude, double& longitude) {
+#if defined(__SSE2__)
+    if constexpr (std::endian::native == std::endian::little)
+        if (ligne.size() >= 40 && lire_32<colles, secondes>(ligne.data(), latitude, longitude))
+            return true;
+#endif
+    curseur c{ligne.data() + 1, ligne.data() + ligne.size()};
+    c.sauter_blancs();
+    return (colles && lire_colles<secondes>(c, latitude, longitude)) ||
+           lire_minutes_a_part(c, latitude, longitude);
+}
+
 }  // namespace
 
 bool lire_trace_calculee_rapide(std::string_view ligne, systeme_coordonnees systeme,
                                 Etape& cellule) {
-    curseur c{ligne.data(), ligne.data() + ligne.size()};
-    if (!c.devant('T') || systeme == systeme_coordonnees::utm_ups) return false;
-    ++c.p;
+    if (ligne.empty() || ligne[0] != 'T') return false;
     double latitude = 0, longitude = 0;
-    bool colles = systeme != systeme_coordonnees::degres;
-    bool secondes = systeme == systeme_coordonnees::degres_minutes_secondes;
     bool lue = false;
-#if defined(__SSE2__)
-    if constexpr (std::endian::native == std::endian::little)
-        lue = ligne.size() >= 40 && lire_32(ligne.data(), colles, secondes, latitude, longitude);
-#endif
-    if (!lue) {
-        c.sauter_blancs();
-        if (!(colles && lire_colles(c, secondes, latitude, longitude)) &&
-            !lire_minutes_a_part(c, latitude, longitude))
-            return false;
+    switch (systeme) {
+        case systeme_coordonnees::degres:
+            lue = lire_coordonnees<false, false>(ligne, latitude, longitude);
+            break;
+        case systeme_coordonnees::degres_minutes:
+            lue = lire_coordonnees<true, false>(ligne, latitude, longitude);
+            break;
+        case systeme_coordonnees::degres_minutes_secondes:
+            lue = lire_coordonnees<true, true>(ligne, latitude, longitude);
+            break;
+        case systeme_coordonnees::utm_ups:
+            break;
     }
+    if (!lue) return false;
     if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180)) return false;
     cellule.signe_latitude = latitude < 0 ? '-' : 0;
     ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);
