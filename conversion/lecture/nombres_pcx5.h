@@ -114,9 +114,10 @@ template <std::size_t N>
                                                                   char (&sortie)[N]) {
     static_assert(N == 10 || N == 11, "2 or 3 digits before the point");
     constexpr std::uint64_t limite = N == 10 ? 1000000000 : 10000000000;  // 10^(N - 1)
-    if (std::endian::native == std::endian::little && valeur >= 0x1p-7 && valeur < 1024) {
+    auto bits = std::bit_cast<std::uint64_t>(valeur);
+    // From 2^-7 up to 1024, told by the sign and exponent bits alone.
+    if (std::endian::native == std::endian::little && (bits >> 52) - 1016 < 17) {
         __extension__ using entier_128 = unsigned __int128;
-        auto bits = std::bit_cast<std::uint64_t>(valeur);
         // valeur = mantisse * 2^(exposant - 1075): the mantissa with its leading 1 in the top
         // bit is mantisse * 2^11, and 78125 * 2^(exposant - 1015) (shifted by 1 to 17 over
         // [2^-7, 1024)) makes the product valeur * 10^7 * 2^64.
