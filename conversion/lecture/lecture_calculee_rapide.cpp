@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "lecture/nombres_pcx5.h"
+#include "lecture/octets_32.h"
 
 namespace trelvix {
 
@@ -69,8 +70,12 @@ struct nombre_a_point {
 
     // The value of the last two whole digits with the decimals ("03.731" of "3003.731"),
     // as the exact rules read that text: its digits as one integer over its power of ten.
+    // The whole part has at most 7 digits here: 32-bit arithmetic, and conversions from
+    // signed integers, which cost one instruction where unsigned 64-bit ones cost a branch.
     double queue() const {
-        return static_cast<double>(entiers % 100 * dix_puissance[nb_decimales] + decimales) /
+        auto dernieres = static_cast<std::uint32_t>(entiers) % 100;
+        return static_cast<double>(
+                   static_cast<std::int64_t>(dernieres * dix_puissance[nb_decimales] + decimales)) /
                dix_puissance_reelle[nb_decimales];
     }
 };
@@ -83,39 +88,61 @@ struct nombre_a_point {
     return nombre.nb_decimales > 0 && nombre.nb_decimales <= decimales_max && c.fin_de_mot();
 }
 
-// A packed coordinate: its letter, then 1 to 3 digits of degrees before the minutes' two
-// digits (and the seconds' two); nothing when the minutes or the seconds reach 60. All of the
-// reading is inlined into one function, its cursor kept in registers.
+// The value of a packed coordinate's number, as the exact rules work it out: 1 to 3 digits
+// of degrees before the minutes' two digits (and the seconds' two); nothing when the minutes
+// or the seconds reach 60.
+template <bool secondes>
+[[gnu::always_inline]] inline bool valeur_collee(const nombre_a_point& nombre, bool negative,
+                                                 double& valeur) {
+    constexpr unsigned apres_degres = secondes ? 4 : 2;
+    if (nombre.nb_entiers <= apres_degres || nombre.nb_entiers > apres_degres + 3) return false;
+    double queue = nombre.queue();
+    auto entiers = static_cast<std::int32_t>(nombre.entiers);
+    if constexpr (!secondes) {
+        if (queue >= 60) return false;
+        valeur = static_cast<double>(entiers / 100) + queue / 60;
+    } else {
+        auto minutes = static_cast<double>(entiers / 100 % 100);
+        if (queue >= 60 || minutes >= 60) return false;
+        valeur = static_cast<double>(entiers / 10000) + minutes / 60 + queue / 3600;
+    }
+    if (negative) valeur = -valeur;
+    return true;
+}
+
+// The value of degrees and minutes apart: minutes of 1 or 2 digits with decimals, below 60.
+[[gnu::always_inline]] inline bool valeur_a_part(std::uint64_t degres,
+                                                 const nombre_a_point& minutes, bool negative,
+                                                 double& valeur) {
+    if (minutes.nb_entiers == 0 || minutes.nb_entiers > 2) return false;
+    double queue = minutes.queue();
+    if (queue >= 60) return false;
+    valeur = static_cast<double>(static_cast<std::int32_t>(degres)) + queue / 60;
+    if (negative) valeur = -valeur;
+    return true;
+}
+
+// A packed coordinate: its letter and its number. All of the reading is inlined into one
+// function, its cursor kept in registers.
+template <bool secondes>
 [[gnu::always_inline]] inline bool lire_colle(curseur& c, char positive, char negative,
-                                              bool secondes, double& valeur) {
+                                              double& valeur) {
     bool lue = false;
     bool negative_lue = c.lettre(positive, negative, lue);
     if (!lue) return false;
     nombre_a_point nombre;
-    if (!lire_nombre_a_point(c, nombre)) return false;
-    const unsigned apres_degres = secondes ? 4 : 2;
-    if (nombre.nb_entiers <= apres_degres || nombre.nb_entiers > apres_degres + 3) return false;
-    double queue = nombre.queue();
-    if (!secondes) {
-        if (queue >= 60) return false;
-        valeur = static_cast<double>(nombre.entiers / 100) + queue / 60;
-    } else {
-        auto minutes = static_cast<double>(nombre.entiers / 100 % 100);
-        if (queue >= 60 || minutes >= 60) return false;
-        valeur = static_cast<double>(nombre.entiers / 10000) + minutes / 60 + queue / 3600;
-    }
-    if (negative_lue) valeur = -valeur;
-    return true;
+    return lire_nombre_a_point(c, nombre) && valeur_collee<secondes>(nombre, negative_lue, valeur);
 }
 
-bool lire_colles(curseur c, bool secondes, double& latitude, double& longitude) {
-    if (!lire_colle(c, 'N', 'S', secondes, latitude)) return false;
+template <bool secondes>
+bool lire_colles(curseur c, double& latitude, double& longitude) {
+    if (!lire_colle<secondes>(c, 'N', 'S', latitude)) return false;
     c.sauter_blancs();
-    return lire_colle(c, 'E', 'W', secondes, longitude);
+    return lire_colle<secondes>(c, 'E', 'W', longitude);
 }
 
 // Degrees and minutes apart: the letter with 1 to `chiffres_max` digits of degrees, blanks,
-// then 1 or 2 digits of minutes with a point and decimals, below 60.
+// then the minutes.
 [[gnu::always_inline]] inline bool lire_a_part(curseur& c, char positive, char negative,
                                                unsigned chiffres_max, double& valeur) {
     bool lue = false;
@@ -126,13 +153,7 @@ bool lire_colles(curseur c, bool secondes, double& latitude, double& longitude) 
     if (nb_degres == 0 || nb_degres > chiffres_max || !c.devant_blanc()) return false;
     c.sauter_blancs();
     nombre_a_point minutes;
-    if (!lire_nombre_a_point(c, minutes) || minutes.nb_entiers == 0 || minutes.nb_entiers > 2)
-        return false;
-    double queue = minutes.queue();
-    if (queue >= 60) return false;
-    valeur = static_cast<double>(degres) + queue / 60;
-    if (negative_lue) valeur = -valeur;
-    return true;
+    return lire_nombre_a_point(c, minutes) && valeur_a_part(degres, minutes, negative_lue, valeur);
 }
 
 bool lire_minutes_a_part(curseur c, double& latitude, double& longitude) {
@@ -141,20 +162,141 @@ bool lire_minutes_a_part(curseur c, double& latitude, double& longitude) {
     return lire_a_part(c, 'E', 'W', 3, longitude);
 }
 
+#if defined(__SSE2__)
+// The reading of the common line whose two coordinates lie in its first 32 bytes, with at
+// least 40 bytes in all (every 8-byte load from those 32 bytes stays in the line): the bytes'
+// kinds are found once for the 32 bytes, each run of digits is then a count of bits and one
+// 8-byte load. False sends the line to the reading byte by byte, which decides.
+class lecture_32 {
+  public:
+    explicit lecture_32(const char* texte) : texte_(texte) {
+        octets_32 octets = decrire_32(texte);
+        // Widened: the bytes past the 32 read as none of the three kinds.
+        chiffres_ = octets.chiffres;
+        blancs_ = octets.blancs;
+        points_ = octets.points;
+    }
+
+    // The first byte from `p` (at most 32) that is not of `masque`'s kind: 32 at most.
+    static unsigned premier_hors(std::uint64_t masque, unsigned p) {
+        return p + static_cast<unsigned>(std::countr_zero(~masque >> p));
+    }
+    unsigned apres_blancs(unsigned p) const { return premier_hors(blancs_, p); }
+    bool blanc(unsigned p) const { return blancs_ >> p & 1; }
+    char octet(unsigned p) const { return texte_[p]; }
+
+    // The value of the `nombre` digits (1 to 8) at `p`.
+    std::uint64_t valeur(unsigned p, unsigned nombre) const {
+        std::uint64_t octets;
+        std::memcpy(&octets, texte_ + p, 8);
+        return valeur_huit_chiffres(octets << (64 - 8 * nombre));
+    }
+
+    // Digits from `p` on (1 to `nombre_max`, up to 8): their count, 0 when none or too many.
+    unsigned chiffres(unsigned p, unsigned nombre_max) const {
+        unsigned nombre = premier_hors(chiffres_, p) - p;
+        return nombre <= nombre_max ? nombre : 0;
+    }
+
+    // A number with a point at `p` ending at a blank, at most 7 whole digits and 8 decimals;
+    // `fin` gets the blank's place.
+    bool nombre_a_point_en(unsigned p, nombre_a_point& nombre, unsigned& fin) const {
+        nombre.nb_entiers = chiffres(p, 7);
+        unsigned point = p + nombre.nb_entiers;
+        if (!(points_ >> point & 1)) return false;
+        nombre.nb_decimales = chiffres(point + 1, 8);
+        fin = point + 1 + nombre.nb_decimales;
+        if (nombre.nb_decimales == 0 || !blanc(fin)) return false;
+        nombre.entiers = nombre.nb_entiers ? valeur(p, nombre.nb_entiers) : 0;
+        nombre.decimales = valeur(point + 1, nombre.nb_decimales);
+        return true;
+    }
+
+    // The coordinate's letter at `p` (below 32): true when it is one of the two.
+    bool lettre(unsigned p, char positive, char negative, bool& negative_lue) const {
+        if (p >= 32 || (texte_[p] != positive && texte_[p] != negative)) return false;
+        negative_lue = texte_[p] == negative;
+        return true;
+    }
+
+  private:
+    const char* texte_;
+    std::uint64_t chiffres_, blancs_, points_;
+};
+
+template <bool secondes>
+[[gnu::always_inline]] inline bool colle_32(const lecture_32& l, unsigned& p, char positive,
+                                            char negative, double& valeur) {
+    bool negative_lue = false;
+    nombre_a_point nombre;
+    return l.lettre(p, positive, negative, negative_lue) && l.nombre_a_point_en(p + 1, nombre, p) &&
+           valeur_collee<secondes>(nombre, negative_lue, valeur);
+}
+
+[[gnu::always_inline]] inline bool a_part_32(const lecture_32& l, unsigned& p, char positive,
+                                             char negative, unsigned chiffres_max, double& valeur) {
+    bool negative_lue = false;
+    if (!l.lettre(p, positive, negative, negative_lue)) return false;
+    unsigned nb_degres = l.chiffres(p + 1, chiffres_max);
+    if (nb_degres == 0 || !l.blanc(p + 1 + nb_degres)) return false;
+    std::uint64_t degres = l.valeur(p + 1, nb_degres);
+    nombre_a_point minutes;
+    return l.nombre_a_point_en(l.apres_blancs(p + 1 + nb_degres), minutes, p) &&
+           valeur_a_part(degres, minutes, negative_lue, valeur);
+}
+
+template <bool colles, bool secondes>
+[[gnu::always_inline]] inline bool lire_32(const char* texte, double& latitude, double& longitude) {
+    lecture_32 l(texte);
+    const unsigned debut = l.apres_blancs(1);
+    unsigned p = debut;
+    if (colles && colle_32<secondes>(l, p, 'N', 'S', latitude)) {
+        p = l.apres_blancs(p);
+        return colle_32<secondes>(l, p, 'E', 'W', longitude);
+    }
+    p = debut;
+    if (!a_part_32(l, p, 'N', 'S', 2, latitude)) return false;
+    p = l.apres_blancs(p);
+    return a_part_32(l, p, 'E', 'W', 3, longitude);
+}
+#endif
+
+// The two coordinates of a line in one system: packed ones only when `colles`. Made once for
+// each system, so that every division has a constant divisor.
+template <bool colles, bool secondes>
+bool lire_coordonnees(std::string_view ligne, double& latitude, double& longitude) {
+#if defined(__SSE2__)
+    if constexpr (std::endian::native == std::endian::little)
+        if (ligne.size() >= 40 && lire_32<colles, secondes>(ligne.data(), latitude, longitude))
+            return true;
+#endif
+    curseur c{ligne.data() + 1, ligne.data() + ligne.size()};
+    c.sauter_blancs();
+    return (colles && lire_colles<secondes>(c, latitude, longitude)) ||
+           lire_minutes_a_part(c, latitude, longitude);
+}
+
 }  // namespace
 
 bool lire_trace_calculee_rapide(std::string_view ligne, systeme_coordonnees systeme,
                                 Etape& cellule) {
-    curseur c{ligne.data(), ligne.data() + ligne.size()};
-    if (!c.devant('T') || systeme == systeme_coordonnees::utm_ups) return false;
-    ++c.p;
-    c.sauter_blancs();
+    if (ligne.empty() || ligne[0] != 'T') return false;
     double latitude = 0, longitude = 0;
-    bool colles = systeme != systeme_coordonnees::degres;
-    bool secondes = systeme == systeme_coordonnees::degres_minutes_secondes;
-    if (!(colles && lire_colles(c, secondes, latitude, longitude)) &&
-        !lire_minutes_a_part(c, latitude, longitude))
-        return false;
+    bool lue = false;
+    switch (systeme) {
+        case systeme_coordonnees::degres:
+            lue = lire_coordonnees<false, false>(ligne, latitude, longitude);
+            break;
+        case systeme_coordonnees::degres_minutes:
+            lue = lire_coordonnees<true, false>(ligne, latitude, longitude);
+            break;
+        case systeme_coordonnees::degres_minutes_secondes:
+            lue = lire_coordonnees<true, true>(ligne, latitude, longitude);
+            break;
+        case systeme_coordonnees::utm_ups:
+            break;
+    }
+    if (!lue) return false;
     if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180)) return false;
     cellule.signe_latitude = latitude < 0 ? '-' : 0;
     ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);

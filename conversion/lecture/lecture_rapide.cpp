@@ -6,14 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "fichiers/fichier_entree.h"
 #include "fichiers/fin_de_ligne.h"
 #include "lecture/lecture_calculee_rapide.h"
 #include "lecture/nombres_pcx5.h"
+#include "lecture/octets_32.h"
 
 namespace trelvix {
 
@@ -105,36 +102,6 @@ bool lire_signee(std::string_view ligne, std::size_t debut, Etape& cellule) {
 }
 
 #if defined(__SSE2__)
-// What the line's first 32 bytes are, one bit a byte (bit k for byte k), from two 16-byte
-// loads: the shape of a whole common line is then checked with a few operations on bits
-// instead of byte by byte.
-struct octets_32 {
-    std::uint32_t chiffres;
-    std::uint32_t blancs;
-    std::uint32_t points;
-};
-
-std::uint32_t masque(__m128i bas, __m128i haut) {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(bas)) |
-           static_cast<std::uint32_t>(_mm_movemask_epi8(haut)) << 16;
-}
-
-octets_32 decrire_32(const char* octets) {
-    __m128i bas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets));
-    __m128i haut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + 16));
-    auto chiffre = [](__m128i v) {
-        __m128i depuis_zero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
-        return _mm_cmpeq_epi8(_mm_min_epu8(depuis_zero, _mm_set1_epi8(9)), depuis_zero);
-    };
-    auto blanc = [](__m128i v) {
-        return _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
-                            _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
-    };
-    auto point = [](__m128i v) { return _mm_cmpeq_epi8(v, _mm_set1_epi8('.')); };
-    return {masque(chiffre(bas), chiffre(haut)), masque(blanc(bas), blanc(haut)),
-            masque(point(bas), point(haut))};
-}
-
 // The `N` bytes at `p` have the shape of a number in its frame, and a blank follows them
 // within the 32 bytes.
 template <std::size_t N>
@@ -227,23 +194,14 @@ constexpr std::array<std::uint16_t, 256> marques(char positive, char negative, c
 constexpr std::array<std::uint16_t, 256> marques_latitude = marques('N', 'S', 0);
 constexpr std::array<std::uint16_t, 256> marques_longitude = marques('E', 'W', '+');
 
-std::uint32_t bits_28(__m128i bas, __m128i haut) {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(bas)) |
-           static_cast<std::uint32_t>(_mm_movemask_epi8(haut)) << 16;
-}
-
 [[gnu::always_inline]] inline bool lire_28(const char* texte, Etape& cellule) {
     const __m128i bas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texte));
     const __m128i haut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texte + 12));
-    auto chiffre = [](__m128i v) {
-        __m128i depuis_zero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
-        return _mm_cmpeq_epi8(_mm_min_epu8(depuis_zero, _mm_set1_epi8(9)), depuis_zero);
-    };
     auto egal = [](__m128i v, const char* modele) {
         return _mm_cmpeq_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(modele)));
     };
-    std::uint32_t fixes = bits_28(egal(bas, modele_28), egal(haut, modele_28 + 12));
-    std::uint32_t chiffres = bits_28(chiffre(bas), chiffre(haut));
+    std::uint32_t fixes = masque_32(egal(bas, modele_28), egal(haut, modele_28 + 12));
+    std::uint32_t chiffres = masque_32(chiffres_16(bas), chiffres_16(haut));
     if ((fixes & fixes_28) != fixes_28 || (chiffres & chiffres_28) != chiffres_28) return false;
     const unsigned lat = marques_latitude[static_cast<unsigned char>(texte[3])];
     const unsigned lon = marques_longitude[static_cast<unsigned char>(texte[15])];
@@ -285,6 +243,11 @@ bool lire_trace_rapide(std::string_view ligne, Etape& cellule) {
     return lire_une_trace(ligne, cellule);
 }
 
+bool lire_trace_rapide(std::string_view ligne, systeme_coordonnees systeme, Etape& cellule) {
+    return lire_trace_calculee_rapide(ligne, systeme, cellule) ||
+           (systeme == systeme_coordonnees::degres && lire_une_trace(ligne, cellule));
+}
+
 std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
                             systeme_coordonnees systeme, lot_etapes& lot) {
     if (systeme == systeme_coordonnees::utm_ups) return 0;
@@ -307,9 +270,7 @@ std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
         {
             if (!trouver_ligne_simple(p, fin, ligne)) break;
             std::string_view texte(p, std::min(ligne.taille, fichier_entree::longueur_gardee));
-            if (!lire_trace_calculee_rapide(texte, systeme, cellule) &&
-                !(degres && lire_une_trace(texte, cellule)))
-                break;
+            if (!lire_trace_rapide(texte, systeme, cellule)) break;
         }
         p += ligne.suivante;
         lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);

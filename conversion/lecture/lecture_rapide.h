@@ -23,13 +23,18 @@ namespace trelvix {
 // rules read it.
 bool lire_trace_rapide(std::string_view ligne, Etape& cellule);
 
+// A track-point line read by whichever of the fast readings applies in `systeme`:
+// lire_trace_calculee_rapide(), then in degrees lire_trace_rapide(). Only for positions read
+// with no shift (lecture_positions::calculees_sans_decalage()). False, `cellule` untouched,
+// when neither takes the line.
+bool lire_trace_rapide(std::string_view ligne, systeme_coordonnees systeme, Etape& cellule);
+
 // The lines at the start of `octets` (the track's bytes from a line's start on, `avant` bytes
-// into the track) that the fast readings take in `systeme` (lire_trace_rapide() in degrees,
-// lire_trace_calculee_rapide()), each lying whole there ended by LF or CR LF with no other
-// CR: read into `lot` after the steps it holds, until it is full. Stops at the first other
-// line, which the exact rules read. Returns the bytes of the lines read, line ends included.
-// The loop over a block's lines costs less than a call for each line. Only where both fast
-// readings apply (lecture_positions::calculees_sans_decalage()).
+// into the track) that lire_trace_rapide() takes in `systeme`, each lying whole there ended by LF
+// or CR LF with no other CR: read into `lot` after the steps it holds, until it is full. Stops at
+// the first other line, which the exact rules read. Returns the bytes of the lines read, line ends
+// included. The loop over a block's lines costs less than a call for each line. Only for positions
+// read with no shift, as above.
 std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
                             systeme_coordonnees systeme, lot_etapes& lot);
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "ecriture/table_etapes.h"
-#include "lecture/lecture_calculee_rapide.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/lecture_rapide.h"
 
@@ -69,12 +68,8 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
             case 'T': {
                 Etape& cellule = destination.preparer();
                 // The common layouts first, by their shape; every other line by the rules.
-                if (lecture.positions_telles_quelles() && lire_trace_rapide(ligne, cellule)) {
-                    garder_point(destination, cellule, entree, routes, points_vus);
-                    break;
-                }
                 if (lecture.calculees_sans_decalage() &&
-                    lire_trace_calculee_rapide(ligne, lecture.systeme(), cellule)) {
+                    lire_trace_rapide(ligne, lecture.systeme(), cellule)) {
                     garder_point(destination, cellule, entree, routes, points_vus);
                     break;
                 }

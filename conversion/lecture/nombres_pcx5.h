@@ -103,27 +103,30 @@ void ecrire_sept_decimales_en_cadre_par_le_texte(double valeur, char* sortie, st
 
 // The same in `N` bytes (10 or 11), as every position worked out from numbers is written.
 // The value times 10^7 is rounded to the nearest exactly on integers: a double is its 53-bit
-// mantissa times a power of two and 10^7 is 78125 times 2^7, so the product is a 70-bit
-// integer shifted right whose dropped bits tell the rounding; no libm call, and an exact
-// half, which goes the general way, is seen as such. Its last 8 digits are then made at once
-// and stored in the frame's last 8 bytes, the first of them moved one byte to the left to make
-// room for the point. Inlined: it serves every worked-out point twice.
+// mantissa over a power of two, 10^7 is 78125 times 2^7, so one 64 by 64-bit product of the
+// mantissa and 78125, both shifted so that the product's binary point falls between its two
+// halves, gives the whole part in the high half and the fraction in the low one; no libm call,
+// and an exact half, which goes the general way, is seen as such. Its last 8 digits are then
+// made at once and stored in the frame's last 8 bytes, the first of them moved one byte to
+// the left to make room for the point. Inlined: it serves every worked-out point twice.
 template <std::size_t N>
 [[gnu::always_inline]] inline void ecrire_sept_decimales_en_cadre(double valeur,
                                                                   char (&sortie)[N]) {
     static_assert(N == 10 || N == 11, "2 or 3 digits before the point");
     constexpr std::uint64_t limite = N == 10 ? 1000000000 : 10000000000;  // 10^(N - 1)
-    if (std::endian::native == std::endian::little && valeur >= 0x1p-7 && valeur < 1024) {
+    auto bits = std::bit_cast<std::uint64_t>(valeur);
+    // From 2^-7 up to 1024, told by the sign and exponent bits alone.
+    if (std::endian::native == std::endian::little && (bits >> 52) - 1016 < 17) {
         __extension__ using entier_128 = unsigned __int128;
-        auto bits = std::bit_cast<std::uint64_t>(valeur);
-        std::uint64_t mantisse = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
-        // valeur * 10^7 = mantisse * 78125 / 2^decalage, decalage from 36 to 52 here.
-        auto decalage = static_cast<unsigned>(1075 - 7 - static_cast<int>(bits >> 52));
-        entier_128 produit = static_cast<entier_128>(mantisse) * 78125;
-        auto arrondi = static_cast<std::uint64_t>(produit >> decalage);
-        std::uint64_t reste =
-            static_cast<std::uint64_t>(produit) & ((std::uint64_t{1} << decalage) - 1);
-        std::uint64_t moitie = std::uint64_t{1} << (decalage - 1);
+        // valeur = mantisse * 2^(exposant - 1075): the mantissa with its leading 1 in the top
+        // bit is mantisse * 2^11, and 78125 * 2^(exposant - 1015) (shifted by 1 to 17 over
+        // [2^-7, 1024)) makes the product valeur * 10^7 * 2^64.
+        std::uint64_t mantisse = bits << 11 | std::uint64_t{1} << 63;
+        std::uint64_t facteur = std::uint64_t{78125} << ((bits >> 52) - 1015);
+        entier_128 produit = static_cast<entier_128>(mantisse) * facteur;
+        auto arrondi = static_cast<std::uint64_t>(produit >> 64);
+        auto reste = static_cast<std::uint64_t>(produit);
+        constexpr std::uint64_t moitie = std::uint64_t{1} << 63;
         arrondi += reste > moitie;
         if (reste != moitie && arrondi < limite) {
             std::uint64_t tete = arrondi / 100000000;

@@ -43,8 +43,14 @@ void comparer(const std::string& ligne, const std::string& systeme, bilan_compar
     EXPECT_EQ(decrire(rapide), decrire(exacte)) << systeme << " [" << ligne << "]";
 }
 
+// Each line as it stands and followed by a date, a time and an altitude as receivers write
+// them: a line of 40 bytes or more, its coordinates in its first 32, is read by the bytes'
+// kinds found 32 at a time, a shorter one byte by byte.
 void comparer_dans_chaque_systeme(const std::string& ligne, bilan_comparaison& bilan) {
-    for (const std::string& systeme : lignes_systeme) comparer(ligne, systeme, bilan);
+    for (const std::string& systeme : lignes_systeme) {
+        comparer(ligne, systeme, bilan);
+        comparer(ligne + " 25-MAY-02 17:06:21 12345", systeme, bilan);
+    }
 }
 
 // Lines of the three layouts as receivers write them, and near misses of every kind.
@@ -135,8 +141,8 @@ const std::vector<std::string> lignes_de_base = {
 TEST(lire_trace_calculee_rapide, donne_ce_que_donnent_les_regles_ou_renvoie_la_ligne) {
     bilan_comparaison bilan;
     for (const std::string& ligne : lignes_de_base) comparer_dans_chaque_systeme(ligne, bilan);
-    EXPECT_GE(bilan.rapides, 40u);
-    EXPECT_GE(bilan.renvoyees, 180u);
+    EXPECT_GE(bilan.rapides, 80u);
+    EXPECT_GE(bilan.renvoyees, 350u);
 }
 
 // Every line of the table with each of its bytes replaced in turn by bytes that change its
@@ -152,8 +158,8 @@ TEST(lire_trace_calculee_rapide, lignes_alterees_octet_par_octet) {
                 comparer_dans_chaque_systeme(ligne, bilan);
                 comparer_dans_chaque_systeme(ligne.substr(0, p + 1), bilan);
             }
-    EXPECT_GE(bilan.rapides, 8000u);
-    EXPECT_GE(bilan.renvoyees, 150000u);
+    EXPECT_GE(bilan.rapides, 15000u);
+    EXPECT_GE(bilan.renvoyees, 350000u);
 }
 
 // A number of `chiffres` digits from the draw, with zeros in front.
@@ -182,22 +188,24 @@ TEST(lire_trace_calculee_rapide, positions_tirees_au_hasard) {
         int slat = soixante(hasard), slon = soixante(hasard);
         switch (disposition(hasard)) {
             case 0:
-                std::snprintf(ligne, sizeof ligne, "T%s%c%02d%02d.%s%s%c%03d%02d.%s 25-MAY-02",
+                std::snprintf(ligne, sizeof ligne,
+                              "T%s%c%02d%02d.%s%s%c%03d%02d.%s 25-MAY-02 17:06:21 %d",
                               avant.c_str(), nord, lat, mlat, dlat.c_str(), entre.c_str(), est, lon,
-                              mlon, dlon.c_str());
+                              mlon, dlon.c_str(), k);
                 comparer(ligne, "U  LAT LON DM", bilan);
                 break;
             case 1:
                 std::snprintf(ligne, sizeof ligne,
-                              "T%s%c%02d%02d%02d.%s%s%c%03d%02d%02d.%s 25-MAY-02 17:06:21",
+                              "T%s%c%02d%02d%02d.%s%s%c%03d%02d%02d.%s 25-MAY-02 17:06:21 %d",
                               avant.c_str(), nord, lat, mlat, slat, dlat.c_str(), entre.c_str(),
-                              est, lon, mlon, slon, dlon.c_str());
+                              est, lon, mlon, slon, dlon.c_str(), k);
                 comparer(ligne, "U  LAT LON DMS", bilan);
                 break;
             default:
-                std::snprintf(ligne, sizeof ligne, "T%s%c%02d %02d.%s%s%c%03d %02d.%s 13-JUN-05",
+                std::snprintf(ligne, sizeof ligne,
+                              "T%s%c%02d %02d.%s%s%c%03d %02d.%s 13-JUN-05 07:11:32 %d",
                               avant.c_str(), nord, lat, mlat, dlat.c_str(), entre.c_str(), est, lon,
-                              mlon, dlon.c_str());
+                              mlon, dlon.c_str(), k);
                 comparer(ligne, "U  LAT LON DEG", bilan);
                 break;
         }
