@@ -270,7 +270,10 @@ std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
         {
             if (!trouver_ligne_simple(p, fin, ligne)) break;
             std::string_view texte(p, std::min(ligne.taille, fichier_entree::longueur_gardee));
-            if (!lire_trace_rapide(texte, systeme, cellule)) break;
+            // As lire_trace_rapide() with the system, inlined.
+            if (!lire_trace_calculee_rapide(texte, systeme, cellule) &&
+                !(degres && lire_une_trace(texte, cellule)))
+                break;
         }
         p += ligne.suivante;
         lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);
