@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "etapes_lues.h"
+#include "lignes_alterees.h"
 #include "lecture/lecture_calculee_rapide.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/lecture_rapide.h"
@@ -117,14 +118,8 @@ TEST(lire_trace_rapide, donne_ce_que_donnent_les_regles_ou_renvoie_la_ligne) {
 TEST(lire_trace_rapide, lignes_alterees_octet_par_octet) {
     const std::string remplacants = "09.  \tNSEW+-x\x80";
     bilan_comparaison bilan;
-    for (const std::string& base : lignes_de_base)
-        for (std::size_t p = 0; p < base.size() && p < 40; ++p)
-            for (char octet : remplacants) {
-                std::string ligne = base;
-                ligne[p] = octet;
-                comparer(ligne, bilan);
-                comparer(ligne.substr(0, p + 1), bilan);
-            }
+    essais::pour_chaque_ligne_alteree(lignes_de_base, remplacants,
+                                      [&](const std::string& ligne) { comparer(ligne, bilan); });
     EXPECT_GE(bilan.rapides, 1000u);
     EXPECT_GE(bilan.renvoyees, 10000u);
 }
