@@ -158,23 +158,26 @@ verdict lire_32(std::string_view ligne, Etape& cellule) {
 // The commonest line of all, "T  N45.1234567 E006.1234567 ..." or "T  +47.8563380
 // +008.0283022 ...": "T", two blanks, both numbers at their places with a letter or a sign
 // each, a blank after them. Its first 28 bytes are checked against that pattern in two
-// 16-byte loads (bytes 0 to 15, then 12 to 27): the fixed bytes by one comparison, the digits
-// by another. A line of this pattern is one lire_32() reads (debut 3, no other blank), and it
-// is read the same; false for any other line, `cellule` untouched. `texte` has 28 bytes.
+// 16-byte loads (bytes 0 to 15, then 12 to 27), every byte at once: less its pattern's base
+// (the fixed byte itself, or "0" where a digit stands), it must be at most its pattern's
+// bound (0, or 9), as unsigned bytes; the marks are told apart afterwards. A line of this
+// pattern is one lire_32() reads (debut 3, no other blank), and it is read the same; false
+// for any other line, `cellule` untouched. `texte` has 28 bytes.
 constexpr char modele_28[] = "T  ?00.0000000 ?000.0000000 ";
-// Bit k for byte k of the first load; the second load's bits (bytes 12 to 27) go to 16 to 31,
-// so byte j of the line is bit j below 16 and bit j + 4 from 16 on.
-constexpr std::uint32_t bits_du_modele(bool chiffres) {
-    std::uint32_t bits = 0;
-    for (unsigned j = 0; j < 28; ++j) {
+
+struct motif_28 {
+    std::array<unsigned char, 28> base{};
+    std::array<unsigned char, 28> borne{};
+};
+constexpr motif_28 motif = [] {
+    motif_28 m;
+    for (std::size_t j = 0; j < 28; ++j) {
         char c = modele_28[j];
-        if (c == '?' || (c == '0') != chiffres) continue;
-        bits |= 1u << (j < 16 ? j : j + 4);
+        m.base[j] = static_cast<unsigned char>(c == '?' ? 0 : c);
+        m.borne[j] = c == '?' ? 0xFF : c == '0' ? 9 : 0;
     }
-    return bits;
-}
-constexpr std::uint32_t fixes_28 = bits_du_modele(false);
-constexpr std::uint32_t chiffres_28 = bits_du_modele(true);
+    return m;
+}();
 
 // What a byte is as the mark of the pattern's latitude, or of its longitude: a letter of
 // that coordinate or a sign (both marks must be of the same kind), and in the high byte the
@@ -194,21 +197,39 @@ constexpr std::array<std::uint16_t, 256> marques(char positive, char negative, c
 constexpr std::array<std::uint16_t, 256> marques_latitude = marques('N', 'S', 0);
 constexpr std::array<std::uint16_t, 256> marques_longitude = marques('E', 'W', '+');
 
-[[gnu::always_inline]] inline bool lire_28(const char* texte, Etape& cellule) {
-    const __m128i bas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texte));
-    const __m128i haut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texte + 12));
-    auto egal = [](__m128i v, const char* modele) {
-        return _mm_cmpeq_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(modele)));
+// Both numbers of the pattern within their ranges (90, 180): digits of the same count compare
+// as their texts do, so the degrees are compared as bytes read in the order of the text.
+[[gnu::always_inline]] inline bool dans_son_cadre(const char* texte) {
+    auto octets = [texte](std::size_t debut, std::size_t nombre) {
+        std::uint32_t valeur = 0;
+        for (std::size_t k = 0; k < nombre; ++k)
+            valeur = valeur << 8 | static_cast<unsigned char>(texte[debut + k]);
+        return valeur;
     };
-    std::uint32_t fixes = masque_32(egal(bas, modele_28), egal(haut, modele_28 + 12));
-    std::uint32_t chiffres = masque_32(chiffres_16(bas), chiffres_16(haut));
-    if ((fixes & fixes_28) != fixes_28 || (chiffres & chiffres_28) != chiffres_28) return false;
+    auto zeros = [texte](std::size_t point) {
+        return std::memcmp(texte + point, ".0000000", 8) == 0;
+    };
+    std::uint32_t latitude = octets(4, 2), longitude = octets(16, 3);
+    constexpr std::uint32_t quatre_vingt_dix = '9' << 8 | '0';
+    constexpr std::uint32_t cent_quatre_vingts = '1' << 16 | '8' << 8 | '0';
+    return (latitude < quatre_vingt_dix || (latitude == quatre_vingt_dix && zeros(6))) &&
+           (longitude < cent_quatre_vingts || (longitude == cent_quatre_vingts && zeros(19)));
+}
+
+[[gnu::always_inline]] inline bool lire_28(const char* texte, Etape& cellule) {
+    auto conforme = [texte](std::size_t debut) {
+        auto charger = [](const void* octets) {
+            return _mm_loadu_si128(static_cast<const __m128i*>(octets));
+        };
+        __m128i ecart = _mm_sub_epi8(charger(texte + debut), charger(motif.base.data() + debut));
+        __m128i borne = charger(motif.borne.data() + debut);
+        return _mm_cmpeq_epi8(_mm_min_epu8(ecart, borne), ecart);
+    };
+    if (masque_32(conforme(0), conforme(12)) != 0xFFFFFFFF) return false;
     const unsigned lat = marques_latitude[static_cast<unsigned char>(texte[3])];
     const unsigned lon = marques_longitude[static_cast<unsigned char>(texte[15])];
     if (!(lat & lon & (lettre | signe))) return false;
-    if (!valeur_en_cadre<largeur_latitude>(texte + 4, 90) ||
-        !valeur_en_cadre<largeur_longitude>(texte + 16, 180))
-        return false;
+    if (!dans_son_cadre(texte)) return false;
     std::memcpy(cellule.latitude.octets, texte + 4, largeur_latitude);
     cellule.latitude.longueur = largeur_latitude;
     cellule.signe_latitude = static_cast<char>(lat >> 8);
