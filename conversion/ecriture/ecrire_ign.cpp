@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -142,6 +143,21 @@ bool sans_remplacement(const Etape& cellule) {
     return curseur + fin_etape.size();
 }
 
+// The same for a cell whose texts fill it (10 and 11 bytes): every piece at a fixed length
+// but the latitude's sign.
+[[gnu::always_inline]] inline char* ecrire_etape_en_cadre(char* curseur, const Etape& cellule) {
+    std::memcpy(curseur, debut_etape.data(), debut_etape.size());
+    curseur = copier_signe(curseur + debut_etape.size(), cellule.signe_latitude);
+    std::memcpy(curseur, cellule.latitude.octets, sizeof cellule.latitude.octets);
+    curseur += sizeof cellule.latitude.octets;
+    curseur[0] = ',';
+    curseur[1] = cellule.signe;
+    std::memcpy(curseur + 2, cellule.longitude.octets, sizeof cellule.longitude.octets);
+    curseur += 2 + sizeof cellule.longitude.octets;
+    std::memcpy(curseur, fin_etape.data(), fin_etape.size());
+    return curseur + fin_etape.size();
+}
+
 char* ecrire_etape(char* curseur, const Etape& cellule) {
     if (!sans_remplacement(cellule)) [[unlikely]]
         return ecrire_etape_echappee(curseur, cellule);
@@ -164,15 +180,18 @@ void ecrire_etape_IGN(fichier_sortie& sortie, const Etape& cellule) {
 }
 
 // Room for all of them at once when the buffer can hold them.
-void ecrire_etapes_chiffrees_IGN(fichier_sortie& sortie, std::span<const Etape> cellules) {
+void ecrire_etapes_en_cadre_IGN(fichier_sortie& sortie, std::span<const Etape> cellules) {
     if (cellules.size() > fichier_sortie::taille_tampon / taille_etape_max) {
         for (const Etape& cellule : cellules) ecrire_etape_IGN(sortie, cellule);
         return;
     }
     char* debut = sortie.reserver(cellules.size() * taille_etape_max);
     char* curseur = debut;
-    for (const Etape& cellule : cellules)
-        curseur = ecrire_etape_sans_remplacement(curseur, cellule);
+    for (const Etape& cellule : cellules) {
+        assert(cellule.latitude.longueur == sizeof cellule.latitude.octets &&
+               cellule.longitude.longueur == sizeof cellule.longitude.octets && cellule.signe);
+        curseur = ecrire_etape_en_cadre(curseur, cellule);
+    }
     sortie.avancer(static_cast<std::size_t>(curseur - debut));
 }
 

@@ -46,15 +46,15 @@ void itineraire_direct::garder_lot(const lot_etapes& lot) {
     for (; k < lot.nombre; ++k) {
         const std::size_t reste = lot.nombre - k;
         bool largeur_tranchee = largeur_ != 0 || sortie_.place() >= reste * taille_etape_max;
-        bool sous_la_limite =
-            std::int64_t{nb_etapes_} + static_cast<std::int64_t>(reste) <= table_etapes::nb_etapes_max;
+        bool sous_la_limite = std::int64_t{nb_etapes_} + static_cast<std::int64_t>(reste) <=
+                              table_etapes::nb_etapes_max;
         if (nb_etapes_ > 0 && largeur_tranchee && sous_la_limite) break;
         garder(lot.cellules[k], lot.octets_lus[k]);
     }
     if (k == lot.nombre) return;
     std::span<const Etape> reste(lot.cellules.data() + k, lot.nombre - k);
-    if constexpr (lot_etapes::chiffres_seuls)
-        ecrire_etapes_chiffrees_IGN(sortie_, reste);
+    if constexpr (lot_etapes::textes_en_cadre)
+        ecrire_etapes_en_cadre_IGN(sortie_, reste);
     else
         for (const Etape& cellule : reste) ecrire_etape_IGN(sortie_, cellule);
     nb_etapes_ += static_cast<std::int32_t>(lot.nombre - k);

@@ -17,9 +17,10 @@ struct lot_etapes {
     std::array<Etape, taille_max> cellules;
     std::array<std::uint64_t, taille_max> octets_lus;
     std::size_t nombre = 0;
-    // Every text of the lot is digits and a point, as the readings that fill lots make them:
-    // nothing in them to escape.
-    static constexpr bool chiffres_seuls = true;
+    // Every cell of a lot is as the fast readings that fill lots make it: both texts at their
+    // full widths (10 and 11 bytes), digits and a point only (nothing to escape), and a
+    // longitude sign.
+    static constexpr bool textes_en_cadre = true;
 
     bool plein() const { return nombre == taille_max; }
 };

@@ -269,38 +269,54 @@ bool lire_trace_rapide(std::string_view ligne, systeme_coordonnees systeme, Etap
            (systeme == systeme_coordonnees::degres && lire_une_trace(ligne, cellule));
 }
 
-std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
-                            systeme_coordonnees systeme, lot_etapes& lot) {
-    if (systeme == systeme_coordonnees::utm_ups) return 0;
-    const bool degres = systeme == systeme_coordonnees::degres;
+namespace {
+
+// The loop of lire_lot_rapide(), made once for degrees and once for the other systems.
+template <bool degres>
+std::size_t lire_lot(std::string_view octets, std::uint64_t avant, systeme_coordonnees systeme,
+                     lot_etapes& lot) {
     const char* const debut = octets.data();
     const char* const fin = debut + octets.size();
     const char* p = debut;
     ligne_simple ligne;
     std::size_t n = lot.nombre;  // kept out of memory through the loop
-    for (; n < lot_etapes::taille_max && p < fin && *p == 'T'; ++n) {
+    for (; n < lot_etapes::taille_max; ++n) {
         Etape& cellule = lot.cellules[n];
 #if defined(__SSE2__)
-        // The commonest line's first 28 bytes hold no line end: its end is looked for after
-        // them.
+        // The commonest line (its "T" checked with its pattern): its first 28 bytes hold no
+        // line end, which is looked for after them.
         if (degres && fin - p > 28 && lire_28(p, cellule)) {
             if (!trouver_ligne_simple(p + 28, fin, ligne)) break;
-            ligne.suivante += 28;
-        } else
-#endif
-        {
-            if (!trouver_ligne_simple(p, fin, ligne)) break;
-            std::string_view texte(p, std::min(ligne.taille, fichier_entree::longueur_gardee));
-            // As lire_trace_rapide() with the system, inlined.
-            if (!lire_trace_calculee_rapide(texte, systeme, cellule) &&
-                !(degres && lire_une_trace(texte, cellule)))
-                break;
+            p += ligne.suivante + 28;
+            lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);
+            continue;
         }
+#endif
+        if (p == fin || *p != 'T' || !trouver_ligne_simple(p, fin, ligne)) break;
+        std::string_view texte(p, std::min(ligne.taille, fichier_entree::longueur_gardee));
+        // As lire_trace_rapide() with the system, inlined.
+        if (!lire_trace_calculee_rapide(texte, systeme, cellule) &&
+            !(degres && lire_une_trace(texte, cellule)))
+            break;
         p += ligne.suivante;
         lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);
     }
     lot.nombre = n;
     return static_cast<std::size_t>(p - debut);
+}
+
+}  // namespace
+
+std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
+                            systeme_coordonnees systeme, lot_etapes& lot) {
+    switch (systeme) {
+        case systeme_coordonnees::degres:
+            return lire_lot<true>(octets, avant, systeme, lot);
+        case systeme_coordonnees::utm_ups:
+            return 0;
+        default:
+            return lire_lot<false>(octets, avant, systeme, lot);
+    }
 }
 
 }  // namespace trelvix
