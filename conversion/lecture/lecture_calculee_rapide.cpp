@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "lecture/motif_28.h"
 #include "lecture/nombres_pcx5.h"
 #include "lecture/octets_32.h"
 
@@ -261,6 +262,84 @@ template <bool colles, bool secondes>
 }
 #endif
 
+#if defined(__SSE2__)
+// The receivers' own lines of worked-out positions, both coordinates at their places behind
+// "T" and two blanks with their letters, a blank after them: degrees and minutes packed,
+// with seconds, and minutes apart. Their first 28 bytes are checked against the pattern at
+// once and every number's digits are at known places, so nothing is looked for.
+constexpr motif_28 motif_colles("T  ?0000.00000 ?00000.00000 ");
+constexpr motif_28 motif_secondes("T  ?000000.00 ?0000000.00 ??");
+constexpr motif_28 motif_a_part("T  ?00 00.0000 ?000 00.0000 ");
+
+// The value of the `nombre` digits (1 to 8) at `p`, 8 bytes being readable there.
+[[gnu::always_inline]] inline std::uint64_t chiffres_en(const char* texte, unsigned p,
+                                                        unsigned nombre) {
+    std::uint64_t octets;
+    std::memcpy(&octets, texte + p, 8);
+    return valeur_huit_chiffres(octets << (64 - 8 * nombre));
+}
+
+[[gnu::always_inline]] inline nombre_a_point nombre_en(const char* texte, unsigned p,
+                                                       unsigned entiers, unsigned decimales) {
+    nombre_a_point nombre;
+    nombre.nb_entiers = entiers;
+    nombre.entiers = chiffres_en(texte, p, entiers);
+    nombre.nb_decimales = decimales;
+    nombre.decimales = chiffres_en(texte, p + entiers + 1, decimales);
+    return nombre;
+}
+
+// The coordinate's letter at `p`: true when it is one of the two, `negative` for the second.
+[[gnu::always_inline]] inline bool lettre_en(const char* texte, unsigned p, char positive,
+                                             char negative, bool& negative_lue) {
+    negative_lue = texte[p] == negative;
+    return negative_lue || texte[p] == positive;
+}
+
+// The two coordinates of a line of these patterns in a system of packed numbers; the length
+// of the pattern (the longitude's blank included), or 0 when the line is not of it.
+template <bool secondes>
+[[gnu::always_inline]] inline std::size_t colles_du_motif(const char* texte, double& latitude,
+                                                          double& longitude) {
+    constexpr unsigned entiers = secondes ? 6 : 4, decimales = secondes ? 2 : 5;
+    constexpr unsigned lettre_longitude = 3 + entiers + decimales + 3;
+    const motif_28& motif = secondes ? motif_secondes : motif_colles;
+    bool sud = false, ouest = false;
+    if (!motif.tient(texte) || !lettre_en(texte, 3, 'N', 'S', sud) ||
+        !lettre_en(texte, lettre_longitude, 'E', 'W', ouest))
+        return 0;
+    if (!valeur_collee<secondes>(nombre_en(texte, 4, entiers, decimales), sud, latitude) ||
+        !valeur_collee<secondes>(nombre_en(texte, lettre_longitude + 1, entiers + 1, decimales),
+                                 ouest, longitude))
+        return 0;
+    return lettre_longitude + entiers + decimales + 4;
+}
+
+[[gnu::always_inline]] inline std::size_t a_part_du_motif(const char* texte, double& latitude,
+                                                          double& longitude) {
+    bool sud = false, ouest = false;
+    if (!motif_a_part.tient(texte) || !lettre_en(texte, 3, 'N', 'S', sud) ||
+        !lettre_en(texte, 15, 'E', 'W', ouest))
+        return 0;
+    if (!valeur_a_part(chiffres_en(texte, 4, 2), nombre_en(texte, 7, 2, 4), sud, latitude) ||
+        !valeur_a_part(chiffres_en(texte, 16, 3), nombre_en(texte, 20, 2, 4), ouest, longitude))
+        return 0;
+    return 28;
+}
+#endif
+
+// The cell of a position worked out, within the globe, as the exact rules write it.
+[[gnu::always_inline]] inline bool placer(double latitude, double longitude, Etape& cellule) {
+    if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180)) return false;
+    cellule.signe_latitude = latitude < 0 ? '-' : 0;
+    ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);
+    cellule.latitude.longueur = sizeof cellule.latitude.octets;
+    cellule.signe = longitude < 0 ? '-' : '+';
+    ecrire_sept_decimales_en_cadre(std::fabs(longitude), cellule.longitude.octets);
+    cellule.longitude.longueur = sizeof cellule.longitude.octets;
+    return true;
+}
+
 // The two coordinates of a line in one system: packed ones only when `colles`. Made once for
 // each system, so that every division has a constant divisor.
 template <bool colles, bool secondes>
@@ -278,9 +357,35 @@ bool lire_coordonnees(std::string_view ligne, double& latitude, double& longitud
 
 }  // namespace
 
+std::size_t lire_motif_calcule(const char* texte, systeme_coordonnees systeme, Etape& cellule) {
+#if defined(__SSE2__)
+    if constexpr (std::endian::native == std::endian::little) {
+        double latitude = 0, longitude = 0;
+        std::size_t longueur = 0;
+        switch (systeme) {
+            case systeme_coordonnees::degres:
+                longueur = a_part_du_motif(texte, latitude, longitude);
+                break;
+            case systeme_coordonnees::degres_minutes:
+                longueur = colles_du_motif<false>(texte, latitude, longitude);
+                break;
+            case systeme_coordonnees::degres_minutes_secondes:
+                longueur = colles_du_motif<true>(texte, latitude, longitude);
+                break;
+            case systeme_coordonnees::utm_ups:
+                break;
+        }
+        if (longueur && placer(latitude, longitude, cellule)) return longueur;
+    }
+#endif
+    (void)texte, (void)systeme, (void)cellule;
+    return 0;
+}
+
 bool lire_trace_calculee_rapide(std::string_view ligne, systeme_coordonnees systeme,
                                 Etape& cellule) {
     if (ligne.empty() || ligne[0] != 'T') return false;
+    if (ligne.size() >= 32 && lire_motif_calcule(ligne.data(), systeme, cellule)) return true;
     double latitude = 0, longitude = 0;
     bool lue = false;
     switch (systeme) {
@@ -296,15 +401,7 @@ bool lire_trace_calculee_rapide(std::string_view ligne, systeme_coordonnees syst
         case systeme_coordonnees::utm_ups:
             break;
     }
-    if (!lue) return false;
-    if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180)) return false;
-    cellule.signe_latitude = latitude < 0 ? '-' : 0;
-    ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);
-    cellule.latitude.longueur = sizeof cellule.latitude.octets;
-    cellule.signe = longitude < 0 ? '-' : '+';
-    ecrire_sept_decimales_en_cadre(std::fabs(longitude), cellule.longitude.octets);
-    cellule.longitude.longueur = sizeof cellule.longitude.octets;
-    return true;
+    return lue && placer(latitude, longitude, cellule);
 }
 
 }  // namespace trelvix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "ecriture/etape.h"
@@ -21,5 +22,12 @@ namespace trelvix {
 // read it.
 bool lire_trace_calculee_rapide(std::string_view ligne, systeme_coordonnees systeme,
                                 Etape& cellule);
+
+// The receivers' own lines of those layouts, each number at its place behind "T" and two
+// blanks ("T  N3003.73100 W09136.62100 ", "T  N300343.86 W0913637.26 ", "T  N53 34.3182
+// E010 14.6460 "), read by their pattern from 32 bytes at `texte` that need not all be the
+// line's: the length of the pattern, whose bytes hold no line end, once `cellule` is filled
+// as lire_trace_calculee_rapide() fills it; 0, `cellule` untouched, for any other line.
+std::size_t lire_motif_calcule(const char* texte, systeme_coordonnees systeme, Etape& cellule);
 
 }  // namespace trelvix

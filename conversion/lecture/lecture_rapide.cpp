@@ -9,6 +9,7 @@
 #include "fichiers/fichier_entree.h"
 #include "fichiers/fin_de_ligne.h"
 #include "lecture/lecture_calculee_rapide.h"
+#include "lecture/motif_28.h"
 #include "lecture/nombres_pcx5.h"
 #include "lecture/octets_32.h"
 
@@ -157,27 +158,11 @@ verdict lire_32(std::string_view ligne, Etape& cellule) {
 }
 // The commonest line of all, "T  N45.1234567 E006.1234567 ..." or "T  +47.8563380
 // +008.0283022 ...": "T", two blanks, both numbers at their places with a letter or a sign
-// each, a blank after them. Its first 28 bytes are checked against that pattern in two
-// 16-byte loads (bytes 0 to 15, then 12 to 27), every byte at once: less its pattern's base
-// (the fixed byte itself, or "0" where a digit stands), it must be at most its pattern's
-// bound (0, or 9), as unsigned bytes; the marks are told apart afterwards. A line of this
+// each, a blank after them: its first 28 bytes are checked against that pattern at once, the
+// marks told apart afterwards. A line of this
 // pattern is one lire_32() reads (debut 3, no other blank), and it is read the same; false
 // for any other line, `cellule` untouched. `texte` has 28 bytes.
-constexpr char modele_28[] = "T  ?00.0000000 ?000.0000000 ";
-
-struct motif_28 {
-    std::array<unsigned char, 28> base{};
-    std::array<unsigned char, 28> borne{};
-};
-constexpr motif_28 motif = [] {
-    motif_28 m;
-    for (std::size_t j = 0; j < 28; ++j) {
-        char c = modele_28[j];
-        m.base[j] = static_cast<unsigned char>(c == '?' ? 0 : c);
-        m.borne[j] = c == '?' ? 0xFF : c == '0' ? 9 : 0;
-    }
-    return m;
-}();
+constexpr motif_28 motif_degres("T  ?00.0000000 ?000.0000000 ");
 
 // What a byte is as the mark of the pattern's latitude, or of its longitude: a letter of
 // that coordinate or a sign (both marks must be of the same kind), and in the high byte the
@@ -217,15 +202,7 @@ constexpr std::array<std::uint16_t, 256> marques_longitude = marques('E', 'W', '
 }
 
 [[gnu::always_inline]] inline bool lire_28(const char* texte, Etape& cellule) {
-    auto conforme = [texte](std::size_t debut) {
-        auto charger = [](const void* octets) {
-            return _mm_loadu_si128(static_cast<const __m128i*>(octets));
-        };
-        __m128i ecart = _mm_sub_epi8(charger(texte + debut), charger(motif.base.data() + debut));
-        __m128i borne = charger(motif.borne.data() + debut);
-        return _mm_cmpeq_epi8(_mm_min_epu8(ecart, borne), ecart);
-    };
-    if (masque_32(conforme(0), conforme(12)) != 0xFFFFFFFF) return false;
+    if (!motif_degres.tient(texte)) return false;
     const unsigned lat = marques_latitude[static_cast<unsigned char>(texte[3])];
     const unsigned lon = marques_longitude[static_cast<unsigned char>(texte[15])];
     if (!(lat & lon & (lettre | signe))) return false;
@@ -290,6 +267,15 @@ std::size_t lire_lot(std::string_view octets, std::uint64_t avant, systeme_coord
             p += ligne.suivante + 28;
             lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);
             continue;
+        }
+        // The receivers' lines of worked-out positions, the same way.
+        if (fin - p >= 32) {
+            if (std::size_t motif = lire_motif_calcule(p, systeme, cellule)) {
+                if (!trouver_ligne_simple(p + motif, fin, ligne)) break;
+                p += ligne.suivante + motif;
+                lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);
+                continue;
+            }
         }
 #endif
         if (p == fin || *p != 'T' || !trouver_ligne_simple(p, fin, ligne)) break;
