@@ -271,22 +271,26 @@ constexpr motif_28 motif_colles("T  ?0000.00000 ?00000.00000 ");
 constexpr motif_28 motif_secondes("T  ?000000.00 ?0000000.00 ??");
 constexpr motif_28 motif_a_part("T  ?00 00.0000 ?000 00.0000 ");
 
-// The value of the `nombre` digits (1 to 8) at `p`, 8 bytes being readable there.
-[[gnu::always_inline]] inline std::uint64_t chiffres_en(const char* texte, unsigned p,
-                                                        unsigned nombre) {
-    std::uint64_t octets;
-    std::memcpy(&octets, texte + p, 8);
-    return valeur_huit_chiffres(octets << (64 - 8 * nombre));
+// The `chiffres` digits (1 to 3) at `p` as a number.
+template <unsigned chiffres>
+[[gnu::always_inline]] inline std::int32_t petit_nombre_en(const char* texte, unsigned p) {
+    std::int32_t valeur = 0;
+    for (unsigned k = 0; k < chiffres; ++k) valeur = valeur * 10 + (texte[p + k] - '0');
+    return valeur;
 }
 
-[[gnu::always_inline]] inline nombre_a_point nombre_en(const char* texte, unsigned p,
-                                                       unsigned entiers, unsigned decimales) {
-    nombre_a_point nombre;
-    nombre.nb_entiers = entiers;
-    nombre.entiers = chiffres_en(texte, p, entiers);
-    nombre.nb_decimales = decimales;
-    nombre.decimales = chiffres_en(texte, p + entiers + 1, decimales);
-    return nombre;
+// The digits around the point at `p + avant` (`avant` digits, the point, `apres` digits, 8
+// bytes readable from `p`) as one number, the point taken out of the loaded bytes: the
+// minutes' or seconds' text as the exact rules read it, its digits over their power of ten.
+template <unsigned avant, unsigned apres>
+[[gnu::always_inline]] inline std::int64_t chiffres_autour_du_point(const char* texte, unsigned p) {
+    static_assert(avant >= 1 && avant + 1 + apres <= 8);
+    std::uint64_t octets;
+    std::memcpy(&octets, texte + p, 8);
+    constexpr std::uint64_t masque_avant = (std::uint64_t{1} << 8 * avant) - 1;
+    constexpr std::uint64_t masque_apres = ((std::uint64_t{1} << 8 * apres) - 1) << 8 * avant;
+    std::uint64_t chiffres = (octets & masque_avant) | (octets >> 8 & masque_apres);
+    return valeur_huit_chiffres(chiffres << (64 - 8 * (avant + apres)));
 }
 
 // The coordinate's letter at `p`: true when it is one of the two, `negative` for the second.
@@ -296,23 +300,72 @@ constexpr motif_28 motif_a_part("T  ?00 00.0000 ?000 00.0000 ");
     return negative_lue || texte[p] == positive;
 }
 
+// Each value below is worked out by the same operations, in the same order, as the exact
+// rules (and valeur_collee(), valeur_a_part()): the same doubles to the last bit.
+
+// "DDMM.MMMMM" with its letter at `lettre` (2 or 3 digits of degrees).
+template <unsigned degres>
+[[gnu::always_inline]] inline bool minutes_collees(const char* texte, unsigned lettre,
+                                                   bool negative, double& valeur) {
+    constexpr double puissance = 1e5;
+    double queue =
+        static_cast<double>(chiffres_autour_du_point<2, 5>(texte, lettre + 1 + degres)) / puissance;
+    if (queue >= 60) return false;
+    valeur = static_cast<double>(petit_nombre_en<degres>(texte, lettre + 1)) + queue / 60;
+    if (negative) valeur = -valeur;
+    return true;
+}
+
+// "DDMMSS.SS" with its letter at `lettre`.
+template <unsigned degres>
+[[gnu::always_inline]] inline bool secondes_collees(const char* texte, unsigned lettre,
+                                                    bool negative, double& valeur) {
+    constexpr double puissance = 1e2;
+    double queue =
+        static_cast<double>(chiffres_autour_du_point<2, 2>(texte, lettre + 3 + degres)) / puissance;
+    auto minutes = static_cast<double>(petit_nombre_en<2>(texte, lettre + 1 + degres));
+    if (queue >= 60 || minutes >= 60) return false;
+    valeur = static_cast<double>(petit_nombre_en<degres>(texte, lettre + 1)) + minutes / 60 +
+             queue / 3600;
+    if (negative) valeur = -valeur;
+    return true;
+}
+
+// "DD MM.MMMM" with its letter at `lettre`.
+template <unsigned degres>
+[[gnu::always_inline]] inline bool minutes_a_part(const char* texte, unsigned lettre, bool negative,
+                                                  double& valeur) {
+    constexpr double puissance = 1e4;
+    double queue =
+        static_cast<double>(chiffres_autour_du_point<2, 4>(texte, lettre + 2 + degres)) / puissance;
+    if (queue >= 60) return false;
+    valeur = static_cast<double>(petit_nombre_en<degres>(texte, lettre + 1)) + queue / 60;
+    if (negative) valeur = -valeur;
+    return true;
+}
+
 // The two coordinates of a line of these patterns in a system of packed numbers; the length
 // of the pattern (the longitude's blank included), or 0 when the line is not of it.
 template <bool secondes>
 [[gnu::always_inline]] inline std::size_t colles_du_motif(const char* texte, double& latitude,
                                                           double& longitude) {
-    constexpr unsigned entiers = secondes ? 6 : 4, decimales = secondes ? 2 : 5;
-    constexpr unsigned lettre_longitude = 3 + entiers + decimales + 3;
+    constexpr unsigned lettre_longitude = secondes ? 14 : 15;
     const motif_28& motif = secondes ? motif_secondes : motif_colles;
     bool sud = false, ouest = false;
     if (!motif.tient(texte) || !lettre_en(texte, 3, 'N', 'S', sud) ||
         !lettre_en(texte, lettre_longitude, 'E', 'W', ouest))
         return 0;
-    if (!valeur_collee<secondes>(nombre_en(texte, 4, entiers, decimales), sud, latitude) ||
-        !valeur_collee<secondes>(nombre_en(texte, lettre_longitude + 1, entiers + 1, decimales),
-                                 ouest, longitude))
-        return 0;
-    return lettre_longitude + entiers + decimales + 4;
+    if constexpr (secondes) {
+        if (!secondes_collees<2>(texte, 3, sud, latitude) ||
+            !secondes_collees<3>(texte, lettre_longitude, ouest, longitude))
+            return 0;
+        return 26;
+    } else {
+        if (!minutes_collees<2>(texte, 3, sud, latitude) ||
+            !minutes_collees<3>(texte, lettre_longitude, ouest, longitude))
+            return 0;
+        return 28;
+    }
 }
 
 [[gnu::always_inline]] inline std::size_t a_part_du_motif(const char* texte, double& latitude,
@@ -321,8 +374,8 @@ template <bool secondes>
     if (!motif_a_part.tient(texte) || !lettre_en(texte, 3, 'N', 'S', sud) ||
         !lettre_en(texte, 15, 'E', 'W', ouest))
         return 0;
-    if (!valeur_a_part(chiffres_en(texte, 4, 2), nombre_en(texte, 7, 2, 4), sud, latitude) ||
-        !valeur_a_part(chiffres_en(texte, 16, 3), nombre_en(texte, 20, 2, 4), ouest, longitude))
+    if (!minutes_a_part<2>(texte, 3, sud, latitude) ||
+        !minutes_a_part<3>(texte, 15, ouest, longitude))
         return 0;
     return 28;
 }
