@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "lecture/motif_28.h"
+#include "lecture/motifs_calcules.h"
 #include "lecture/nombres_pcx5.h"
 #include "lecture/octets_32.h"
 
@@ -262,137 +262,6 @@ template <bool colles, bool secondes>
 }
 #endif
 
-#if defined(__SSE2__)
-// The receivers' own lines of worked-out positions, both coordinates at their places behind
-// "T" and two blanks with their letters, a blank after them: degrees and minutes packed,
-// with seconds, and minutes apart. Their first 28 bytes are checked against the pattern at
-// once and every number's digits are at known places, so nothing is looked for.
-constexpr motif_28 motif_colles("T  ?0000.00000 ?00000.00000 ");
-constexpr motif_28 motif_secondes("T  ?000000.00 ?0000000.00 ??");
-constexpr motif_28 motif_a_part("T  ?00 00.0000 ?000 00.0000 ");
-
-// The `chiffres` digits (1 to 3) at `p` as a number.
-template <unsigned chiffres>
-[[gnu::always_inline]] inline std::int32_t petit_nombre_en(const char* texte, unsigned p) {
-    std::int32_t valeur = 0;
-    for (unsigned k = 0; k < chiffres; ++k) valeur = valeur * 10 + (texte[p + k] - '0');
-    return valeur;
-}
-
-// The digits around the point at `p + avant` (`avant` digits, the point, `apres` digits, 8
-// bytes readable from `p`) as one number, the point taken out of the loaded bytes: the
-// minutes' or seconds' text as the exact rules read it, its digits over their power of ten.
-template <unsigned avant, unsigned apres>
-[[gnu::always_inline]] inline std::int64_t chiffres_autour_du_point(const char* texte, unsigned p) {
-    static_assert(avant >= 1 && avant + 1 + apres <= 8);
-    std::uint64_t octets;
-    std::memcpy(&octets, texte + p, 8);
-    constexpr std::uint64_t masque_avant = (std::uint64_t{1} << 8 * avant) - 1;
-    constexpr std::uint64_t masque_apres = ((std::uint64_t{1} << 8 * apres) - 1) << 8 * avant;
-    std::uint64_t chiffres = (octets & masque_avant) | (octets >> 8 & masque_apres);
-    return valeur_huit_chiffres(chiffres << (64 - 8 * (avant + apres)));
-}
-
-// The coordinate's letter at `p`: true when it is one of the two, `negative` for the second.
-[[gnu::always_inline]] inline bool lettre_en(const char* texte, unsigned p, char positive,
-                                             char negative, bool& negative_lue) {
-    negative_lue = texte[p] == negative;
-    return negative_lue || texte[p] == positive;
-}
-
-// Each value below is worked out by the same operations, in the same order, as the exact
-// rules (and valeur_collee(), valeur_a_part()): the same doubles to the last bit.
-
-// "DDMM.MMMMM" with its letter at `lettre` (2 or 3 digits of degrees).
-template <unsigned degres>
-[[gnu::always_inline]] inline bool minutes_collees(const char* texte, unsigned lettre,
-                                                   bool negative, double& valeur) {
-    constexpr double puissance = 1e5;
-    double queue =
-        static_cast<double>(chiffres_autour_du_point<2, 5>(texte, lettre + 1 + degres)) / puissance;
-    if (queue >= 60) return false;
-    valeur = static_cast<double>(petit_nombre_en<degres>(texte, lettre + 1)) + queue / 60;
-    if (negative) valeur = -valeur;
-    return true;
-}
-
-// "DDMMSS.SS" with its letter at `lettre`.
-template <unsigned degres>
-[[gnu::always_inline]] inline bool secondes_collees(const char* texte, unsigned lettre,
-                                                    bool negative, double& valeur) {
-    constexpr double puissance = 1e2;
-    double queue =
-        static_cast<double>(chiffres_autour_du_point<2, 2>(texte, lettre + 3 + degres)) / puissance;
-    auto minutes = static_cast<double>(petit_nombre_en<2>(texte, lettre + 1 + degres));
-    if (queue >= 60 || minutes >= 60) return false;
-    valeur = static_cast<double>(petit_nombre_en<degres>(texte, lettre + 1)) + minutes / 60 +
-             queue / 3600;
-    if (negative) valeur = -valeur;
-    return true;
-}
-
-// "DD MM.MMMM" with its letter at `lettre`.
-template <unsigned degres>
-[[gnu::always_inline]] inline bool minutes_a_part(const char* texte, unsigned lettre, bool negative,
-                                                  double& valeur) {
-    constexpr double puissance = 1e4;
-    double queue =
-        static_cast<double>(chiffres_autour_du_point<2, 4>(texte, lettre + 2 + degres)) / puissance;
-    if (queue >= 60) return false;
-    valeur = static_cast<double>(petit_nombre_en<degres>(texte, lettre + 1)) + queue / 60;
-    if (negative) valeur = -valeur;
-    return true;
-}
-
-// The two coordinates of a line of these patterns in a system of packed numbers; the length
-// of the pattern (the longitude's blank included), or 0 when the line is not of it.
-template <bool secondes>
-[[gnu::always_inline]] inline std::size_t colles_du_motif(const char* texte, double& latitude,
-                                                          double& longitude) {
-    constexpr unsigned lettre_longitude = secondes ? 14 : 15;
-    const motif_28& motif = secondes ? motif_secondes : motif_colles;
-    bool sud = false, ouest = false;
-    if (!motif.tient(texte) || !lettre_en(texte, 3, 'N', 'S', sud) ||
-        !lettre_en(texte, lettre_longitude, 'E', 'W', ouest))
-        return 0;
-    if constexpr (secondes) {
-        if (!secondes_collees<2>(texte, 3, sud, latitude) ||
-            !secondes_collees<3>(texte, lettre_longitude, ouest, longitude))
-            return 0;
-        return 26;
-    } else {
-        if (!minutes_collees<2>(texte, 3, sud, latitude) ||
-            !minutes_collees<3>(texte, lettre_longitude, ouest, longitude))
-            return 0;
-        return 28;
-    }
-}
-
-[[gnu::always_inline]] inline std::size_t a_part_du_motif(const char* texte, double& latitude,
-                                                          double& longitude) {
-    bool sud = false, ouest = false;
-    if (!motif_a_part.tient(texte) || !lettre_en(texte, 3, 'N', 'S', sud) ||
-        !lettre_en(texte, 15, 'E', 'W', ouest))
-        return 0;
-    if (!minutes_a_part<2>(texte, 3, sud, latitude) ||
-        !minutes_a_part<3>(texte, 15, ouest, longitude))
-        return 0;
-    return 28;
-}
-#endif
-
-// The cell of a position worked out, within the globe, as the exact rules write it.
-[[gnu::always_inline]] inline bool placer(double latitude, double longitude, Etape& cellule) {
-    if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180)) return false;
-    cellule.signe_latitude = latitude < 0 ? '-' : 0;
-    ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);
-    cellule.latitude.longueur = sizeof cellule.latitude.octets;
-    cellule.signe = longitude < 0 ? '-' : '+';
-    ecrire_sept_decimales_en_cadre(std::fabs(longitude), cellule.longitude.octets);
-    cellule.longitude.longueur = sizeof cellule.longitude.octets;
-    return true;
-}
-
 // The two coordinates of a line in one system: packed ones only when `colles`. Made once for
 // each system, so that every division has a constant divisor.
 template <bool colles, bool secondes>
@@ -411,27 +280,17 @@ bool lire_coordonnees(std::string_view ligne, double& latitude, double& longitud
 }  // namespace
 
 std::size_t lire_motif_calcule(const char* texte, systeme_coordonnees systeme, Etape& cellule) {
-#if defined(__SSE2__)
-    if constexpr (std::endian::native == std::endian::little) {
-        double latitude = 0, longitude = 0;
-        std::size_t longueur = 0;
-        switch (systeme) {
-            case systeme_coordonnees::degres:
-                longueur = a_part_du_motif(texte, latitude, longitude);
-                break;
-            case systeme_coordonnees::degres_minutes:
-                longueur = colles_du_motif<false>(texte, latitude, longitude);
-                break;
-            case systeme_coordonnees::degres_minutes_secondes:
-                longueur = colles_du_motif<true>(texte, latitude, longitude);
-                break;
-            case systeme_coordonnees::utm_ups:
-                break;
-        }
-        if (longueur && placer(latitude, longitude, cellule)) return longueur;
+    switch (systeme) {
+        case systeme_coordonnees::degres:
+            return motifs_calcules::lire<systeme_coordonnees::degres>(texte, cellule);
+        case systeme_coordonnees::degres_minutes:
+            return motifs_calcules::lire<systeme_coordonnees::degres_minutes>(texte, cellule);
+        case systeme_coordonnees::degres_minutes_secondes:
+            return motifs_calcules::lire<systeme_coordonnees::degres_minutes_secondes>(texte,
+                                                                                       cellule);
+        case systeme_coordonnees::utm_ups:
+            break;
     }
-#endif
-    (void)texte, (void)systeme, (void)cellule;
     return 0;
 }
 
@@ -454,7 +313,7 @@ bool lire_trace_calculee_rapide(std::string_view ligne, systeme_coordonnees syst
         case systeme_coordonnees::utm_ups:
             break;
     }
-    return lue && placer(latitude, longitude, cellule);
+    return lue && motifs_calcules::ecrire_position(latitude, longitude, cellule);
 }
 
 }  // namespace trelvix

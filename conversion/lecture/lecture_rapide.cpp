@@ -10,6 +10,7 @@
 #include "fichiers/fin_de_ligne.h"
 #include "lecture/lecture_calculee_rapide.h"
 #include "lecture/motif_28.h"
+#include "lecture/motifs_calcules.h"
 #include "lecture/nombres_pcx5.h"
 #include "lecture/octets_32.h"
 
@@ -248,10 +249,10 @@ bool lire_trace_rapide(std::string_view ligne, systeme_coordonnees systeme, Etap
 
 namespace {
 
-// The loop of lire_lot_rapide(), made once for degrees and once for the other systems.
-template <bool degres>
-std::size_t lire_lot(std::string_view octets, std::uint64_t avant, systeme_coordonnees systeme,
-                     lot_etapes& lot) {
+// The loop of lire_lot_rapide(), made once for each system its readings serve.
+template <systeme_coordonnees systeme>
+std::size_t lire_lot(std::string_view octets, std::uint64_t avant, lot_etapes& lot) {
+    constexpr bool degres = systeme == systeme_coordonnees::degres;
     const char* const debut = octets.data();
     const char* const fin = debut + octets.size();
     const char* p = debut;
@@ -270,7 +271,7 @@ std::size_t lire_lot(std::string_view octets, std::uint64_t avant, systeme_coord
         }
         // The receivers' lines of worked-out positions, the same way.
         if (fin - p >= 32) {
-            if (std::size_t motif = lire_motif_calcule(p, systeme, cellule)) {
+            if (std::size_t motif = motifs_calcules::lire<systeme>(p, cellule)) {
                 if (!trouver_ligne_simple(p + motif, fin, ligne)) break;
                 p += ligne.suivante + motif;
                 lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);
@@ -297,12 +298,15 @@ std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
                             systeme_coordonnees systeme, lot_etapes& lot) {
     switch (systeme) {
         case systeme_coordonnees::degres:
-            return lire_lot<true>(octets, avant, systeme, lot);
+            return lire_lot<systeme_coordonnees::degres>(octets, avant, lot);
+        case systeme_coordonnees::degres_minutes:
+            return lire_lot<systeme_coordonnees::degres_minutes>(octets, avant, lot);
+        case systeme_coordonnees::degres_minutes_secondes:
+            return lire_lot<systeme_coordonnees::degres_minutes_secondes>(octets, avant, lot);
         case systeme_coordonnees::utm_ups:
-            return 0;
-        default:
-            return lire_lot<false>(octets, avant, systeme, lot);
+            break;
     }
+    return 0;
 }
 
 }  // namespace trelvix
