@@ -69,13 +69,21 @@ template <unsigned avant, unsigned apres>
 // Each value below is worked out by the same operations, in the same order, as the exact
 // rules (and valeur_collee(), valeur_a_part()): the same doubles to the last bit.
 
-// "DDMM.MMMMM" with its letter at `lettre` (2 or 3 digits of degrees).
-template <unsigned degres>
-[[gnu::always_inline]] inline bool minutes_collees(const char* texte, unsigned lettre,
-                                                   bool negative, double& valeur) {
-    constexpr double puissance = 1e5;
-    double queue =
-        static_cast<double>(chiffres_autour_du_point<2, 5>(texte, lettre + 1 + degres)) / puissance;
+// 10^n, exact as a double for the few decimals these patterns have.
+constexpr double puissance_de_dix(unsigned n) {
+    double valeur = 1;
+    for (unsigned k = 0; k < n; ++k) valeur *= 10;
+    return valeur;
+}
+
+// Degrees and minutes, "DDMM.MMMMM" packed or "DD MM.MMMM" apart (`blancs` between them),
+// with the coordinate's letter at `lettre`.
+template <unsigned degres, unsigned blancs, unsigned decimales>
+[[gnu::always_inline]] inline bool degres_minutes_en(const char* texte, unsigned lettre,
+                                                     bool negative, double& valeur) {
+    const unsigned minutes = lettre + 1 + degres + blancs;
+    double queue = static_cast<double>(chiffres_autour_du_point<2, decimales>(texte, minutes)) /
+                   puissance_de_dix(decimales);
     if (queue >= 60) return false;
     valeur = static_cast<double>(petit_nombre_en<degres>(texte, lettre + 1)) + queue / 60;
     if (negative) valeur = -valeur;
@@ -86,26 +94,12 @@ template <unsigned degres>
 template <unsigned degres>
 [[gnu::always_inline]] inline bool secondes_collees(const char* texte, unsigned lettre,
                                                     bool negative, double& valeur) {
-    constexpr double puissance = 1e2;
-    double queue =
-        static_cast<double>(chiffres_autour_du_point<2, 2>(texte, lettre + 3 + degres)) / puissance;
+    double queue = static_cast<double>(chiffres_autour_du_point<2, 2>(texte, lettre + 3 + degres)) /
+                   puissance_de_dix(2);
     auto minutes = static_cast<double>(petit_nombre_en<2>(texte, lettre + 1 + degres));
     if (queue >= 60 || minutes >= 60) return false;
     valeur = static_cast<double>(petit_nombre_en<degres>(texte, lettre + 1)) + minutes / 60 +
              queue / 3600;
-    if (negative) valeur = -valeur;
-    return true;
-}
-
-// "DD MM.MMMM" with its letter at `lettre`.
-template <unsigned degres>
-[[gnu::always_inline]] inline bool minutes_a_part(const char* texte, unsigned lettre, bool negative,
-                                                  double& valeur) {
-    constexpr double puissance = 1e4;
-    double queue =
-        static_cast<double>(chiffres_autour_du_point<2, 4>(texte, lettre + 2 + degres)) / puissance;
-    if (queue >= 60) return false;
-    valeur = static_cast<double>(petit_nombre_en<degres>(texte, lettre + 1)) + queue / 60;
     if (negative) valeur = -valeur;
     return true;
 }
@@ -127,8 +121,8 @@ template <bool secondes>
             return 0;
         return 26;
     } else {
-        if (!minutes_collees<2>(texte, 3, sud, latitude) ||
-            !minutes_collees<3>(texte, lettre_longitude, ouest, longitude))
+        if (!degres_minutes_en<2, 0, 5>(texte, 3, sud, latitude) ||
+            !degres_minutes_en<3, 0, 5>(texte, lettre_longitude, ouest, longitude))
             return 0;
         return 28;
     }
@@ -140,8 +134,8 @@ template <bool secondes>
     if (!motif_a_part.tient(texte) || !lettre_en(texte, 3, 'N', 'S', sud) ||
         !lettre_en(texte, 15, 'E', 'W', ouest))
         return 0;
-    if (!minutes_a_part<2>(texte, 3, sud, latitude) ||
-        !minutes_a_part<3>(texte, 15, ouest, longitude))
+    if (!degres_minutes_en<2, 1, 4>(texte, 3, sud, latitude) ||
+        !degres_minutes_en<3, 1, 4>(texte, 15, ouest, longitude))
         return 0;
     return 28;
 }
