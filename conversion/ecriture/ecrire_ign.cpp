@@ -129,8 +129,9 @@ bool sans_remplacement(const Etape& cellule) {
 // The fixed pieces and the whole of each text's array are copied at known lengths (the
 // bytes past a text are written over by the next piece), the end moving by the true
 // lengths; escaping is needed only for a cell whose texts hold a byte to replace.
-[[gnu::always_inline]] inline char* ecrire_etape_sans_remplacement(char* curseur,
-                                                                   const Etape& cellule) {
+char* ecrire_etape(char* curseur, const Etape& cellule) {
+    if (!sans_remplacement(cellule)) [[unlikely]]
+        return ecrire_etape_echappee(curseur, cellule);
     std::memcpy(curseur, debut_etape.data(), debut_etape.size());
     curseur = copier_signe(curseur + debut_etape.size(), cellule.signe_latitude);
     std::memcpy(curseur, cellule.latitude.octets, sizeof cellule.latitude.octets);
@@ -156,12 +157,6 @@ bool sans_remplacement(const Etape& cellule) {
     curseur += 2 + sizeof cellule.longitude.octets;
     std::memcpy(curseur, fin_etape.data(), fin_etape.size());
     return curseur + fin_etape.size();
-}
-
-char* ecrire_etape(char* curseur, const Etape& cellule) {
-    if (!sans_remplacement(cellule)) [[unlikely]]
-        return ecrire_etape_echappee(curseur, cellule);
-    return ecrire_etape_sans_remplacement(curseur, cellule);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ inline constexpr std::size_t taille_etape_max = 150;
 void ecrire_debut_IGN(fichier_sortie& sortie, std::string_view nb_etapes);
 void ecrire_etape_IGN(fichier_sortie& sortie, const Etape& cellule);
 // Steps one after the other, as ecrire_etape_IGN() writes each, when their cells are as a lot's
-// (lot_etapes::textes_en_cadre): nothing to escape or to test, every length known.
+// (lot_etapes.h): nothing to escape or to test, every length known.
 void ecrire_etapes_en_cadre_IGN(fichier_sortie& sortie, std::span<const Etape> cellules);
 void ecrire_fin_IGN(fichier_sortie& sortie);
 

@@ -52,11 +52,7 @@ void itineraire_direct::garder_lot(const lot_etapes& lot) {
         garder(lot.cellules[k], lot.octets_lus[k]);
     }
     if (k == lot.nombre) return;
-    std::span<const Etape> reste(lot.cellules.data() + k, lot.nombre - k);
-    if constexpr (lot_etapes::textes_en_cadre)
-        ecrire_etapes_en_cadre_IGN(sortie_, reste);
-    else
-        for (const Etape& cellule : reste) ecrire_etape_IGN(sortie_, cellule);
+    ecrire_etapes_en_cadre_IGN(sortie_, {lot.cellules.data() + k, lot.nombre - k});
     nb_etapes_ += static_cast<std::int32_t>(lot.nombre - k);
 }
 

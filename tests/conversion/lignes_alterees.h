@@ -11,8 +11,8 @@ namespace trelvix::essais {
 // each byte of `remplacants`, whole and then cut just after the byte replaced: near misses of
 // every kind for a reading by shape.
 template <class Essai>
-void pour_chaque_ligne_alteree(const std::vector<std::string>& lignes,
-                               std::string_view remplacants, Essai essayer) {
+void pour_chaque_ligne_alteree(const std::vector<std::string>& lignes, std::string_view remplacants,
+                               Essai essayer) {
     for (const std::string& base : lignes)
         for (std::size_t p = 0; p < base.size() && p < 40; ++p)
             for (char octet : remplacants) {

@@ -496,12 +496,11 @@ TEST(bilan_lecture, numeros_des_lignes_apres_les_lignes_lues_ensemble) {
         for (int k = 0; k < fois; ++k) texte += ligne;
         return texte;
     };
-    std::string contenu = "H  x\r\n" +
-                          repeter("T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n", 100) +
-                          "T  ?\r\n" + repeter("T  -47.8563380 +008.0283022 07-SEP-05\n", 70) +
-                          "T  ?\n" + "U  LAT LON DM\r\n" +
-                          repeter("T  N3003.73100 W09136.62100 25-MAY-02 17:06:21 1\r\n", 100) +
-                          "T  ?\r\n";
+    std::string contenu =
+        "H  x\r\n" + repeter("T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n", 100) +
+        "T  ?\r\n" + repeter("T  -47.8563380 +008.0283022 07-SEP-05\n", 70) + "T  ?\n" +
+        "U  LAT LON DM\r\n" + repeter("T  N3003.73100 W09136.62100 25-MAY-02 17:06:21 1\r\n", 100) +
+        "T  ?\r\n";
     bilan_lecture bilan;
     std::vector<std::string> etapes = etapes_lues(contenu, &bilan);
     EXPECT_EQ(etapes.size(), 273u);

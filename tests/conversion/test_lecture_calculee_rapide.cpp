@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "etapes_lues.h"
-#include "lignes_alterees.h"
 #include "lecture/lecture_calculee_rapide.h"
 #include "lecture/lecture_positions.h"
+#include "lignes_alterees.h"
 
 namespace trelvix {
 namespace {
@@ -151,8 +151,9 @@ TEST(lire_trace_calculee_rapide, donne_ce_que_donnent_les_regles_ou_renvoie_la_l
 TEST(lire_trace_calculee_rapide, lignes_alterees_octet_par_octet) {
     const std::string remplacants = "0569.  \tNSEW+-x\x80";
     bilan_comparaison bilan;
-    essais::pour_chaque_ligne_alteree(lignes_de_base, remplacants,
-                                      [&](const std::string& ligne) { comparer_dans_chaque_systeme(ligne, bilan); });
+    essais::pour_chaque_ligne_alteree(lignes_de_base, remplacants, [&](const std::string& ligne) {
+        comparer_dans_chaque_systeme(ligne, bilan);
+    });
     EXPECT_GE(bilan.rapides, 15000u);
     EXPECT_GE(bilan.renvoyees, 350000u);
 }

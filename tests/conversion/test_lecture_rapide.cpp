@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "etapes_lues.h"
-#include "lignes_alterees.h"
 #include "lecture/lecture_calculee_rapide.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/lecture_rapide.h"
+#include "lignes_alterees.h"
 
 namespace trelvix {
 namespace {
