@@ -19,7 +19,7 @@ struct identite_fichier {
 // touches files. Every failure is thrown at once as erreur_es with its number
 // (numeros_erreur.h). Tests put a double in its place to make any operation fail.
 //
-// An output that is a regular file is replaced whole or not at all: the route is written
+// An output that is a regular file is replaced whole or not at all: the itinéraire is written
 // to a new file beside it, which takes the output's place only in valider(). An output
 // closed before valider() is given up: the file at its path stays as it was and nothing of
 // the new one remains.
@@ -45,7 +45,7 @@ class operations_fichiers {
     // The size of an input that is a regular file, as it was when opened; nothing otherwise.
     virtual std::optional<std::uint64_t> taille_entree(poignee entree) = 0;
     // Whether the output is a new regular file that can be read back, written at any place
-    // and cut short (lire_a, ecrire_a, tronquer): the route is then written as it is read.
+    // and cut short (lire_a, ecrire_a, tronquer): the itinéraire is then written as it is read.
     virtual bool repositionnable(poignee sortie) = 0;
     // On a repositionable output: reads at most `taille` bytes from `position` (0 only past
     // the end), writes all `taille` bytes at `position`, or cuts the file to `taille` bytes.

@@ -16,7 +16,7 @@ namespace trelvix {
 namespace {
 
 // Opening the output again when what was opened left the path at once: another run putting
-// its route there. Past this many turns, the path is taken to be in use.
+// its itinéraire there. Past this many turns, the path is taken to be in use.
 constexpr int essais_d_ouverture = 20;
 
 struct stat infos_de(int fd) {
@@ -125,7 +125,7 @@ operations_fichiers::poignee operations_posix_impl::remplacer(remplacement_sorti
 // - not a regular file (a FIFO, a character device): written through this descriptor;
 // - a regular file: never written in place, neither emptied nor changed; a new file takes
 //   its place by rename, in the folder where the file opened lies, found from the descriptor;
-//   a file that left the path meanwhile (another run put its route there) is opened again;
+//   a file that left the path meanwhile (another run put its itinéraire there) is opened again;
 // - nothing: a new file gets the name; a link to nothing gets its target made empty by the
 //   kernel, then replaced like any file.
 operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::string& chemin,
@@ -215,7 +215,7 @@ std::optional<std::uint64_t> operations_posix_impl::taille_entree(poignee entree
     return static_cast<std::uint64_t>(ouverte->second.st_size);
 }
 
-// Only the new file that replaces a route is known to be regular, and opened for reading too.
+// Only the new file that replaces an itinéraire is known to be regular, and opened for reading too.
 bool operations_posix_impl::repositionnable(poignee sortie) {
     return remplacements_.contains(sortie);
 }

@@ -111,7 +111,7 @@ void remplacement_sortie::verifier_pas_l_entree() {
 
 void remplacement_sortie::creer_sans_nom() {
     // An unnamed file is named later through /proc, or else by root alone (AT_EMPTY_PATH):
-    // without either it could never take the route's place.
+    // without either it could never take the itinéraire's place.
     if (::geteuid() != 0 && ::access("/proc/self/fd", X_OK) != 0) return;
     int fd = ::openat(dossier_.fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd < 0 && !sans_fichier_sans_nom(errno)) echec_systeme(errno, chemin_);
@@ -137,7 +137,7 @@ void remplacement_sortie::creer_avec_nom() {
 
 void remplacement_sortie::donner_droits(const struct stat& existant) {
     // As far as the file system keeps owners and permissions: FAT, for one, keeps neither,
-    // and refuses to be told; the route is written all the same.
+    // and refuses to be told; the itinéraire is written all the same.
     if (::geteuid() == 0) (void)::fchown(fichier_.fd(), existant.st_uid, existant.st_gid);
     (void)::fchmod(fichier_.fd(), existant.st_mode & 07777);
 }
@@ -181,7 +181,7 @@ void remplacement_sortie::valider() {
 }
 
 // The rename reaches the device with the folder. A file system that cannot sync a folder
-// says so with EINVAL (some FUSE ones) or EROFS; any other failure is reported: the route
+// says so with EINVAL (some FUSE ones) or EROFS; any other failure is reported: the itinéraire
 // is in place, but may not survive a power cut.
 void remplacement_sortie::synchroniser_dossier() {
     if (!dossier_synchronisable_) return;

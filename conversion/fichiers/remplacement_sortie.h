@@ -7,7 +7,7 @@
 
 namespace trelvix {
 
-// A new route file written in the folder of the file it replaces, which takes that file's
+// A new itinéraire file written in the folder of the file it replaces, which takes that file's
 // place only once it is complete and on the device. Until then the file at the path stays
 // as it was; given up (closed or destroyed before valider()), the new file leaves nothing
 // behind.
@@ -16,7 +16,7 @@ namespace trelvix {
 // (".trelvix-XXXXXX") that a SIGINT, SIGTERM or SIGHUP also removes (nom_provisoire.h).
 class remplacement_sortie {
   public:
-    // Where the route goes: a folder, opened, and the name of the route in it.
+    // Where the itinéraire goes: a folder, opened, and the name of the itinéraire in it.
     struct emplacement {
         descripteur dossier;
         bool dossier_lisible = true;  // false: opened for paths only, not to be synced
@@ -69,7 +69,7 @@ class remplacement_sortie {
     ino_t numero_cree_ = 0;
 };
 
-// Opens the folder `dossier` to put a route in: for reading when it may be read (to sync it),
+// Opens the folder `dossier` to put an itinéraire in: for reading when it may be read (to sync it),
 // for paths only otherwise.
 remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
                                                     const std::string& chemin);

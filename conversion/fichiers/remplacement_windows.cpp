@@ -24,7 +24,7 @@ std::wstring nom_au_hasard(const std::wstring& dossier) {
     return nom + L".tmp";
 }
 
-// The full path of `chemin`, so that the route and the new file are named from the same
+// The full path of `chemin`, so that the itinéraire and the new file are named from the same
 // folder whatever happens to the current one (and Wine's ReplaceFileW takes no bare name).
 std::wstring chemin_complet(const std::wstring& chemin) {
     DWORD taille = ::GetFullPathNameW(chemin.c_str(), 0, nullptr, nullptr);

@@ -6,19 +6,19 @@
 
 namespace trelvix {
 
-// A new route file written in the folder of the file it replaces, which takes that file's
+// A new itinéraire file written in the folder of the file it replaces, which takes that file's
 // place only once it is complete and on the disk. Until then the file at the path stays as
 // it was; given up (closed or destroyed before valider()), the new file is deleted.
 //
-// The new file is ".trelvix-XXXXXXXXXXXX.tmp" beside the route, created with plain
+// The new file is ".trelvix-XXXXXXXXXXXX.tmp" beside the itinéraire, created with plain
 // attributes and shared with readers only, and marked to be deleted when its handle is
 // closed: a process stopped in any way (Ctrl-C, killed) leaves nothing. valider() flushes it
-// (FlushFileBuffers), takes the mark off and puts it in the route's place: ReplaceFileW over
-// an existing route, which keeps that route's attributes and security, or MoveFileExW
+// (FlushFileBuffers), takes the mark off and puts it in the itinéraire's place: ReplaceFileW over
+// an existing itinéraire, which keeps that itinéraire's attributes and security, or MoveFileExW
 // (MOVEFILE_WRITE_THROUGH) for a new one.
 class remplacement_windows {
   public:
-    // `chemin`: the route's path, as wide text; `existant`: whether a file is there now.
+    // `chemin`: the itinéraire's path, as wide text; `existant`: whether a file is there now.
     remplacement_windows(const std::wstring& chemin, bool existant);
     ~remplacement_windows();
     remplacement_windows(const remplacement_windows&) = delete;
@@ -36,7 +36,7 @@ class remplacement_windows {
     void abandonner();
 
     std::wstring chemin_;
-    std::wstring provisoire_;  // the new file's name, until it took the route's place
+    std::wstring provisoire_;  // the new file's name, until it took the itinéraire's place
     bool existant_;
     poignee_windows fichier_;
 };
