@@ -313,7 +313,7 @@ bool lire_trace_calculee_rapide(std::string_view ligne, systeme_coordonnees syst
         case systeme_coordonnees::utm_ups:
             break;
     }
-    return lue && motifs_calcules::ecrire_position(latitude, longitude, cellule);
+    return lue && ecrire_position_calculee(latitude, longitude, cellule);
 }
 
 }  // namespace trelvix

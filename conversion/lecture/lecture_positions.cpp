@@ -60,20 +60,6 @@ bool dans_le_globe(double latitude, double longitude) {
     return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180;
 }
 
-// `valeur` (at most 180) with 7 decimals, zeros in front up to `N` bytes.
-template <std::size_t N>
-void ecrire_nombre(double valeur, texte_court<N>& texte) {
-    ecrire_sept_decimales_en_cadre(valeur, texte.octets);
-    texte.longueur = N;
-}
-
-void ecrire_calculee(double latitude, double longitude, Etape& cellule) {
-    cellule.signe_latitude = latitude < 0 ? '-' : 0;
-    ecrire_nombre(std::fabs(latitude), cellule.latitude);
-    cellule.signe = longitude < 0 ? '-' : '+';
-    ecrire_nombre(std::fabs(longitude), cellule.longitude);
-}
-
 // Minutes of the layout with degrees and minutes apart: one or two digits, decimals.
 std::optional<double> minutes_a_part(std::string_view mot) {
     std::size_t point = mot.find('.');
@@ -407,17 +393,13 @@ bool lecture_positions::lire_grille(const champs_ligne& champs, Etape& cellule) 
     bool sud = polaire ? bande <= 'B' : bande < 'N';
     double latitude = 0, longitude = 0;
     if (!outils_geodesie().depuis_grille(zone, sud, *est, *nord, latitude, longitude)) return false;
-    if (!dans_le_globe(latitude, longitude)) return false;
-    ecrire_calculee(latitude, longitude, cellule);
-    return true;
+    return ecrire_position_calculee(latitude, longitude, cellule);
 }
 
 bool lecture_positions::placer(double latitude, double longitude, Etape& cellule) {
     if (!dans_le_globe(latitude, longitude)) return false;
     if (!datum_.est_wgs84() && !outils_geodesie().vers_wgs84(latitude, longitude)) return false;
-    if (!dans_le_globe(latitude, longitude)) return false;
-    ecrire_calculee(latitude, longitude, cellule);
-    return true;
+    return ecrire_position_calculee(latitude, longitude, cellule);
 }
 
 }  // namespace trelvix

@@ -1,13 +1,30 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string_view>
 
 #include "ecriture/etape.h"
 #include "lecture/champs_ligne.h"
 #include "lecture/geodesie.h"
+#include "lecture/nombres_pcx5.h"
 
 namespace trelvix {
+
+// Fills `cellule` with a position worked out from numbers (or moved to WGS 84), when it lies
+// within the globe: the lettered layout's widths, 7 decimals ("-30.0621833", "+091.6103500").
+// Inlined: the fast readings write every worked-out point with it too.
+[[gnu::always_inline]] inline bool ecrire_position_calculee(double latitude, double longitude,
+                                                            Etape& cellule) {
+    if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180)) return false;
+    cellule.signe_latitude = latitude < 0 ? '-' : 0;
+    ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);
+    cellule.latitude.longueur = sizeof cellule.latitude.octets;
+    cellule.signe = longitude < 0 ? '-' : '+';
+    ecrire_sept_decimales_en_cadre(std::fabs(longitude), cellule.longitude.octets);
+    cellule.longitude.longueur = sizeof cellule.longitude.octets;
+    return true;
+}
 
 // How a track writes its numbers, as its "U" line says.
 enum class systeme_coordonnees { degres, degres_minutes, degres_minutes_secondes, utm_ups };

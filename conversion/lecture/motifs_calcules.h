@@ -15,19 +15,6 @@
 // are read: in lire_trace_calculee_rapide() and in the loop that reads a block's lines in lots.
 namespace trelvix::motifs_calcules {
 
-// The cell of a position worked out, within the globe, as the exact rules write it.
-[[gnu::always_inline]] inline bool ecrire_position(double latitude, double longitude,
-                                                   Etape& cellule) {
-    if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180)) return false;
-    cellule.signe_latitude = latitude < 0 ? '-' : 0;
-    ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);
-    cellule.latitude.longueur = sizeof cellule.latitude.octets;
-    cellule.signe = longitude < 0 ? '-' : '+';
-    ecrire_sept_decimales_en_cadre(std::fabs(longitude), cellule.longitude.octets);
-    cellule.longitude.longueur = sizeof cellule.longitude.octets;
-    return true;
-}
-
 #if defined(__SSE2__)
 // The receivers' own lines of worked-out positions, both coordinates at their places behind
 // "T" and two blanks with their letters, a blank after them: degrees and minutes packed,
@@ -155,7 +142,7 @@ template <systeme_coordonnees systeme>
             longueur = colles_du_motif<false>(texte, latitude, longitude);
         else if constexpr (systeme == systeme_coordonnees::degres_minutes_secondes)
             longueur = colles_du_motif<true>(texte, latitude, longitude);
-        if (longueur && ecrire_position(latitude, longitude, cellule)) return longueur;
+        if (longueur && ecrire_position_calculee(latitude, longitude, cellule)) return longueur;
     }
 #endif
     (void)texte, (void)cellule;
