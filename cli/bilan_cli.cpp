@@ -6,6 +6,8 @@ namespace trelvix::cli {
 
 void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bilan,
                             std::string_view prefixe_vide, std::ostream& erreurs) {
+    if (bilan.sans_proj)
+        erreurs << nom_trace << " : bibliothèque PROJ absente, grilles et datums non convertis\n";
     if (bilan.ligne_datum_inconnu != 0)
         erreurs << nom_trace << ':' << bilan.ligne_datum_inconnu << " : datum inconnu \""
                 << nom_affichable(bilan.datum_inconnu)

@@ -7,7 +7,9 @@
 
 namespace trelvix::cli {
 
-// Tells on `erreurs` what the reader could not read in the track `nom_trace`: the first line
+// Tells on `erreurs` what the reader could not read in the track `nom_trace`: that PROJ was
+// missing when a grid or another datum needed it ("trace.txt : bibliothèque PROJ absente,
+// grilles et datums non convertis"); the first line
 // naming a datum it does not know ("trace.txt:1 : datum inconnu "Tokyo", positions recopiées
 // sans changement de datum"), once; each track
 // point whose position was not recognised ("trace.txt:12 : position non reconnue, recopiée

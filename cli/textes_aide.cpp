@@ -26,8 +26,6 @@ constexpr std::string_view details_aide =
 #ifdef _WIN32
     "\n"
     "Les noms de fichiers peuvent contenir * et ? : trelvix-cli -d itineraires traces\\*.trk\n"
-    "Cette version pour Windows n'a pas la bibliothèque de géodésie PROJ : les positions\n"
-    "UTM ou UPS et celles d'un datum autre que WGS 84 n'y sont pas reconnues.\n"
 #endif
     ;
 

@@ -23,6 +23,8 @@ tests=(
   proj-bin
   stress-ng
   g++-mingw-w64-x86-64-posix wine wine64 nsis zip
+  # PROJ and SQLite for Windows, built from Debian's source packages
+  dpkg-dev tcl sqlite3 xz-utils
 )
 
 [ $# -gt 0 ] || set -- tout

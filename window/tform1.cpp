@@ -26,6 +26,7 @@
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
 #include "selection_fenetre.h"
+#include "statut_conversion.h"
 #include "textes_fenetre.h"
 #include "ui_tform1.h"
 
@@ -249,7 +250,14 @@ void TForm1::dropEvent(QDropEvent* evenement) {
 }
 
 void TForm1::ExporterClick() {
-    convertir(selection_, [this](std::string_view statut) { montrer_statut(statut); });
+    // What the reader could not read is told beside "Conversion terminée".
+    bilan_lecture bilan;
+    convertir(
+        selection_,
+        [this, &bilan](std::string_view statut) {
+            montrer_statut(statut_a_montrer(statut, bilan));
+        },
+        operations_systeme(), &bilan);
 }
 
 void TForm1::IGN_RandoClick() {

@@ -20,6 +20,7 @@ const fonctions_proj* charger() {
     bool trouvees = trouver(bibliotheque, "proj_context_create", fonctions.context_create) &&
                     trouver(bibliotheque, "proj_context_destroy", fonctions.context_destroy) &&
                     trouver(bibliotheque, "proj_log_level", fonctions.log_level) &&
+                    trouver(bibliotheque, "proj_log_func", fonctions.log_func) &&
                     trouver(bibliotheque, "proj_create", fonctions.create) &&
                     trouver(bibliotheque, "proj_destroy", fonctions.destroy) &&
                     trouver(bibliotheque, "proj_trans", fonctions.trans) &&

@@ -11,6 +11,7 @@ struct fonctions_proj {
     decltype(&proj_context_create) context_create;
     decltype(&proj_context_destroy) context_destroy;
     decltype(&proj_log_level) log_level;
+    decltype(&proj_log_func) log_func;
     decltype(&proj_create) create;
     decltype(&proj_destroy) destroy;
     decltype(&proj_trans) trans;

@@ -10,9 +10,10 @@ namespace trelvix {
 
 // What the reader tells about a track besides its points: the track-point lines whose
 // position no layout recognised (their text was copied as it stands), and the number of
-// steps the route got, and the first line that named a datum the reader does not know (its
-// positions were left as read). Bounded: only the first line numbers are kept, the others
-// counted, and the datum's name is cut to 60 bytes.
+// steps the route got, the first line that named a datum the reader does not know (its
+// positions were left as read), and whether positions could not be worked out for want of PROJ.
+// Bounded: only the first line numbers are kept, the others counted, and the datum's name is cut to
+// 60 bytes.
 struct bilan_lecture {
     static constexpr std::size_t lignes_gardees = 10;
 
@@ -21,6 +22,7 @@ struct bilan_lecture {
     std::int32_t nb_etapes = 0;
     std::int64_t ligne_datum_inconnu = 0;  // 0: every datum named was known
     std::string datum_inconnu;
+    bool sans_proj = false;  // grids or other datums were met, and PROJ could not be loaded
 
     void noter_datum_inconnu(std::int64_t numero_ligne, std::string_view nom) {
         constexpr std::size_t longueur_gardee = 60;
@@ -36,6 +38,11 @@ struct bilan_lecture {
             premieres_non_reconnues[static_cast<std::size_t>(nb_non_reconnues)] = numero_ligne;
         ++nb_non_reconnues;
     }
+    // Something the user should be told beside a finished conversion.
+    bool a_signaler() const {
+        return nb_non_reconnues > 0 || ligne_datum_inconnu != 0 || sans_proj;
+    }
+
     std::size_t nb_lignes_gardees() const {
         return nb_non_reconnues < static_cast<std::int64_t>(lignes_gardees)
                    ? static_cast<std::size_t>(nb_non_reconnues)

@@ -47,6 +47,10 @@ std::string etape_molodensky(const datum_pcx5& datum) {
 
 constexpr std::string_view vers_degres = " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
 
+// PROJ's own messages are not for the user: some (a missing proj.db, which the
+// transformations written out in full do not need) bypass its log level.
+void rien_ecrire(void*, int, const char*) {}
+
 bool appliquer(PJ* transformation, double x, double y, double& sortie_x, double& sortie_y) {
     if (!transformation) return false;
     const fonctions_proj& proj = *charger_proj();
@@ -84,9 +88,14 @@ geodesie::geodesie(const datum_pcx5& datum)
     transformations_->contexte.reset(proj->context_create());
     if (!transformations_->contexte) throw std::bad_alloc();
     proj->log_level(transformations_->contexte.get(), PJ_LOG_NONE);
+    proj->log_func(transformations_->contexte.get(), nullptr, rien_ecrire);
 }
 
 geodesie::~geodesie() = default;
+
+bool geodesie::disponible() const {
+    return transformations_->contexte != nullptr;
+}
 
 void geodesie::datum_change() {
     transformations& t = *transformations_;

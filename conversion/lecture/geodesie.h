@@ -24,6 +24,9 @@ class geodesie {
     geodesie(const geodesie&) = delete;
     geodesie& operator=(const geodesie&) = delete;
 
+    // False when PROJ could not be loaded: every transformation then fails.
+    bool disponible() const;
+
     // The datum has changed: the transformations made for the old one are forgotten.
     void datum_change();
 

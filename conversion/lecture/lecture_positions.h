@@ -128,6 +128,10 @@ class lecture_positions {
     // is taken.
     bool lire_route(std::string_view ligne, Etape& cellule);
 
+    // True when a position needed PROJ (a grid, another datum) and the library could not be
+    // loaded: such positions were not worked out.
+    bool geodesie_manquante() const { return geodesie_ && !geodesie_->disponible(); }
+
   private:
     bool lire_champs(const champs_ligne& champs, bool lettres_en_degres, Etape& cellule);
     bool lire_degres(const champs_ligne& champs, marques_admises marques, Etape& cellule);

@@ -43,6 +43,11 @@ std::size_t garder_lot_rapide(fichier_entree& entree, destination_etapes& destin
     return lot.nombre;
 }
 
+// G7ToWin names the datum on a line of its own, its letter followed by a blank.
+bool ligne_de_datum_g7towin(std::string_view ligne) {
+    return ligne.size() >= 2 && (ligne[1] == ' ' || ligne[1] == '\t');
+}
+
 }  // namespace
 
 void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
@@ -91,8 +96,8 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
             case 'V':
                 if (numero_ligne == 1) lecture.lire_premiere_ligne(ligne);
                 break;
-            case 'D':  // G7ToWin's datum
-                if (!lecture.fichier_g7towin()) break;
+            case 'D':  // G7ToWin's datum: "D WGS-84", never "Description: ..."
+                if (!lecture.fichier_g7towin() || !ligne_de_datum_g7towin(ligne)) break;
                 [[fallthrough]];
             case 'G':  // CompeGPS's datum
                 if (!lecture.lire_nom_datum(ligne) && bilan)
@@ -110,7 +115,10 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
         }
     } while (!entree.a_la_fin());
     if (!points_vus) rejouer_routes(routes, destination, entree.octets_lus());
-    if (bilan) bilan->nb_etapes = destination.nb_etapes();
+    if (bilan) {
+        bilan->nb_etapes = destination.nb_etapes();
+        bilan->sans_proj = lecture.geodesie_manquante();
+    }
 }
 
 }  // namespace trelvix

@@ -435,7 +435,13 @@ INSTANTIATE_TEST_SUITE_P(
                     cas_datum_inconnu{"g7towin", "Version 2:G7T\nD WGS-84\nD Hu-Tzu-Shan\n", 3,
                                       "Hu-Tzu-Shan"},
                     cas_datum_inconnu{"connus", "G  European 1950\nG  wgs84\nG\nG  \n", 0, ""},
-                    cas_datum_inconnu{"d_hors_g7towin", "D Tokyo\nT  +1 +2\n", 0, ""}),
+                    cas_datum_inconnu{"d_hors_g7towin", "D Tokyo\nT  +1 +2\n", 0, ""},
+                    // G7ToWin's datum line is "D" and a blank; other words starting with D
+                    // are not, as the description line of the file that was taken for one.
+                    cas_datum_inconnu{"description_g7towin",
+                                      "Version 2:G7T\r\nDescription: Trelvix\r\nM UTM\r\n"
+                                      "D WGS-84\r\nDatum: Tokyo\r\nD\r\nD\tTokyo\r\n",
+                                      7, "Tokyo"}),
     essais::nom_du_cas);
 
 // Whether lines may be read as written, which a shortcut in front of the layouts relies on:

@@ -85,7 +85,7 @@ TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
     fenetre.selection.choisi_PCX5 = false;
     QTest::keyClick(&Exporter, Qt::Key_Return);
     EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
-    ecrire_fichier(dossier / "trace.txt", "T  N45.0 E006.0\r\n");
+    ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567 \r\n");
     fenetre.selection.choisi_PCX5 = true;
     QTest::keyClick(&Exporter, Qt::Key_Return);
     EXPECT_EQ(termine.text(), qt(statut_termine));
@@ -129,6 +129,45 @@ TEST_F(exporter, disque_plein_sans_conversion_terminee) {
     EXPECT_EQ(vue->texte, "Erreur E/S 112.");
     EXPECT_EQ(vue->statut_pendant, qt(statut_choix_manquant));
     EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
+}
+
+// After a conversion the status line tells what the reader could not read, in the room left
+// of "Quitter"; a clean track keeps "Conversion terminée" alone. The itinéraire is written
+// all the same.
+TEST_F(exporter, statut_dit_ce_qui_n_a_pas_ete_lu) {
+    const std::string point = "T  N45.1234567 E006.1234567 \r\n";
+    const std::string illisible = "T  pas une position\r\n";
+    std::string beaucoup = point;
+    for (int k = 0; k < 1200; ++k) beaucoup += illisible;
+    struct cas {
+        const char* nom;
+        std::string trace;
+        const char* statut;
+    };
+    const cas tous[] = {
+        {"propre", point + point, "Conversion terminée"},
+        {"une_ligne", illisible, "Conversion terminée ; 1 ligne non reconnue : 1"},
+        {"deux_lignes", point + illisible + point + illisible,
+         "Conversion terminée ; 2 lignes non reconnues : 2, 4"},
+        {"beaucoup", beaucoup, "Conversion terminée ; 1200 lignes non reconnues : 2, 3, 4, 5, 6…"},
+        {"datum_inconnu", "G  Tokyo\r\n" + point, "Conversion terminée ; datum inconnu ligne 1"},
+        {"datum_et_ligne", point + "G  Tokyo\r\n" + illisible,
+         "Conversion terminée ; datum inconnu ligne 2 ; 1 ligne non reconnue : 3"},
+    };
+    const QPushButton& quitter = fenetre.controle<QPushButton>("quitter");
+    for (const cas& c : tous) {
+        SCOPED_TRACE(c.nom);
+        ecrire_fichier(dossier / "trace.txt", c.trace);
+        std::filesystem::remove(dossier / "route.rdn");
+        fenetre.selection = {dossier / "trace.txt", true, dossier / "route.rdn", true};
+
+        QTest::mouseClick(&Exporter, Qt::LeftButton);
+
+        EXPECT_EQ(termine.text(), QString::fromUtf8(c.statut));
+        EXPECT_EQ(termine.width(), largeur_du_texte(termine));
+        EXPECT_LT(termine.geometry().right(), quitter.geometry().left());
+        EXPECT_TRUE(existe(dossier / "route.rdn"));
+    }
 }
 
 }  // namespace

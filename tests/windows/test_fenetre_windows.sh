@@ -2,11 +2,19 @@
 # Runs the window's tests: the driver program and trelvix.exe under Wine, on a display of
 # Xvfb of its own, in a prefix of their own whose programs share one Wine desktop (so the
 # window gets the focus and the keys as on a desktop with a window manager).
-#   test_fenetre_windows.sh PILOTE.exe TRELVIX.exe PREFIXE
+# A UTM track and the itinéraire the Linux program writes of it are handed over by name, for
+# the window's result to be compared with.
+#   test_fenetre_windows.sh PILOTE.exe TRELVIX.exe PREFIXE TRELVIX_CLI_LINUX
 set -euo pipefail
 pilote=$1 programme=$2
 export TRELVIX_WINEPREFIX=$3
+cli_linux=$4
 racine=$(cd "$(dirname "$0")/../.." && pwd)
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+trace_utm=$racine/tests/conversion/traces/utm.txt
+"$cli_linux" "$trace_utm" "$travail/utm.rdn" 2>/dev/null
+export TRELVIX_TRACE_UTM="Z:$trace_utm" TRELVIX_ITINERAIRE_UTM_LINUX="Z:$travail/utm.rdn"
 wine=$racine/scripts/wine_essai.sh
 mkdir -p "$TRELVIX_WINEPREFIX"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

@@ -4,8 +4,8 @@
 # code: one track at a time, then all at once into a folder, the Windows program given
 # wildcards to expand itself.
 #   test_memes_octets_windows.sh TRELVIX_CLI_LINUX TRELVIX_CLI_EXE RACINE_DU_DEPOT
-# The Windows build has no PROJ: the Linux program is run with PROJ missing too (a library of
-# that name without its functions comes first on LD_LIBRARY_PATH), as on a system without it.
+# Both programs work out grids and datums through PROJ, the same version built from the same
+# sources: no track is left out.
 set -euo pipefail
 export LC_ALL=C
 linux=$(realpath "$1")
@@ -15,13 +15,7 @@ wine=("$racine/scripts/wine_essai.sh" "$exe")
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-mkdir -p "$travail"/{traces,linux,windows,linux_lot,windows_lot,proj}
-
-soname=$(grep -ao 'libproj\.so\.[0-9]*' "$linux" | head -n 1)
-[ -n "$soname" ] || { echo "nom de la bibliothèque PROJ introuvable dans $linux" >&2; exit 1; }
-echo 'int trelvix_sans_proj;' >"$travail/proj/vide.c"
-cc -shared -Wl,-soname,"$soname" -o "$travail/proj/$soname" "$travail/proj/vide.c"
-export LD_LIBRARY_PATH="$travail/proj"
+mkdir -p "$travail"/{traces,linux,windows,linux_lot,windows_lot}
 
 nombre=0
 while IFS= read -r -d '' trace; do
@@ -53,6 +47,15 @@ for nom in *; do
   comparer "$nom : itinéraire" "../linux/$nom.rdn" "../windows/$nom.rdn"
   comparer "$nom : messages" "../linux/$nom.err" "../windows/$nom.err"
 done
+
+# Both programs really had PROJ: a UTM track's positions are worked out, nothing says it was
+# missing.
+if grep -l "PROJ absente" ../linux/*.err ../windows/*.err >&2; then
+  echo "PROJ absent d'un des programmes" >&2
+  echec=1
+fi
+grep -q '<POSITION>-\?[0-9]\{1,2\}\.[0-9]\{7\},[+-][0-9]\{3\}\.[0-9]\{7\}</POSITION>' \
+  ../windows/utm.txt.rdn || { echo "utm.txt : positions non calculées sous Windows" >&2; echec=1; }
 
 # Standard input and output.
 "$linux" - - <degres_signes.txt >../linux/flux.rdn 2>/dev/null

@@ -18,6 +18,7 @@
 #include "messages.h"
 #include "page_aide.h"
 #include "selection_fenetre.h"
+#include "statut_conversion.h"
 #include "textes_fenetre.h"
 
 namespace trelvix {
@@ -490,7 +491,14 @@ void TForm1::PCX5Click() {
 }
 
 void TForm1::ExporterClick() {
-    convertir(selection_, [this](std::string_view statut) { montrer_statut(statut); });
+    // What the reader could not read is told beside "Conversion terminée".
+    bilan_lecture bilan;
+    convertir(
+        selection_,
+        [this, &bilan](std::string_view statut) {
+            montrer_statut(statut_a_montrer(statut, bilan));
+        },
+        operations_systeme(), &bilan);
 }
 
 void TForm1::IGN_RandoClick() {

@@ -219,6 +219,35 @@ TEST_F(fenetre_windows, boite_d_erreur_puis_fenetre_utilisable) {
     EXPECT_EQ(lire_fichier(dossier_ / "route.rdn"), route_de_la_piste());
 }
 
+// A file the test script prepared, named by an environment variable: a UTM track and the
+// itinéraire the Linux program writes of it.
+std::string fichier_prepare(const wchar_t* variable) {
+    const wchar_t* chemin = _wgetenv(variable);
+    return chemin ? lire_fichier(en_utf8(chemin)) : std::string();
+}
+
+// Grid positions are worked out through PROJ, linked into the program: the window writes the
+// Linux program's bytes. Lines it cannot read are told beside "Conversion terminée".
+TEST_F(fenetre_windows, grille_convertie_et_lignes_non_reconnues_signalees) {
+    const std::string grille = fichier_prepare(L"TRELVIX_TRACE_UTM");
+    const std::string attendu = fichier_prepare(L"TRELVIX_ITINERAIRE_UTM_LINUX");
+    ASSERT_FALSE(grille.empty());
+    ASSERT_NE(attendu.find("<ETAPE>"), std::string::npos);
+    ecrire_fichier(dossier_ / "grille.txt", grille);
+    choisir_les_deux(dossier_ / "grille.txt", dossier_ / "grille.rdn");
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "grille.rdn"), attendu);
+
+    ecrire_fichier(dossier_ / "grille.txt",
+                   std::string(piste) + "T  pas une position\r\n" + "G  Tokyo\r\n");
+    taper({VK_MENU, 'E'});
+    ASSERT_TRUE(
+        statut_est(L"Conversion terminée ; datum inconnu ligne 5 ; 1 ligne non reconnue : 4"));
+    const RECT statut = place_dans(fenetre_->fenetre(), controle(id_termine));
+    EXPECT_LT(statut.right, place_dans(fenetre_->fenetre(), controle(id_quitter)).left);
+}
+
 TEST_F(fenetre_windows, alt_q_termine_le_programme) {
     taper({VK_MENU, 'Q'});
     DWORD code = 99;
