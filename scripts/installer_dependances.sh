@@ -21,7 +21,7 @@ tests=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool openbox x11-utils imagemagick
   proj-bin
-  stress-ng
+  stress-ng bindfs
   g++-mingw-w64-x86-64-posix wine wine64 nsis zip
   # PROJ and SQLite for Windows, built from Debian's source packages
   dpkg-dev tcl sqlite3 xz-utils

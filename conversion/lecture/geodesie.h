@@ -10,12 +10,14 @@ struct datum_pcx5 {
     double da = 0, df = 0, dx = 0, dy = 0, dz = 0;
 
     bool est_wgs84() const { return da == 0 && df == 0 && dx == 0 && dy == 0 && dz == 0; }
+    bool operator==(const datum_pcx5&) const = default;
 };
 
 // Positions on the Earth through the PROJ library: grid coordinates to latitude and
 // longitude, and the standard Molodensky shift from a track's datum to WGS 84. One per
-// run; each transformation is set up once, when first needed, and kept until the datum
-// changes. Without PROJ (bibliotheque_proj.h) every transformation fails.
+// run; each transformation is set up once, when first needed, and kept for the datum it was
+// made for (the last few datums met). Without PROJ (bibliotheque_proj.h) every transformation
+// fails.
 class geodesie {
   public:
     // `datum`: the datum of the positions given, held by the caller, who tells when it changes.
@@ -27,7 +29,7 @@ class geodesie {
     // False when PROJ could not be loaded: every transformation then fails.
     bool disponible() const;
 
-    // The datum has changed: the transformations made for the old one are forgotten.
+    // The datum has changed: the transformations of the new one are looked up when needed.
     void datum_change();
 
     // Latitude and longitude in the datum (degrees) to WGS 84; false when it cannot be done.

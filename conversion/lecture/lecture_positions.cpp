@@ -263,10 +263,14 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
                           (ligne[debut] >= '0' && ligne[debut] <= '9'));
     champs_ligne champs =
         champs_ligne::decouper(ligne.substr(1), degres_signes ? 2 : champs_ligne::nombre_max);
+    calcul_manque_ = false;
     if (lire_champs(champs, lettres_en_degres, cellule)) return reconnaissance::reconnue;
     lire_position_lettree(ligne, cellule);
-    return systeme_ == systeme_coordonnees::degres ? reconnaissance::lettree
-                                                   : reconnaissance::non_reconnue;
+    // A position read but not worked out (no PROJ, a failed shift) is never passed off as
+    // a lettered line copied as it should be.
+    return systeme_ == systeme_coordonnees::degres && !calcul_manque_
+               ? reconnaissance::lettree
+               : reconnaissance::non_reconnue;
 }
 
 bool lecture_positions::lire_route(std::string_view ligne, Etape& cellule) {
@@ -392,13 +396,19 @@ bool lecture_positions::lire_grille(const champs_ligne& champs, Etape& cellule) 
     if (!est || !nord || *est >= limite_est || *nord > limite_nord) return false;
     bool sud = polaire ? bande <= 'B' : bande < 'N';
     double latitude = 0, longitude = 0;
-    if (!outils_geodesie().depuis_grille(zone, sud, *est, *nord, latitude, longitude)) return false;
+    if (!outils_geodesie().depuis_grille(zone, sud, *est, *nord, latitude, longitude)) {
+        calcul_manque_ = true;
+        return false;
+    }
     return ecrire_position_calculee(latitude, longitude, cellule);
 }
 
 bool lecture_positions::placer(double latitude, double longitude, Etape& cellule) {
     if (!dans_le_globe(latitude, longitude)) return false;
-    if (!datum_.est_wgs84() && !outils_geodesie().vers_wgs84(latitude, longitude)) return false;
+    if (!datum_.est_wgs84() && !outils_geodesie().vers_wgs84(latitude, longitude)) {
+        calcul_manque_ = true;
+        return false;
+    }
     return ecrire_position_calculee(latitude, longitude, cellule);
 }
 

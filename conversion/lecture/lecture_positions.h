@@ -149,6 +149,7 @@ class lecture_positions {
     datum_pcx5 datum_;
     producteur producteur_ = producteur::pcx5;
     std::unique_ptr<geodesie> geodesie_;  // made when a position first needs it
+    bool calcul_manque_ = false;          // the line's position was read, not worked out
 };
 
 }  // namespace trelvix

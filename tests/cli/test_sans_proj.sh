@@ -18,9 +18,14 @@ soname=$(grep -ao 'libproj\.so\.[0-9]*' "$cli" | head -n 1)
 echo 'int trelvix_sans_proj;' >"$travail/vide.c"
 cc -shared -Wl,-soname,"$soname" -o "$travail/$soname" "$travail/vide.c"
 
+mkdir "$travail/traces"
+cp "$traces/utm.txt" "$traces/degres_signes.txt" "$travail/traces/"
+printf 'G  European 1950\r\nT  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n' \
+  >"$travail/traces/lettres_ed50.txt"
+
 echec=0
-cd "$traces"
-for cas in "utm.txt:1" "degres_signes.txt:0"; do
+cd "$travail/traces"
+for cas in "utm.txt:1" "lettres_ed50.txt:1" "degres_signes.txt:0"; do
   trace=${cas%:*}
   attendu=${cas#*:}
   code=0
@@ -31,6 +36,11 @@ for cas in "utm.txt:1" "degres_signes.txt:0"; do
     "$travail/erreurs" || true)
   [ "$trouve" -eq "$attendu" ] ||
     { echo "$trace : message sur PROJ $trouve fois, $attendu attendu" >&2; cat "$travail/erreurs" >&2; echec=1; }
+  # A position that needed PROJ is reported, lettered degrees under another datum too.
+  if [ "$attendu" -eq 1 ] && ! grep -q "^$trace:[0-9]* : position non reconnue" "$travail/erreurs"; then
+    echo "$trace : positions non calculées et non signalées" >&2
+    echec=1
+  fi
   grep -qxF "Conversion terminée" "$travail/erreurs" ||
     { echo "$trace : pas de « Conversion terminée »" >&2; echec=1; }
 done

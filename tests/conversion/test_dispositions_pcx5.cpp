@@ -406,6 +406,62 @@ INSTANTIATE_TEST_SUITE_P(
             "pas_de_position", "R  01\nW  12 34 CASCADE SEP\nW  45 +45.5 +6.5\n", {"45.5|+6.5"}}),
     essais::nom_du_cas);
 
+// Points a shift takes across the antimeridian or that stand on a pole, under every named
+// datum and an "M" line: brought back onto the globe and written as worked out, never
+// copied unshifted. Near a pole the shift is made through geocentric coordinates, as cs2cs
+// makes it (the pole rows are cs2cs's to the last digit):
+//   printf '179.999 51.8\n-179.999 51.8\n10 90\n-10 -90\n' | cs2cs -f %.7f
+//     +proj=longlat +ellps=E +towgs84=DX,DY,DZ +to +proj=longlat +datum=WGS84
+// elsewhere by Molodensky's formulas (cct, as above, the longitude then taken into
+// [-180, 180]), which agree with cs2cs within 6e-7 degrees. "M": DA 739.845, DF
+// 1.003748e-5, 1/f of Bessel 1841, -128, 481, 664. The grid row, zone 60 reaching past the
+// antimeridian: cs2cs +proj=utm +zone=60 +ellps=clrk66 +towgs84=-8,160,176 gives it exactly.
+std::string quatre_points(std::string_view entete) {
+    return std::string(entete) +
+           "\nT  N51.8000000 E179.9990000\nT  N51.8000000 W179.9990000\n"
+           "T  N90.0000000 E010.0000000\nT  S90.0000000 W010.0000000\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    antimeridien_et_poles, dispositions,
+    testing::Values(cas_disposition{"wgs72",
+                                    quatre_points("G  WGS 72"),
+                                    {"51.8000268|+179.9990000", "51.8000268|-179.9990000",
+                                     "90.0000000|+010.0000000", "-90.0000000|-010.0000000"}},
+                    cas_disposition{"european_1950",
+                                    quatre_points("G  European 1950"),
+                                    {"51.7979143|-179.9995794", "51.7979142|-179.9975795",
+                                     "89.9988267|-131.5972302", "-89.9988268|-131.5972302"}},
+                    cas_disposition{"nad27",
+                                    quatre_points("G  NAD27 CONUS"),
+                                    {"51.7988417|+179.9966807", "51.7988417|+179.9986807",
+                                     "89.9985657|+092.8624052", "-89.9985656|+092.8624052"}},
+                    cas_disposition{"nad83",
+                                    quatre_points("G  NAD83"),
+                                    {"51.8000000|+179.9990000", "51.8000000|-179.9990000",
+                                     "90.0000000|+010.0000000", "-90.0000000|-010.0000000"}},
+                    cas_disposition{"osgb36",
+                                    quatre_points("G  OSGB36"),
+                                    {"51.8057283|-179.9993909", "51.8057282|-179.9973907",
+                                     "89.9964986|-016.4887537", "-89.9964981|-016.4887537"}},
+                    cas_disposition{"ntf",
+                                    quatre_points("G  NTF"),
+                                    {"51.7975363|+179.9998698", "51.7975363|-179.9981303",
+                                     "89.9984029|-160.3461759", "-89.9984027|-160.3461759"}},
+                    cas_disposition{"potsdam",
+                                    quatre_points("G  Potsdam"),
+                                    {"51.8071577|+179.9986664", "51.8071577|-179.9993333",
+                                     "89.9945703|+002.1735490", "-89.9945696|+002.1735490"}},
+                    cas_disposition{"ligne_m",
+                                    quatre_points("M  G Tokyo 125 +7.398450e+02 +1.003748e-05 "
+                                                  "-1.280000e+02 +4.810000e+02 +6.640000e+02"),
+                                    {"51.8033681|+179.9920265", "51.8033682|+179.9940264",
+                                     "89.9955437|+104.9017571", "-89.9955428|+104.9017571"}},
+                    cas_disposition{"grille_au_dela_de_180",
+                                    "G  NAD27 CONUS\nU  UTM UPS\nT  60V 0900000 6700000\n",
+                                    {"60.2398952|-175.7694798"}}),
+    essais::nom_du_cas);
+
 struct cas_datum_inconnu {
     const char* nom;
     std::string contenu;

@@ -196,7 +196,8 @@ TEST(cache_d_attributs, meme_piste_par_fuse_refusee) {
     const std::string piste = dossier / "source/piste.txt";
     ecrire_fichier(piste, piste_de_points(30));
     vue_fuse vue(dossier / "source", dossier / "vue");
-    if (!vue.monte()) GTEST_SKIP() << "bindfs ne peut monter ici";
+    // The set-up script installs bindfs: where FUSE is, the view must be there.
+    ASSERT_TRUE(vue.monte()) << "bindfs ne peut monter la vue (scripts/installer_dependances.sh)";
     const std::string par_la_vue = dossier / "vue/piste.txt";
 
     for (int essai = 0; essai < 5; ++essai) {
