@@ -18,7 +18,8 @@ inline constexpr int erreur_nom_trop_long = 206;
 inline constexpr int erreur_fichier_trop_gros = 223;
 inline constexpr int erreur_materielle = 1117;
 inline constexpr int erreur_autre = 31;
-// A track that is not a regular file (a named pipe, a device) where only files are read.
+// A track that is not a regular file: a folder, or (where only files are read) a named pipe
+// or a device.
 inline constexpr int erreur_pas_un_fichier = 1920;
 
 // The number for a failed POSIX call on `chemin`, from its errno value.

@@ -8,6 +8,7 @@
 #include "fichiers/cible_finale.h"
 #include "fichiers/descripteur.h"
 #include "fichiers/erreur_es.h"
+#include "fichiers/fichiers_abandonnes.h"
 #include "fichiers/meme_fichier.h"
 #include "fichiers/numeros_erreur.h"
 
@@ -56,6 +57,13 @@ struct stat verifier_sortie(int fd, int entree) {
     if (S_ISDIR(sortie.st_mode)) throw erreur_es(erreur_acces_refuse);
     if (entree >= 0 && S_ISREG(sortie.st_mode) && est_l_entree(fd, entree))
         throw erreur_es(erreur_fichier_partage);
+    // Anything else (a FIFO, a device, a socket) is the input when it is the same object:
+    // written and read by one run, it would never end.
+    if (entree >= 0 && !S_ISREG(sortie.st_mode)) {
+        const struct stat lue = infos_de(entree);
+        if (lue.st_dev == sortie.st_dev && lue.st_ino == sortie.st_ino)
+            throw erreur_es(erreur_fichier_partage);
+    }
     // A read-only file is never replaced, even by root.
     if (S_ISREG(sortie.st_mode) && (sortie.st_mode & 0222) == 0)
         throw erreur_es(erreur_acces_refuse);
@@ -100,17 +108,29 @@ operations_fichiers::poignee operations_posix_impl::ouvrir_entree(const std::str
     descripteur entree(fd);
     struct stat infos {};
     if (::fstat(fd, &infos) != 0) echec_systeme(errno, chemin);
-    if (S_ISDIR(infos.st_mode)) echec_systeme(EISDIR, chemin);
+    // A folder is never a track, in any mode: the same number as a pipe or a device refused.
+    if (S_ISDIR(infos.st_mode)) throw erreur_es(erreur_pas_un_fichier);
     if (fichiers_seuls && !S_ISREG(infos.st_mode)) throw erreur_es(erreur_pas_un_fichier);
     if (fichiers_seuls) rendre_bloquant(fd, chemin);
     entrees_[fd] = infos;
     return entree.liberer();
 }
 
+// Hidden files that killed runs left in the folder are removed the first time a run writes
+// there (once per folder: a batch writing thousands of itinéraires lists it once).
+void operations_posix_impl::balayer_une_fois(int dossier) {
+    struct stat infos {};
+    if (::fstat(dossier, &infos) != 0 ||
+        !dossiers_balayes_.insert({infos.st_dev, infos.st_ino}).second)
+        return;
+    effacer_fichiers_abandonnes(dossier);
+}
+
 operations_fichiers::poignee operations_posix_impl::remplacer(remplacement_sortie::emplacement ou,
                                                               const struct stat* existant,
                                                               bool existant_cree, poignee entree,
                                                               const std::string& chemin) {
+    balayer_une_fois(ou.dossier.fd());
     auto remplacement = std::make_unique<remplacement_sortie>(
         std::move(ou), existant, existant_cree, entree, chemin, reglages_);
     poignee fd = remplacement->poignee();

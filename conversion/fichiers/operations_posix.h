@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "fichiers/operations_fichiers.h"
 #include "fichiers/remplacement_sortie.h"
@@ -47,7 +49,10 @@ class operations_posix_impl : public operations_fichiers {
     poignee remplacer(remplacement_sortie::emplacement ou, const struct stat* existant,
                       bool existant_cree, poignee entree, const std::string& chemin);
 
+    void balayer_une_fois(int dossier);
+
     reglages reglages_;
+    std::set<std::pair<dev_t, ino_t>> dossiers_balayes_;
     std::map<poignee, struct stat> entrees_;
     std::map<poignee, std::unique_ptr<remplacement_sortie>> remplacements_;
 };

@@ -107,7 +107,16 @@ operations_fichiers::poignee operations_windows_impl::ouvrir_lecture(const std::
     const std::wstring nom = chemin_windows(chemin);
     poignee_windows entree(::CreateFileW(nom.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!entree) echec_windows();
+    if (!entree) {
+        // Windows refuses to open a folder as a file (5): it is said to be no file, as on Linux.
+        const DWORD erreur = ::GetLastError();
+        const DWORD attributs = ::GetFileAttributesW(nom.c_str());
+        if (erreur == ERROR_ACCESS_DENIED && attributs != INVALID_FILE_ATTRIBUTES &&
+            (attributs & FILE_ATTRIBUTE_DIRECTORY))
+            throw erreur_es(erreur_pas_un_fichier);
+        ::SetLastError(erreur);
+        echec_windows();
+    }
     return retenir_entree(std::move(entree));
 }
 

@@ -1,13 +1,12 @@
 #include "fichiers/remplacement_sortie.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 
 #include "fichiers/erreur_es.h"
+#include "fichiers/fichiers_abandonnes.h"
 #include "fichiers/meme_fichier.h"
 #include "fichiers/nom_provisoire.h"
 #include "fichiers/numeros_erreur.h"
@@ -17,25 +16,6 @@ namespace trelvix {
 namespace {
 
 constexpr int essais_de_nom = 100;
-
-// A hidden name not likely to be taken: ".trelvix-" and twelve random letters.
-std::string nom_au_hasard() {
-    static constexpr char lettres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char hasard[12];
-    if (::getrandom(hasard, sizeof hasard, GRND_NONBLOCK) != sizeof hasard) {
-        timespec maintenant{};
-        ::clock_gettime(CLOCK_MONOTONIC, &maintenant);
-        unsigned long long graine = static_cast<unsigned long long>(maintenant.tv_nsec) ^
-                                    (static_cast<unsigned long long>(::getpid()) << 32);
-        for (unsigned char& octet : hasard) {
-            graine = graine * 6364136223846793005ULL + 1442695040888963407ULL;
-            octet = static_cast<unsigned char>(graine >> 56);
-        }
-    }
-    std::string nom = ".trelvix-";
-    for (unsigned char octet : hasard) nom += lettres[octet % (sizeof lettres - 1)];
-    return nom;
-}
 
 // File systems without unnamed files answer O_TMPFILE with one of these.
 bool sans_fichier_sans_nom(int valeur_errno) {
@@ -120,7 +100,7 @@ void remplacement_sortie::creer_sans_nom() {
 
 void remplacement_sortie::creer_avec_nom() {
     for (int essai = 0; essai < essais_de_nom; ++essai) {
-        std::string nom = nom_au_hasard();
+        std::string nom = nom_provisoire_signe();
         signaux_retenus retenus;
         int fd = ::openat(dossier_.fd(), nom.c_str(),
                           O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
@@ -143,13 +123,12 @@ void remplacement_sortie::donner_droits(const struct stat& existant) {
 }
 
 // Gives the unnamed file a hidden name in the folder, through /proc, or else directly
-// (which needs CAP_DAC_READ_SEARCH).
+// (which needs CAP_DAC_READ_SEARCH). Called with the signals held, right before the rename.
 void remplacement_sortie::nommer() {
     char chemin_proc[64];
     std::snprintf(chemin_proc, sizeof chemin_proc, "/proc/self/fd/%d", fichier_.fd());
     for (int essai = 0; essai < essais_de_nom; ++essai) {
-        std::string nom = nom_au_hasard();
-        signaux_retenus retenus;
+        std::string nom = nom_provisoire_signe();
         int resultat =
             ::linkat(AT_FDCWD, chemin_proc, dossier_.fd(), nom.c_str(), AT_SYMLINK_FOLLOW);
         if (resultat != 0 && errno == ENOENT)
@@ -164,12 +143,17 @@ void remplacement_sortie::nommer() {
     echec_systeme(EEXIST, chemin_);
 }
 
+// Everything that may take time (the flush, the check of the input) comes before the new
+// file gets a name: between its name and the rename nothing runs but the two calls, so that
+// a run killed outright (SIGKILL, a power cut) has the least chance of leaving it behind.
+// A name left all the same is removed by a later run (fichiers_abandonnes.h).
 void remplacement_sortie::valider() {
     if (reglages_.synchroniser && ::fdatasync(fichier_.fd()) != 0) echec_systeme(errno, chemin_);
     verifier_pas_l_entree();
-    if (nom_provisoire_.empty()) nommer();
     {
         signaux_retenus retenus;
+        if (nom_provisoire_.empty()) nommer();
+        if (reglages_.entre_nom_et_renommage) reglages_.entre_nom_et_renommage();
         if (::renameat(dossier_.fd(), nom_provisoire_.c_str(), dossier_.fd(), nom_final_.c_str()) !=
             0)
             echec_systeme(errno, chemin_);

@@ -13,7 +13,8 @@ namespace trelvix {
 // behind.
 //
 // The new file has no name where the file system allows it (O_TMPFILE), else a hidden one
-// (".trelvix-XXXXXX") that a SIGINT, SIGTERM or SIGHUP also removes (nom_provisoire.h).
+// that records its maker (fichiers_abandonnes.h) and that a SIGINT, SIGTERM or SIGHUP also
+// removes (nom_provisoire.h).
 class remplacement_sortie {
   public:
     // Where the itinéraire goes: a folder, opened, and the name of the itinéraire in it.
@@ -26,6 +27,8 @@ class remplacement_sortie {
     struct reglages {
         bool fichier_sans_nom = true;  // false: always a hidden name (tests)
         bool synchroniser = true;      // false: no fdatasync/fsync (benchmark only)
+        // Tests only: called between the new file's naming and its rename.
+        void (*entre_nom_et_renommage)() = nullptr;
     };
 
     // `existant` is the file at `ou` now, whose permission bits (and owner, for root) the new

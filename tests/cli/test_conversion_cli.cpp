@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
             .message = "@/manque/route.rdn : Nom de fichier incorrect (dossier introuvable)."},
         cas_echec{.nom = "dossier_en_entree",
                   .arguments = {"dossier", "route.rdn"},
-                  .message = "@/dossier : Accès au fichier refusé.",
+                  .message = "@/dossier : Ce n'est pas un fichier.",
                   .preparer = creer_sous_dossier},
         cas_echec{.nom = "dossier_en_sortie",
                   .arguments = {"trace.txt", "dossier"},

@@ -118,6 +118,7 @@ void trace_dans_les_routes(const dossier_temporaire& dossier) {
 void traces_qui_ne_sont_pas_des_fichiers(const dossier_temporaire& dossier) {
     ASSERT_EQ(::mkfifo((dossier / "traces/tube.txt").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dossier / "traces/zero.txt");
+    std::filesystem::create_directory(dossier / "traces/dossier.txt");
 }
 
 void route_deux_liee_a_route_un(const dossier_temporaire& dossier) {
@@ -134,14 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
                 .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}}},
         // Refused at once, without waiting for a writer or reading for ever; the next track
         // is converted.
-        cas_lot{
-            .nom = "traces_qui_ne_sont_pas_des_fichiers",
-            .fichiers = {"traces/un.txt", "traces/tube.txt", "traces/zero.txt", "traces/deux.txt"},
-            .erreurs = {"@/traces/tube.txt : Ce n'est pas un fichier.",
-                        "@/traces/zero.txt : Ce n'est pas un fichier.",
-                        "Fichiers convertis : 2 sur 4."},
-            .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}},
-            .preparer = traces_qui_ne_sont_pas_des_fichiers},
+        cas_lot{.nom = "traces_qui_ne_sont_pas_des_fichiers",
+                .fichiers = {"traces/un.txt", "traces/tube.txt", "traces/zero.txt",
+                             "traces/dossier.txt", "traces/deux.txt"},
+                .erreurs = {"@/traces/tube.txt : Ce n'est pas un fichier.",
+                            "@/traces/zero.txt : Ce n'est pas un fichier.",
+                            "@/traces/dossier.txt : Ce n'est pas un fichier.",
+                            "Fichiers convertis : 2 sur 5."},
+                .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}},
+                .preparer = traces_qui_ne_sont_pas_des_fichiers},
         cas_lot{.nom = "meme_nom_de_route",
                 .fichiers = {"traces/un.txt", "autres/un.trk", "traces/deux.txt"},
                 .erreurs = {"@/autres/un.trk : non converti, sa sortie @/routes/un.rdn est "

@@ -64,6 +64,33 @@ TEST(sorties_particulieres_cli, fifo_en_entree_lue_comme_un_filtre) {
     EXPECT_EQ(lire_fichier(dossier / "route.rdn"), exemple.route);
 }
 
+// The same object as track and itinéraire, whatever its type: refused with 32 at once,
+// without waiting on it nor writing into it (a FIFO read and written by the program itself
+// would never end). The FIFO's writer is there, as a shell's "cat t.txt > p &" would be.
+TEST(sorties_particulieres_cli, meme_objet_en_entree_et_en_sortie) {
+    const trace_exemple exemple = trace_deux_points();
+    dossier_temporaire dossier;
+    const std::string tube = dossier / "p";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    std::thread ecrivain([&] {
+        descripteur fd(::open(tube.c_str(), O_WRONLY | O_CLOEXEC));
+        if (fd) (void)!::write(fd.fd(), exemple.trace.data(), exemple.trace.size());
+    });
+    resultat_execution par_le_tube = lancer_cli({tube, tube});
+    ecrivain.join();
+    EXPECT_EQ(par_le_tube.code, 1);
+    EXPECT_EQ(par_le_tube.erreurs,
+              tube +
+                  " : Erreur E/S 32 (fichier utilisé par un autre programme, modifié pendant "
+                  "la lecture, ou sortie identique à l'entrée).\n");
+
+    resultat_execution par_le_peripherique = lancer_cli({"/dev/null", "/dev/null"});
+    EXPECT_EQ(par_le_peripherique.code, 1);
+    EXPECT_TRUE(par_le_peripherique.erreurs.starts_with("/dev/null : Erreur E/S 32 ("))
+        << par_le_peripherique.erreurs;
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"p"}));
+}
+
 // A FIFO as the output: written directly, still a FIFO afterwards, nothing beside it.
 TEST(sorties_particulieres_cli, fifo_ecrite_directement) {
     const trace_exemple exemple = trace_de(3000);  // more than a pipe holds

@@ -93,10 +93,12 @@ TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
 }
 
 // A track that is not a file, typed or picked: a named pipe nobody writes, a device that
-// never ends. The box says so at once and the window carries on; nothing is written.
+// never ends, a folder. The box says so at once and the window carries on; nothing is written.
 TEST_F(exporter, piste_qui_n_est_pas_un_fichier) {
     ASSERT_EQ(::mkfifo((dossier / "tube.txt").c_str(), 0600), 0);
-    for (const std::string& piste : {dossier / "tube.txt", std::string("/dev/zero")}) {
+    std::filesystem::create_directory(dossier / "dossier.txt");
+    for (const std::string& piste :
+         {dossier / "tube.txt", std::string("/dev/zero"), dossier / "dossier.txt"}) {
         SCOPED_TRACE(piste);
         fenetre.selection = {piste, true, dossier / "route.rdn", true};
         std::optional<boite_vue> vue;

@@ -18,6 +18,7 @@
 #include "execution_programme.h"
 #include "fichiers/descripteur.h"
 #include "fichiers/erreur_es.h"
+#include "fichiers/fichiers_abandonnes.h"
 #include "fichiers/operations_posix.h"
 #include "messages.h"
 #include "piste_generee.h"
@@ -204,6 +205,43 @@ TEST(systeme_reel, signal_au_milieu_de_la_conversion) {
         }
 }
 
+// A run killed outright (SIGKILL: no handler runs) between naming its new file and renaming
+// it leaves that file behind; the next run writing into the folder removes it, and keeps the
+// hidden files it cannot prove abandoned: a live maker's (this process's), one made before
+// another boot, one whose name does not say who made it.
+TEST(systeme_reel, fichiers_laisses_par_un_arret_brutal_effaces_ensuite) {
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "piste.txt", piste_de_points(1000));
+    ecrire_fichier(dossier / "route.rdn", route_precedente);
+    const etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+    std::set<std::string> vus;
+    for (bool sans_nom : {true, false}) {
+        pid_t enfant = convertir_dans_un_enfant(
+            selection,
+            {.fichier_sans_nom = sans_nom, .entre_nom_et_renommage = [] { ::raise(SIGKILL); }});
+        ASSERT_GT(enfant, 0);
+        EXPECT_EQ(attendre_fin(enfant), 128 + SIGKILL);
+        // The track, the route and one hidden file: the second run removed the first's.
+        const std::set<std::string> noms = dossier.noms();
+        EXPECT_EQ(noms.size(), 3u);
+        vus.insert(noms.begin(), noms.end());
+    }
+    EXPECT_EQ(vus.size(), 4u);
+    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+    const std::string vivant = nom_provisoire_signe();
+    const std::string autre_demarrage = ".trelvix-00000000-1-1-1-abcdef";
+    const std::string sans_auteur = ".trelvix-abcdefghijkl";
+    for (const std::string& nom : {vivant, autre_demarrage, sans_auteur})
+        ecrire_fichier(dossier / nom, "à garder");
+
+    operations_posix_impl operations;
+    convertir(selection, sans_statut, operations);
+
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn", vivant,
+                                                     autre_demarrage, sans_auteur}));
+    EXPECT_TRUE(lire_fichier(dossier / "route.rdn").ends_with("</RANDONNEE>\r\n"));
+}
+
 // Two processes write one route at once: each replaces it whole, the later one stays.
 TEST(systeme_reel, deux_conversions_sur_une_meme_route) {
     std::signal(SIGPIPE, SIG_IGN);
@@ -298,7 +336,7 @@ TEST(systeme_reel, mille_conversions_sans_fichier_ouvert) {
         {piste, dossier / "lecture_seule.rdn", 5},
         {piste, dossier / "dossier", 5},
         {piste, piste, 32},
-        {dossier / "dossier", dossier / "route.rdn", 5},
+        {dossier / "dossier", dossier / "route.rdn", 1920},
         {piste, "/dev/full", 112},
     };
 
