@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ecriture/table_etapes.h"
+#include "ecriture/routes_en_attente.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/lecture_rapide.h"
 
@@ -10,24 +10,12 @@ namespace trelvix {
 
 namespace {
 
-// The routes' steps, for a track that has no track point: counted first, then handed over.
-void rejouer_routes(const table_etapes& routes, destination_etapes& destination,
-                    std::uint64_t octets_lus) {
-    destination.annoncer(routes.nb_etapes());
-    for (std::size_t b = 0; b < routes.nb_blocs(); ++b)
-        for (const Etape& etape : routes.cellules_du_bloc(b)) {
-            Etape& cellule = destination.preparer();
-            cellule = etape;
-            destination.garder(cellule, octets_lus);
-        }
-}
-
 // Hands a track point over; the routes read before it are of no more use.
 void garder_point(destination_etapes& destination, const Etape& cellule,
-                  const fichier_entree& entree, table_etapes& routes, bool& points_vus) {
+                  const fichier_entree& entree, routes_en_attente& routes, bool& points_vus) {
     destination.garder(cellule, entree.octets_lus());
     points_vus = true;
-    if (routes.nb_etapes() > 0) routes = table_etapes();
+    if (routes.nb_etapes() > 0) routes.oublier();
 }
 
 // The common track-point lines waiting in the input's block, read and handed over together;
@@ -52,7 +40,7 @@ bool ligne_de_datum_g7towin(std::string_view ligne) {
 
 void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
     lecture_positions lecture;
-    table_etapes routes;  // steps of the routes, used only when the file has no track point
+    routes_en_attente routes;  // used only when the file has no track point
     bool route_commencee = false;
     bool points_vus = false;
     std::int64_t numero_ligne = 0;
@@ -62,7 +50,7 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
             if (std::size_t lues = garder_lot_rapide(entree, destination, lecture.systeme(), lot)) {
                 numero_ligne += static_cast<std::int64_t>(lues);
                 points_vus = true;
-                if (routes.nb_etapes() > 0) routes = table_etapes();
+                if (routes.nb_etapes() > 0) routes.oublier();
                 continue;
             }
         }
@@ -109,12 +97,12 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
             case 'W':
                 if (route_commencee && !points_vus) {
                     Etape etape;
-                    if (lecture.lire_route(ligne, etape)) routes.ajouter() = etape;
+                    if (lecture.lire_route(ligne, etape)) routes.ajouter(etape);
                 }
                 break;
         }
     } while (!entree.a_la_fin());
-    if (!points_vus) rejouer_routes(routes, destination, entree.octets_lus());
+    if (!points_vus) routes.rejouer(destination, entree.octets_lus());
     if (bilan) {
         bilan->nb_etapes = destination.nb_etapes();
         bilan->sans_proj = lecture.geodesie_manquante();

@@ -116,7 +116,7 @@ TEST_F(convertir_fichiers, echecs_d_ouverture_et_de_creation) {
          "Nom de fichier incorrect.", false},
         {"entree_sous_un_fichier", entree + "/p.txt", sortie, 3, "Nom de fichier incorrect.",
          false},
-        {"dossier_comme_entree", sous_dossier, sortie, 5, "Accès au fichier refusé.", false},
+        {"dossier_comme_entree", sous_dossier, sortie, 1920, "Ce n'est pas un fichier.", false},
         {"entree_sans_nom", "", sortie, 3, "Nom de fichier incorrect.", false},
         {"dossier_de_sortie_absent", entree, dossier_absent + "/r.rdn", 3,
          "Nom de fichier incorrect.", false},

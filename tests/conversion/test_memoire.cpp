@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <unistd.h>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,18 +60,42 @@ int convertir_sous_plafond(const essais::dossier_temporaire& dossier, const std:
     }));
 }
 
-// A table that cannot grow stops the run with number 8. The table holds the routes of a
-// file without track points; a track's points go straight to the route file.
-TEST(table_etapes, memoire_epuisee) {
+// The routes of a file without track points wait in a temporary file beyond their first
+// steps: 600,000 of them (15 MB of cells) convert in the memory a few points need, whether
+// a track point comes after them (they are then forgotten) or not.
+TEST(routes_en_attente, en_memoire_constante) {
     if (sous_sanitizer) GTEST_SKIP() << "the sanitizers reserve address space of their own";
-    essais::dossier_temporaire dossier;
-    std::string piste = "R  01 ROUTE\n";
-    for (int i = 0; i < 600000; ++i)
-        piste += "W  P00001 N45.1234567 E006.1234567\n";  // about 15 MB of cells
-    EXPECT_EQ(convertir_sous_plafond(dossier, piste), 8);
-    // The route that was there is left as it was, and nothing is left beside it.
-    EXPECT_EQ(essais::lire_fichier(dossier / "route.rdn"), "route d'avant");
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+    for (bool point_ensuite : {false, true}) {
+        SCOPED_TRACE(point_ensuite ? "un point ensuite" : "routes seules");
+        essais::dossier_temporaire dossier;
+        std::string piste = "R  01 ROUTE\n";
+        for (int i = 0; i < 600000; ++i) {
+            char ligne[64];
+            std::snprintf(ligne, sizeof ligne, "W  P00001 N45.%07d E006.1234567\n", i);
+            piste += ligne;
+        }
+        if (point_ensuite) piste += "T  N46.1234567 E007.1234567\n";
+        EXPECT_EQ(convertir_sous_plafond(dossier, piste), 0);
+        const std::string route = essais::lire_fichier(dossier / "route.rdn");
+        EXPECT_NE(route.find(point_ensuite ? "<NB_ETAPES>1</NB_ETAPES>"
+                                           : "<NB_ETAPES>600000</NB_ETAPES>"),
+                  std::string::npos);
+        // In their order: the first step, read back from the file, and the last, held in memory.
+        const std::string premiere =
+            point_ensuite ? "46.1234567,+007.1234567" : "45.0000000,+006.1234567";
+        const std::string derniere =
+            point_ensuite ? "46.1234567,+007.1234567" : "45.0599999,+006.1234567";
+        EXPECT_NE(route.find("<ETAPE>\r\n<POSITION>" + premiere), std::string::npos);
+        EXPECT_TRUE(route.ends_with("<POSITION>" + derniere +
+                                    "</POSITION>\r\n</ETAPE>\r\n</RANDONNEE>\r\n"));
+        if (!point_ensuite) {
+            const std::string debut =
+                "<ETAPE>\r\n<POSITION>45.0000000,+006.1234567</POSITION>\r\n</ETAPE>\r\n"
+                "<ETAPE>\r\n<POSITION>45.0000001,+006.1234567</POSITION>";
+            EXPECT_EQ(route.substr(route.find("<ETAPE>"), debut.size()), debut);
+        }
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+    }
 }
 
 // The same number of track points needs no more memory than a few points: the route is

@@ -102,6 +102,11 @@ const std::vector<ligne_erreur> lignes = {
          mettre_attributs(d / "route.rdn", FILE_ATTRIBUTE_HIDDEN);
          return conversion_preparee{d / nom_piste, d / "route.rdn"};
      }},
+    {"dossier comme trace", 1920,
+     [](const dossier_temporaire& d) {
+         std::filesystem::create_directory(d.chemin() / "sous_dossier");
+         return conversion_preparee{d / "sous_dossier", d / "route.rdn"};
+     }},
     {"dossier comme itinéraire", 5,
      [](const dossier_temporaire& d) {
          std::filesystem::create_directory(d.chemin() / "sous_dossier");

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace trelvix {
+
+// A file of the system's temporary folder that no one else can reach and that goes with the
+// object (unnamed, or deleted on close): room on the disk for what a run must keep aside
+// without holding it in memory. Written from its start, then read again from its start.
+// Failures throw erreur_es.
+class fichier_temporaire {
+  public:
+    fichier_temporaire();
+    ~fichier_temporaire();
+    fichier_temporaire(const fichier_temporaire&) = delete;
+    fichier_temporaire& operator=(const fichier_temporaire&) = delete;
+
+    void ecrire(const void* donnees, std::size_t taille);
+    // Back to the start, for reading what was written.
+    void revenir_au_debut();
+    // Reads up to `taille` bytes; 0 at the end.
+    std::size_t lire(void* tampon, std::size_t taille);
+
+  private:
+    struct systeme;
+    std::unique_ptr<systeme> systeme_;
+};
+
+}  // namespace trelvix

@@ -1,0 +1,69 @@
+#include "fichiers/fichier_temporaire.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "fichiers/descripteur.h"
+#include "fichiers/erreur_es.h"
+
+namespace trelvix {
+
+namespace {
+
+std::string dossier_temporaire_systeme() {
+    const char* dossier = std::getenv("TMPDIR");
+    return dossier && *dossier ? dossier : "/tmp";
+}
+
+// Unnamed where the file system allows it; else a name removed at once.
+int ouvrir_temporaire() {
+    const std::string dossier = dossier_temporaire_systeme();
+    int fd = ::open(dossier.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    std::string modele = dossier + "/.trelvix-XXXXXX";
+    fd = ::mkostemp(modele.data(), O_CLOEXEC);
+    if (fd < 0) echec_systeme(errno);
+    ::unlink(modele.c_str());
+    return fd;
+}
+
+}  // namespace
+
+struct fichier_temporaire::systeme {
+    descripteur fd;
+};
+
+fichier_temporaire::fichier_temporaire()
+    : systeme_(std::make_unique<systeme>(systeme{descripteur(ouvrir_temporaire())})) {}
+
+fichier_temporaire::~fichier_temporaire() = default;
+
+void fichier_temporaire::ecrire(const void* donnees, std::size_t taille) {
+    const char* octets = static_cast<const char*>(donnees);
+    while (taille > 0) {
+        ssize_t ecrit = ::write(systeme_->fd.fd(), octets, taille);
+        if (ecrit < 0) {
+            if (errno == EINTR) continue;
+            echec_systeme(errno);
+        }
+        octets += ecrit;
+        taille -= static_cast<std::size_t>(ecrit);
+    }
+}
+
+void fichier_temporaire::revenir_au_debut() {
+    if (::lseek(systeme_->fd.fd(), 0, SEEK_SET) != 0) echec_systeme(errno);
+}
+
+std::size_t fichier_temporaire::lire(void* tampon, std::size_t taille) {
+    for (;;) {
+        ssize_t lu = ::read(systeme_->fd.fd(), tampon, taille);
+        if (lu >= 0) return static_cast<std::size_t>(lu);
+        if (errno != EINTR) echec_systeme(errno);
+    }
+}
+
+}  // namespace trelvix
