@@ -6,8 +6,19 @@ namespace trelvix::cli {
 
 namespace {
 
+// Windows programs take "/?" for their help.
+#ifdef _WIN32
+constexpr bool aide_a_la_windows = true;
+#else
+constexpr bool aide_a_la_windows = false;
+#endif
+
+bool est_aide_windows(std::string_view argument) {
+    return aide_a_la_windows && argument == "/?";
+}
+
 bool est_option(std::string_view argument) {
-    return argument.size() > 1 && argument.front() == '-';
+    return (argument.size() > 1 && argument.front() == '-') || est_aide_windows(argument);
 }
 
 commande_cli commande_de_mode(mode_cli mode) {
@@ -41,7 +52,7 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
             lu.operandes.emplace_back(argument);
         } else if (argument == "--") {
             options_finies = true;
-        } else if (argument == "--help" || argument == "-h") {
+        } else if (argument == "--help" || argument == "-h" || est_aide_windows(argument)) {
             lu.aide = true;
         } else if (argument == "--version") {
             lu.version = true;

@@ -12,20 +12,26 @@ constexpr std::string_view details_aide =
     "Convertit une trace GPS au format PCX5 (.txt, .trk) en fichier d'itinéraire\n"
     "IGN Rando (.rdn).\n"
     "\n"
-    "  ENTREE SORTIE       convertit ENTREE en SORTIE, écrite exactement à ce chemin ;\n"
-    "                      « - » lit l'entrée standard ou écrit la sortie standard\n"
+    "  ENTREE SORTIE       convertit ENTREE en SORTIE, écrite exactement à ce\n"
+    "                      chemin ; « - » lit l'entrée standard ou écrit la sortie\n"
+    "                      standard\n"
     "  -d DOSSIER FICHIER...\n"
     "                      convertit chaque FICHIER dans DOSSIER, sous son nom avec\n"
     "                      l'extension .rdn à la place de la sienne ; DOSSIER doit\n"
     "                      exister\n"
+#ifdef _WIN32
+    "  -h, --help, /?      affiche cette aide\n"
+#else
     "  -h, --help          affiche cette aide\n"
+#endif
     "  --version           affiche la version\n"
     "  --                  tout ce qui suit est un nom de fichier\n"
     "\n"
     "Codes de sortie : 0 réussite, 1 échec d'une conversion, 2 mauvaise utilisation.\n"
 #ifdef _WIN32
     "\n"
-    "Les noms de fichiers peuvent contenir * et ? : trelvix-cli -d itineraires traces\\*.trk\n"
+    "Les noms de fichiers peuvent contenir * et ? :\n"
+    "  trelvix-cli -d itineraires traces\\*.trk\n"
 #endif
     ;
 

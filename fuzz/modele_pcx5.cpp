@@ -87,7 +87,9 @@ struct etat_lecture {
 };
 
 // Geodesy goes through PROJ here too, from definitions written again: grid to latitude and
-// longitude on the datum's ellipsoid, then Molodensky's shift to WGS 84.
+// longitude on the datum's ellipsoid, then the shift to WGS 84: Molodensky's, or within a
+// degree of a pole the same translation made on geocentric coordinates; the result brought
+// back into [-90, 90] and [-180, 180].
 std::string reel(double valeur) {
     char texte[40];
     std::snprintf(texte, sizeof texte, "%.17g", valeur);
@@ -99,10 +101,14 @@ std::string ellipsoide(const etat_lecture& etat) {
 }
 
 std::string molodensky(const etat_lecture& etat) {
-    if (etat.wgs84) return "";
     return " +step +proj=molodensky" + ellipsoide(etat) + " +da=" + reel(etat.da) +
            " +df=" + reel(etat.df) + " +dx=" + reel(etat.dx) + " +dy=" + reel(etat.dy) +
            " +dz=" + reel(etat.dz);
+}
+
+std::string geocentrique(const etat_lecture& etat) {
+    return " +step +proj=cart" + ellipsoide(etat) + " +step +proj=helmert +x=" + reel(etat.dx) +
+           " +y=" + reel(etat.dy) + " +z=" + reel(etat.dz) + " +step +inv +proj=cart +ellps=WGS84";
 }
 
 // Runs `definition` on (x, y); (longitude, latitude) in degrees, or nothing when it fails.
@@ -135,15 +141,32 @@ std::optional<std::string> ecrite(double latitude, double longitude) {
     return std::string(texte);
 }
 
+// Latitude past a pole folded back, longitude turned into [-180, 180].
+std::pair<double, double> sur_le_globe(double latitude, double longitude) {
+    if (latitude > 90 || latitude < -90) {
+        latitude = (latitude > 0 ? 180 : -180) - latitude;
+        longitude += 180;
+    }
+    return {latitude, std::remainder(longitude, 360.0)};
+}
+
+// A position in the track's datum, in degrees, to WGS 84: (latitude, longitude).
+std::optional<std::pair<double, double>> vers_wgs84(double latitude, double longitude,
+                                                    const etat_lecture& etat) {
+    if (etat.wgs84) return std::make_pair(latitude, longitude);
+    const std::string decalage = std::fabs(latitude) > 89 ? geocentrique(etat) : molodensky(etat);
+    auto decalee = par_proj("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad" +
+                                decalage + " +step +proj=unitconvert +xy_in=rad +xy_out=deg",
+                            longitude, latitude);
+    if (!decalee) return std::nullopt;
+    return sur_le_globe(decalee->second, decalee->first);
+}
+
 std::optional<std::string> calculee(double latitude, double longitude, const etat_lecture& etat) {
     if (!dans_le_globe(latitude, longitude)) return std::nullopt;
-    if (etat.wgs84) return ecrite(latitude, longitude);
-    auto decalee =
-        par_proj("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad" +
-                     molodensky(etat) + " +step +proj=unitconvert +xy_in=rad +xy_out=deg",
-                 longitude, latitude);
-    if (!decalee) return std::nullopt;
-    return ecrite(decalee->second, decalee->first);
+    auto position = vers_wgs84(latitude, longitude, etat);
+    if (!position) return std::nullopt;
+    return ecrite(position->first, position->second);
 }
 
 // One pattern for both coordinates: "%" stands for the latitude's letters "NS" or the
@@ -247,12 +270,15 @@ std::optional<std::string> en_grille(const std::vector<std::string>& m, const et
     }
     bool sud = polaire ? bande <= 'B' : bande < 'N';
     std::string projection = polaire ? "+proj=ups" : "+proj=utm +zone=" + std::to_string(numero);
-    auto position = par_proj("+proj=pipeline +step +inv " + projection + (sud ? " +south" : "") +
-                                 ellipsoide(etat) + molodensky(etat) +
-                                 " +step +proj=unitconvert +xy_in=rad +xy_out=deg",
-                             nombre(m[1]), nombre(m[2]));
+    auto sur_la_grille =
+        par_proj("+proj=pipeline +step +inv " + projection + (sud ? " +south" : "") +
+                     ellipsoide(etat) + " +step +proj=unitconvert +xy_in=rad +xy_out=deg",
+                 nombre(m[1]), nombre(m[2]));
+    if (!sur_la_grille) return std::nullopt;
+    auto [latitude, longitude] = sur_le_globe(sur_la_grille->second, sur_la_grille->first);
+    auto position = vers_wgs84(latitude, longitude, etat);
     if (!position) return std::nullopt;
-    return ecrite(position->second, position->first);
+    return ecrite(position->first, position->second);
 }
 
 // CompeGPS: a number, a degree sign (0xBA or 0xB0, alone or after 0xC2), the hemisphere.
@@ -443,7 +469,10 @@ std::vector<std::string> positions_attendues(std::string_view octets) {
         if (premiere && ligne.starts_with("Version 2:G7T")) etat.g7towin = true;
         premiere = false;
         if (ligne.empty()) continue;
-        if (ligne[0] == 'G' || (ligne[0] == 'D' && etat.g7towin)) lire_nom_datum(ligne, etat);
+        // G7ToWin's datum line is "D" and a blank ("Description: ..." is not one).
+        if (ligne[0] == 'G' || (ligne[0] == 'D' && etat.g7towin && ligne.size() > 1 &&
+                                (ligne[1] == ' ' || ligne[1] == '\t')))
+            lire_nom_datum(ligne, etat);
         if (ligne[0] == 'U') lire_ligne_u(ligne, etat);
         if (ligne[0] == 'M') lire_ligne_m(ligne, etat);
         if (ligne[0] == 'R') route_commencee = true;

@@ -44,11 +44,33 @@ std::string en_utf8(std::wstring_view large) {
     return utf8;
 }
 
+namespace {
+
+// A path as long as the old limit (MAX_PATH) or longer reaches the file services whole only
+// in its extended form, "\\?\C:\..." or "\\?\UNC\server\...", which the system takes as it
+// is: the path is first made full (GetFullPathNameW resolves ".", ".." and the current
+// folder), as that form requires.
+std::wstring chemin_long(const std::wstring& chemin) {
+    if (chemin.size() < MAX_PATH || chemin.starts_with(L"\\\\?\\") ||
+        chemin.starts_with(L"\\\\.\\"))
+        return chemin;
+    const DWORD taille = ::GetFullPathNameW(chemin.c_str(), 0, nullptr, nullptr);
+    if (taille == 0) return chemin;
+    std::wstring complet(taille, L'\0');
+    const DWORD ecrits = ::GetFullPathNameW(chemin.c_str(), taille, complet.data(), nullptr);
+    if (ecrits == 0 || ecrits >= taille) return chemin;
+    complet.resize(ecrits);
+    if (complet.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + complet.substr(2);
+    return L"\\\\?\\" + complet;
+}
+
+}  // namespace
+
 std::wstring chemin_windows(std::string_view utf8) {
     std::wstring chemin = en_large(utf8);
     for (wchar_t& caractere : chemin)
         if (caractere == L'/') caractere = L'\\';
-    return chemin;
+    return chemin_long(chemin);
 }
 
 void echec_windows() {

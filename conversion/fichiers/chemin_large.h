@@ -11,7 +11,8 @@ namespace trelvix {
 std::wstring en_large(std::string_view utf8);
 std::string en_utf8(std::wstring_view large);
 // A path for Windows' file services: wide, with each "/" turned to "\", as not every one
-// of them takes both (ReplaceFileW does not).
+// of them takes both (ReplaceFileW does not); in its extended form ("\\?\") when it is too
+// long for the old limit of 260 characters.
 std::wstring chemin_windows(std::string_view utf8);
 
 // Throws erreur_es with the number of the last failed call of this thread (GetLastError):

@@ -103,20 +103,33 @@ operations_fichiers::poignee operations_windows_impl::retenir_sortie(poignee_win
     return ajouter(std::move(fichier));
 }
 
+namespace {
+
+// Why a track could not be opened, in the numbers a Linux user would get. Windows refuses to
+// open a folder as a file (5): it is no file. A name with "*" or "?" in its last part is a
+// pattern that matched nothing (the command line expands the others), which Windows calls an
+// invalid name (123): the file is not found.
+[[noreturn]] void echec_ouverture_lecture(const std::wstring& nom) {
+    const DWORD erreur = ::GetLastError();
+    const DWORD attributs = ::GetFileAttributesW(nom.c_str());
+    if (erreur == ERROR_ACCESS_DENIED && attributs != INVALID_FILE_ATTRIBUTES &&
+        (attributs & FILE_ATTRIBUTE_DIRECTORY))
+        throw erreur_es(erreur_pas_un_fichier);
+    const std::size_t debut = nom.find_last_of(L"\\/:");
+    const bool jokers =
+        nom.find_first_of(L"*?", debut == std::wstring::npos ? 0 : debut + 1) != std::wstring::npos;
+    if (erreur == ERROR_INVALID_NAME && jokers) throw erreur_es(erreur_fichier_introuvable);
+    ::SetLastError(erreur);
+    echec_windows();
+}
+
+}  // namespace
+
 operations_fichiers::poignee operations_windows_impl::ouvrir_lecture(const std::string& chemin) {
     const std::wstring nom = chemin_windows(chemin);
     poignee_windows entree(::CreateFileW(nom.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!entree) {
-        // Windows refuses to open a folder as a file (5): it is said to be no file, as on Linux.
-        const DWORD erreur = ::GetLastError();
-        const DWORD attributs = ::GetFileAttributesW(nom.c_str());
-        if (erreur == ERROR_ACCESS_DENIED && attributs != INVALID_FILE_ATTRIBUTES &&
-            (attributs & FILE_ATTRIBUTE_DIRECTORY))
-            throw erreur_es(erreur_pas_un_fichier);
-        ::SetLastError(erreur);
-        echec_windows();
-    }
+    if (!entree) echec_ouverture_lecture(nom);
     return retenir_entree(std::move(entree));
 }
 

@@ -124,5 +124,22 @@ TEST(information_cli, aide_decrit_formes_et_codes_de_sortie) {
     EXPECT_EQ(aide.find("route"), std::string::npos);
 }
 
+// Every line of the help fits in 79 columns: no terminal or console wraps it.
+TEST(information_cli, aide_tient_en_79_colonnes) {
+    const std::string aide = lancer_cli({"--help"}).sortie;
+    ASSERT_FALSE(aide.empty());
+    std::size_t debut = 0;
+    while (debut < aide.size()) {
+        const std::size_t fin = aide.find('\n', debut);
+        const std::string_view ligne(aide.data() + debut,
+                                     (fin == std::string::npos ? aide.size() : fin) - debut);
+        std::size_t colonnes = 0;
+        for (char c : ligne)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++colonnes;
+        EXPECT_LE(colonnes, 79u) << ligne;
+        debut = fin == std::string::npos ? aide.size() : fin + 1;
+    }
+}
+
 }  // namespace
 }  // namespace trelvix::essais

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# trelvix-cli.exe at home on Windows, under Wine: "/?" is its help and every line of the help
+# fits in 79 columns; a wildcard that matches nothing is a missing file, as on Linux; it
+# carries its version information and a manifest declaring long paths; a track and an
+# itinéraire named by paths of more than 300 characters convert to the Linux program's bytes.
+#   test_cli_windows.sh TRELVIX_CLI_EXE TRELVIX_CLI_LINUX RACINE_DU_DEPOT
+set -euo pipefail
+export LC_ALL=C.UTF-8
+exe=$(realpath "$1")
+linux=$(realpath "$2")
+racine=$(realpath "$3")
+wine=("$racine/scripts/wine_essai.sh" "$exe")
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+cd "$travail"
+echec=0
+echouer() {
+  echo "$1" >&2
+  echec=1
+}
+
+aide=$("${wine[@]}" --help 2>/dev/null | tr -d '\r')
+[ "$("${wine[@]}" '/?' 2>/dev/null | tr -d '\r')" = "$aide" ] || echouer "/? ne donne pas l'aide"
+grep -qF -- "-h, --help, /?" <<<"$aide" || echouer "l'aide ne cite pas /?"
+largeur=$(wc -L <<<"$aide")
+[ "$largeur" -le 79 ] || echouer "aide large de $largeur colonnes"
+
+mkdir sortie
+code=0
+"${wine[@]}" -d sortie '*.gpx' 2>erreurs || code=$?
+[ "$code" -eq 1 ] || echouer "joker sans correspondance : code $code"
+[ "$(tr -d '\r' <erreurs)" = "$(printf '*.gpx : Fichier introuvable.\nFichiers convertis : 0 sur 1.')" ] ||
+  echouer "joker sans correspondance : $(cat erreurs)"
+
+# The version block's strings, in UTF-16 (strings shows their ASCII part).
+for texte in "Trelvix en ligne de commande : traces PCX5 vers itin" trelvix-cli.exe \
+  "$("${wine[@]}" --version 2>/dev/null | tr -d '\r' | cut -d' ' -f2)"; do
+  strings -el "$exe" | grep -qxF "$texte" || echouer "pas d'informations de version : $texte"
+done
+strings "$exe" | grep -qF "<longPathAware" || echouer "pas de manifeste des chemins longs"
+
+# Folders of 60 characters, five deep: over 300 characters from the drive letter.
+long=$travail
+for n in 1 2 3 4 5; do long="$long/dossier_$n$(printf '_%.0s' $(seq 1 50))"; done
+mkdir -p "$long"
+cp "$racine/tests/conversion/traces/utm.txt" "$long/trace.txt"
+"$linux" "$long/trace.txt" "$travail/linux.rdn" 2>/dev/null
+chemin_windows="Z:$(tr / '\\' <<<"$long")"
+[ "${#chemin_windows}" -gt 300 ] || echouer "chemin trop court : ${#chemin_windows}"
+code=0
+"${wine[@]}" "$chemin_windows\\trace.txt" "$chemin_windows\\trace.rdn" 2>erreurs || code=$?
+[ "$code" -eq 0 ] || echouer "chemin long : code $code, $(cat erreurs)"
+cmp -s "$travail/linux.rdn" "$long/trace.rdn" || echouer "chemin long : itinéraire différent"
+exit "$echec"
