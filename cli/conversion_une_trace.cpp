@@ -3,9 +3,9 @@
 #include "bilan_cli.h"
 #include "codes_sortie.h"
 #include "convertir.h"
-#include "explications_erreur.h"
-#include "fichier_en_cause.h"
 #include "fichiers/erreur_es.h"
+#include "fichiers/fichier_en_cause.h"
+#include "message_cli.h"
 
 namespace trelvix::cli {
 
@@ -23,7 +23,7 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
         convertir(
             selection, [&](std::string_view statut_lu) { texte = statut_lu; }, suivies, &bilan);
     } catch (const erreur_es& erreur) {
-        erreurs << message_cli(suivies.nom(), erreur.numero()) << '\n';
+        erreurs << message_cli(nom_en_cause(suivies), erreur.numero()) << '\n';
         return code_echec;
     }
     afficher_bilan_lecture(nom, bilan, prefixe, erreurs);

@@ -13,7 +13,7 @@ enum class texte_statut { affiche, tu };
 
 // Converts the track `entree` into the itinéraire `sortie` through `operations`, then tells
 // on `erreurs` how it went: a failure's message naming the file in cause and explaining its
-// number (explications_erreur.h), or else what the reader could not read in the track `nom`
+// number (message_cli.h), or else what the reader could not read in the track `nom`
 // (bilan_cli.h), each line starting with `prefixe`, and, when asked, the status text.
 // Returns the exit code.
 int convertir_une_trace(const std::string& entree, const std::string& sortie,

@@ -4,14 +4,15 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "messages.h"
+#include "fichiers/erreur_es.h"
+#include "texte_boite_erreur.h"
 #include "titre_application.h"
 
 namespace trelvix {
 
-void montrer_boite_erreur(QWidget* fenetre, int numero) {
+void montrer_boite_erreur(QWidget* fenetre, const erreur_es& erreur) {
     QMessageBox boite(QMessageBox::Critical, titre_application(QApplication::applicationFilePath()),
-                      QString::fromStdString(message_erreur(numero)), QMessageBox::Ok, fenetre);
+                      QString::fromStdString(texte_boite_erreur(erreur)), QMessageBox::Ok, fenetre);
     boite.setObjectName("boite_erreur");
     boite.setWindowModality(Qt::ApplicationModal);
     const QPointer<QWidget> active = QApplication::activeWindow();

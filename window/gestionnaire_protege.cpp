@@ -9,7 +9,7 @@ void executer_gestionnaire(QWidget* fenetre, const std::function<void()>& gestio
     try {
         gestionnaire();
     } catch (const erreur_es& erreur) {
-        montrer_boite_erreur(fenetre, erreur.numero());
+        montrer_boite_erreur(fenetre, erreur);
     }
 }
 

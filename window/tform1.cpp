@@ -24,6 +24,7 @@
 #include "dialogue_fichier.h"
 #include "dossier_depart.h"
 #include "etiquette_lien.h"
+#include "fichiers/fichier_en_cause.h"
 #include "gestionnaire_protege.h"
 #include "selection_fenetre.h"
 #include "statut_conversion.h"
@@ -252,12 +253,13 @@ void TForm1::dropEvent(QDropEvent* evenement) {
 void TForm1::ExporterClick() {
     // What the reader could not read is told beside "Conversion terminée".
     bilan_lecture bilan;
+    fichier_en_cause suivies(operations_systeme(), selection_.chemin_PCX5);  // named in the box
     convertir(
         selection_,
         [this, &bilan](std::string_view statut) {
             montrer_statut(statut_a_montrer(statut, bilan));
         },
-        operations_systeme(), &bilan);
+        suivies, &bilan);
 }
 
 void TForm1::IGN_RandoClick() {

@@ -16,13 +16,21 @@ class erreur_es : public std::exception {
   public:
     explicit erreur_es(int numero)
         : numero_(numero), message_(std::make_shared<const std::string>(message_erreur(numero))) {}
+    // The same failure, known to be about the file at `fichier` (a path, UTF-8).
+    erreur_es(const erreur_es& erreur, const std::string& fichier) : erreur_es(erreur) {
+        fichier_ = std::make_shared<const std::string>(fichier);
+    }
     int numero() const noexcept { return numero_; }
     const char* what() const noexcept override { return message_->c_str(); }
+    // The file the failure is about, once a layer that knows it has said so; else empty.
+    const std::string& fichier() const noexcept { return fichier_ ? *fichier_ : aucun_fichier; }
 
   private:
+    inline static const std::string aucun_fichier;
     int numero_;
     // Shared, so that copying the exception cannot fail.
     std::shared_ptr<const std::string> message_;
+    std::shared_ptr<const std::string> fichier_;
 };
 
 // Throws erreur_es with the number for a failed POSIX call on `chemin`, from its errno value

@@ -9,7 +9,8 @@
 
 #include "conversion_lot.h"
 #include "dossier_temporaire.h"
-#include "explications_erreur.h"
+#include "fichiers/explications_erreur.h"
+#include "message_cli.h"
 #include "operations_defaillantes.h"
 #include "traces_exemple.h"
 
@@ -47,7 +48,7 @@ TEST(message_cli, chaque_numero_avec_son_explication) {
     }
     // Every number the program knows is in the table above, and nothing else.
     std::size_t connus = 0;
-    for (const cli::explication_erreur& e : cli::explications_erreur()) {
+    for (const explication_erreur& e : explications_erreur()) {
         SCOPED_TRACE(e.numero);
         EXPECT_TRUE(std::any_of(std::begin(cas), std::end(cas),
                                 [&](const auto& c) { return c.numero == e.numero; }));

@@ -461,12 +461,14 @@ TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
 
 // The open dialog takes a name that does not exist; the failure comes at Exporter.
 TEST(dialogues, fichier_absent_fait_la_boite_a_l_export) {
+    // The box's first line as it always was; below it, the file and the number's meaning.
     const struct {
         const char* entree;
         const char* message;
+        const char* explication;
     } cas[] = {
-        {"absent.txt", "Fichier introuvable."},
-        {"dossier_absent/trace.txt", "Nom de fichier incorrect."},
+        {"absent.txt", "Fichier introuvable.", " : fichier introuvable"},
+        {"dossier_absent/trace.txt", "Nom de fichier incorrect.", " : dossier introuvable"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.entree);
@@ -485,7 +487,7 @@ TEST(dialogues, fichier_absent_fait_la_boite_a_l_export) {
         QTest::keyClick(&fenetre.controle<QPushButton>("Exporter"), Qt::Key_E, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
 
-        EXPECT_EQ(vue->texte, c.message);
+        EXPECT_EQ(vue->texte, qt(c.message + ("\n" + (dossier / c.entree)) + c.explication));
         EXPECT_FALSE(existe(dossier / "route.rdn"));
         EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(dossier / c.entree));
     }

@@ -70,7 +70,8 @@ TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
 
     EXPECT_EQ(vue->legende, "Tests_fenetre");
     EXPECT_EQ(vue->legende, titre_application(QApplication::applicationFilePath()));
-    EXPECT_EQ(vue->texte, "Fichier introuvable.");
+    EXPECT_EQ(vue->texte,
+              qt("Fichier introuvable.\n" + (dossier / "trace.txt") + " : fichier introuvable"));
     EXPECT_EQ(vue->icone, QMessageBox::Critical);
     EXPECT_EQ(vue->nombre_boutons, 1);
     EXPECT_TRUE(vue->bouton_ok);
@@ -107,7 +108,8 @@ TEST_F(exporter, piste_qui_n_est_pas_un_fichier) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
                                     delai_attente_ms));
-        EXPECT_EQ(vue->texte, "Ce n'est pas un fichier.");
+        EXPECT_EQ(vue->texte,
+                  qt("Ce n'est pas un fichier.\n" + piste + " : ce n'est pas un fichier"));
         EXPECT_EQ(vue->icone, QMessageBox::Critical);
         EXPECT_FALSE(existe(dossier / "route.rdn"));
     }
@@ -128,7 +130,7 @@ TEST_F(exporter, disque_plein_sans_conversion_terminee) {
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
                                 delai_attente_ms));
 
-    EXPECT_EQ(vue->texte, "Erreur E/S 112.");
+    EXPECT_EQ(vue->texte, qt("Erreur E/S 112.\n/dev/full : disque plein"));
     EXPECT_EQ(vue->statut_pendant, qt(statut_choix_manquant));
     EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
 }

@@ -14,11 +14,14 @@
 #include "dossier_depart.h"
 #include "fichiers/chemin_large.h"
 #include "fichiers/erreur_es.h"
+#include "fichiers/fichier_en_cause.h"
+#include "fichiers/numeros_erreur.h"
 #include "identifiants_controles.h"
 #include "messages.h"
 #include "page_aide.h"
 #include "selection_fenetre.h"
 #include "statut_conversion.h"
+#include "texte_boite_erreur.h"
 #include "textes_fenetre.h"
 
 namespace trelvix {
@@ -468,10 +471,10 @@ void TForm1::commande(int identifiant) {
         }
     } catch (const erreur_es& erreur) {
         // Stop icon, OK; the window is disabled while the box is up, active again after it.
-        MessageBoxW(fenetre_, en_large(message_erreur(erreur.numero())).c_str(),
+        MessageBoxW(fenetre_, en_large(texte_boite_erreur(erreur)).c_str(),
                     titre_application().c_str(), MB_OK | MB_ICONSTOP);
     } catch (const std::bad_alloc&) {
-        MessageBoxW(fenetre_, en_large(message_erreur(ERROR_NOT_ENOUGH_MEMORY)).c_str(),
+        MessageBoxW(fenetre_, en_large(texte_boite_erreur(erreur_es(erreur_memoire))).c_str(),
                     titre_application().c_str(), MB_OK | MB_ICONSTOP);
     }
 }
@@ -493,12 +496,13 @@ void TForm1::PCX5Click() {
 void TForm1::ExporterClick() {
     // What the reader could not read is told beside "Conversion terminée".
     bilan_lecture bilan;
+    fichier_en_cause suivies(operations_systeme(), selection_.chemin_PCX5);  // named in the box
     convertir(
         selection_,
         [this, &bilan](std::string_view statut) {
             montrer_statut(statut_a_montrer(statut, bilan));
         },
-        operations_systeme(), &bilan);
+        suivies, &bilan);
 }
 
 void TForm1::IGN_RandoClick() {

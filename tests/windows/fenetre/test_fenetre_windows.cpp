@@ -201,7 +201,9 @@ TEST_F(fenetre_windows, boite_d_erreur_puis_fenetre_utilisable) {
     // Captioned with the application title: the program's file name up to its first ".".
     HWND boite = attendre_dialogue(fenetre_->processus(), L"trelvix");
     ASSERT_NE(boite, nullptr);
-    EXPECT_EQ(texte_boite(boite), L"Fichier introuvable.");
+    // The first line as it always was; below it, the track and the number's meaning.
+    EXPECT_EQ(texte_boite(boite), L"Fichier introuvable.\n" + texte(controle(id_choix_PCX5)) +
+                                      L" : fichier introuvable");
     EXPECT_EQ(GetWindow(boite, GW_OWNER), fenetre_->fenetre());
     EXPECT_FALSE(IsWindowEnabled(fenetre_->fenetre()));
     EXPECT_NE(GetDlgItem(boite, IDOK), nullptr);

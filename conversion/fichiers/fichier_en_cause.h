@@ -5,18 +5,19 @@
 
 #include "fichiers/operations_fichiers.h"
 
-namespace trelvix::cli {
+namespace trelvix {
 
 // The file operations of a run, handed on to `operations`, noting which file a failing one
-// was about, so that the message names it: the track or the route.
+// was about: the track or the itinéraire. The failure goes on its way with that file's path
+// (erreur_es::fichier), so that whoever shows it can name the file.
 class fichier_en_cause : public operations_fichiers {
   public:
-    // `entree` is the track, named when a failure concerns no file (a lack of memory).
-    fichier_en_cause(operations_fichiers& operations, const std::string& entree);
+    // `trace` is the track's path, in cause when a failure concerns no file (a lack of memory).
+    fichier_en_cause(operations_fichiers& operations, const std::string& trace);
 
-    // The printable name of the file of the run's failure: "entrée standard" or "sortie
-    // standard" for "-", control bytes shown as \xHH.
-    const std::string& nom() const { return nom_en_cause_; }
+    // The path of the file of the run's first failure, as given, and whether it is the track.
+    const std::string& chemin() const { return chemin_en_cause_; }
+    bool est_la_trace() const { return trace_en_cause_; }
 
     poignee ouvrir_lecture(const std::string& chemin) override;
     poignee creer_ecriture(const std::string& chemin, poignee entree) override;
@@ -35,15 +36,21 @@ class fichier_en_cause : public operations_fichiers {
     std::optional<identite_fichier> identifier(const std::string& chemin) override;
 
   private:
-    // Runs `operation`; when it throws first, `nom` becomes the file in cause.
+    struct fichier_suivi {
+        std::string chemin;
+        bool trace;
+    };
+
+    // Runs `operation`; when it throws first, `fichier` becomes the file in cause.
     template <typename Operation>
-    auto suivre(const std::string& nom, Operation&& operation);
-    const std::string& nom_de(poignee fichier) const;
+    auto suivre(const fichier_suivi& fichier, Operation&& operation);
+    fichier_suivi suivi(poignee fichier) const;
 
     operations_fichiers& operations_;
-    std::string nom_en_cause_;
+    std::string chemin_en_cause_;
+    bool trace_en_cause_ = true;
     bool echec_ = false;
-    std::map<poignee, std::string> noms_;
+    std::map<poignee, fichier_suivi> suivis_;
 };
 
-}  // namespace trelvix::cli
+}  // namespace trelvix

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "fichiers/fichier_en_cause.h"
+
 namespace trelvix::cli {
-
-// What an error number means, said in French after the number on the command line.
-struct explication_erreur {
-    int numero;
-    std::string_view explication;  // empty: the window's message already says it
-};
-
-// Every number the program reports, in increasing order.
-std::span<const explication_erreur> explications_erreur();
 
 // The command line's message for a failure on the file named `nom` (already printable): the
 // window's message, with the number's explanation between brackets after the number, then
 // the full stop: "itineraire.rdn : Erreur E/S 112 (disque plein).".
 std::string message_cli(std::string_view nom, int numero);
+
+// The printable name of a run's file in cause: "entrée standard" or "sortie standard" for
+// "-", else its path with control bytes shown as \xHH.
+std::string nom_en_cause(const fichier_en_cause& suivies);
 
 }  // namespace trelvix::cli

@@ -1,0 +1,20 @@
+#include "message_cli.h"
+
+#include "fichiers/explications_erreur.h"
+#include "fichiers/operations_flux_standard.h"
+#include "nom_affichable.h"
+
+namespace trelvix::cli {
+
+std::string message_cli(std::string_view nom, int numero) {
+    return std::string(nom) + " : " + message_explique(numero);
+}
+
+std::string nom_en_cause(const fichier_en_cause& suivies) {
+    if (suivies.est_la_trace()) return nom_trace(suivies.chemin());
+    return suivies.chemin() == operations_flux_standard::nom_flux
+               ? "sortie standard"
+               : nom_affichable(suivies.chemin());
+}
+
+}  // namespace trelvix::cli

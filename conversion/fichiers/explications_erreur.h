@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace trelvix {
+
+// What an error number means, in French, for whoever must say more than the window's first
+// line: the command line after the number, the error boxes on their second line. The one
+// table of the three front ends.
+struct explication_erreur {
+    int numero;
+    std::string_view explication;  // empty: the message itself already says it
+};
+
+// Every number the program reports, in increasing order.
+std::span<const explication_erreur> explications_erreur();
+
+// The message with the number's explanation between brackets before the full stop, when it
+// has one: "Erreur E/S 112 (disque plein).", "Fichier introuvable.".
+std::string message_explique(int numero);
+
+// What the number means, in words: the explanation, or else the message itself without its
+// capital and full stop ("fichier introuvable").
+std::string explication(int numero);
+
+// What went wrong with the file `nom`, in words: "itineraire.rdn : disque plein",
+// "trace.txt : fichier introuvable" (the message itself, without its capital and full stop,
+// when the number needs no explanation).
+std::string explication_fichier(std::string_view nom, int numero);
+
+}  // namespace trelvix

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "fichiers/erreur_es.h"
+
+namespace trelvix {
+
+// The error box's text for a failure: its message as the window always showed it, then on a
+// second line the file in cause and what the number means, in the command line's words
+// ("Erreur E/S 112.\nC:\Randos\itineraire.rdn : disque plein"); the meaning alone when no
+// file is in cause (a lack of memory).
+std::string texte_boite_erreur(const erreur_es& erreur);
+
+}  // namespace trelvix
