@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# trelvix-cli.exe at home on Windows, under Wine: "/?" is its help and every line of the help
-# fits in 79 columns; a wildcard that matches nothing is a missing file, as on Linux; it
-# carries its version information and a manifest declaring long paths; a track and an
-# itinéraire named by paths of more than 300 characters convert to the Linux program's bytes.
-#   test_cli_windows.sh TRELVIX_CLI_EXE TRELVIX_CLI_LINUX RACINE_DU_DEPOT
+# The two Windows programs' command lines, under Wine. trelvix-cli.exe: "/?" is its help and
+# every line of the help fits in 79 columns; a wildcard that matches nothing is a missing
+# file, as on Linux; it carries its version information and a manifest declaring long paths;
+# a track and an itinéraire named by paths of more than 300 characters convert to the Linux
+# program's bytes. trelvix.exe: --help, -h and /? print its help where its output goes (here
+# a pipe), --version its version, a wrong command line its usage with code 2, with no window.
+#   test_cli_windows.sh TRELVIX_CLI_EXE TRELVIX_CLI_LINUX RACINE_DU_DEPOT TRELVIX_EXE
 set -euo pipefail
 export LC_ALL=C.UTF-8
 exe=$(realpath "$1")
 linux=$(realpath "$2")
 racine=$(realpath "$3")
+fenetre=$(realpath "$4")
 wine=("$racine/scripts/wine_essai.sh" "$exe")
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
@@ -51,4 +54,21 @@ code=0
 "${wine[@]}" "$chemin_windows\\trace.txt" "$chemin_windows\\trace.rdn" 2>erreurs || code=$?
 [ "$code" -eq 0 ] || echouer "chemin long : code $code, $(cat erreurs)"
 cmp -s "$travail/linux.rdn" "$long/trace.rdn" || echouer "chemin long : itinéraire différent"
+
+fenetre_dit() { "$racine/scripts/wine_essai.sh" "$fenetre" "$@" 2>/dev/null | tr -d '\r'; }
+aide_fenetre=$(fenetre_dit --help)
+grep -qxF "Utilisation : trelvix [FICHIER]" <<<"$aide_fenetre" || echouer "trelvix.exe --help : $aide_fenetre"
+grep -qF "Les options de Qt" <<<"$aide_fenetre" && echouer "trelvix.exe --help parle de Qt"
+for autre in -h '/?'; do
+  [ "$(fenetre_dit "$autre")" = "$aide_fenetre" ] || echouer "trelvix.exe $autre ne donne pas l'aide"
+done
+largeur=$(wc -L <<<"$aide_fenetre")
+[ "$largeur" -le 79 ] || echouer "aide de trelvix.exe large de $largeur colonnes"
+version=$("${wine[@]}" --version 2>/dev/null | tr -d '\r' | cut -d' ' -f2)
+[ "$(fenetre_dit --version)" = "trelvix $version" ] ||
+  echouer "trelvix.exe --version : $(fenetre_dit --version)"
+code=0
+"$racine/scripts/wine_essai.sh" "$fenetre" --inconnue >/dev/null 2>erreurs || code=$?
+[ "$code" -eq 2 ] || echouer "trelvix.exe --inconnue : code $code"
+grep -qF "trelvix : option inconnue" erreurs || echouer "trelvix.exe --inconnue : $(cat erreurs)"
 exit "$echec"

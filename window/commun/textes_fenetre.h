@@ -16,4 +16,7 @@ inline constexpr std::string_view titre_IGN = "Fichier IGN Rando";
 inline constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk";
 inline constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
 
+// The error box of a help page the system could not open, above the page's path.
+inline constexpr std::string_view texte_aide_impossible = "Impossible d'ouvrir la page d'aide :";
+
 }  // namespace trelvix

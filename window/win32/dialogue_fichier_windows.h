@@ -25,6 +25,10 @@ class dialogue_fichier {
     // failure changes neither. `dossier` and `titre` are UTF-8.
     void executer(HWND proprietaire, const std::string& dossier, std::string_view titre);
 
+    // Keeps `chemin` (UTF-8, a full path) as if it had been accepted: the next opening shows
+    // it (a track given on the command line or dropped on the window).
+    void garder_nom(const std::string& chemin) { nom_fichier_ = chemin; }
+
     // The kept name, UTF-8: the full path last accepted, empty until the first acceptance.
     const std::string& nom_fichier() const { return nom_fichier_; }
 

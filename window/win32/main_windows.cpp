@@ -1,13 +1,61 @@
-// Start-up of the window program on Windows: the window, then its event loop until the
-// program is told to end.
+// Start-up of the window program on Windows: its command line (the help, the version, or a
+// track to start with, as on Linux), the window, then its event loop until the program is
+// told to end.
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arguments_fenetre.h"
 #include "etat_selection.h"
+#include "fichiers/chemin_large.h"
+#include "texte_au_lanceur.h"
 #include "tform1_windows.h"
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int montrer) {
+namespace {
+
+constexpr int code_reussite = 0;
+constexpr int code_echec = 1;
+constexpr int code_usage = 2;
+
+// The arguments after the program's name, UTF-8, as Windows splits its command line.
+std::vector<std::string> arguments_du_programme() {
+    int nombre = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &nombre);
+    std::vector<std::string> lus;
+    if (arguments == nullptr) return lus;
+    for (int k = 1; k < nombre; ++k) lus.push_back(trelvix::en_utf8(arguments[k]));
+    LocalFree(arguments);
+    return lus;
+}
+
+int montrer(const std::string& texte, bool erreur, int code) {
+    if (!trelvix::montrer_texte_au_lanceur(texte, erreur)) return code_echec;
+    return code;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int montrer_fenetre) {
+    const std::vector<std::string> arguments = arguments_du_programme();
+    const std::vector<std::string_view> vues(arguments.begin(), arguments.end());
+    const trelvix::commande_fenetre commande = trelvix::analyser_arguments_fenetre(vues);
+    switch (commande.quoi) {
+        case trelvix::commande_fenetre::mode::aide:
+            return montrer(trelvix::texte_aide_fenetre(), false, code_reussite);
+        case trelvix::commande_fenetre::mode::version:
+            return montrer(trelvix::texte_version_fenetre(), false, code_reussite);
+        case trelvix::commande_fenetre::mode::invalide:
+            return montrer("trelvix : " + commande.probleme + "\n" + trelvix::texte_usage_fenetre(),
+                           true, code_usage);
+        case trelvix::commande_fenetre::mode::fenetre:
+            break;
+    }
+
     INITCOMMONCONTROLSEX controles{};
     controles.dwSize = sizeof controles;
     controles.dwICC = ICC_STANDARD_CLASSES;
@@ -15,8 +63,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int montrer) {
 
     trelvix::etat_selection selection;
     trelvix::TForm1 Form1(selection, instance);
+    // A track on the command line (or dropped on the program's icon) is chosen at once.
+    if (!commande.trace.empty()) Form1.choisir_trace(trelvix::chemin_complet(commande.trace));
     // As the program was asked to show its first window: maximised, minimised, or at its place.
-    ShowWindow(Form1.fenetre(), montrer);
+    ShowWindow(Form1.fenetre(), montrer_fenetre);
     UpdateWindow(Form1.fenetre());
 
     MSG message;

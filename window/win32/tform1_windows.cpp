@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "statut_conversion.h"
 #include "texte_boite_erreur.h"
 #include "textes_fenetre.h"
+#include "titre_application_windows.h"
 
 namespace trelvix {
 
@@ -47,19 +49,6 @@ struct place_controle {
     HWND TForm1::*controle;
     int gauche, haut, largeur, hauteur;  // at 96 dots per inch; no size: sized to the text
 };
-
-// The application title, from the executable's name: the part after the last "\", cut
-// before its first ".", every character after the first in lower case.
-std::wstring titre_application() {
-    std::vector<wchar_t> chemin(32768, L'\0');
-    const DWORD longueur =
-        GetModuleFileNameW(nullptr, chemin.data(), static_cast<DWORD>(chemin.size()));
-    std::wstring nom(chemin.data(), longueur);
-    nom = nom.substr(nom.find_last_of(L'\\') + 1);
-    nom = nom.substr(0, nom.find(L'.'));
-    if (nom.size() > 1) CharLowerBuffW(nom.data() + 1, static_cast<DWORD>(nom.size() - 1));
-    return nom;
-}
 
 // The folder of the running program, UTF-8.
 std::string dossier_programme() {
@@ -99,10 +88,24 @@ std::string dossier_initial(std::string_view fixe) {
 
 // Hands a document or a web address to the shell, which opens it with the program that goes
 // with it: no owner, the default verb, no parameters, no working folder, shown as it was
-// last. What the shell says back is not looked at; the shell itself tells the user when it
-// cannot open it.
-void demander_shell(const std::wstring& document) {
-    ShellExecuteW(nullptr, nullptr, document.c_str(), nullptr, nullptr, SW_SHOW);
+// last. False when the shell could not (no such file, no program for it).
+bool demander_shell(const std::wstring& document) {
+    const HINSTANCE resultat =
+        ShellExecuteW(nullptr, nullptr, document.c_str(), nullptr, nullptr, SW_SHOW);
+    return reinterpret_cast<INT_PTR>(resultat) > 32;
+}
+
+// The one file of a drop, when it is a file: several files, or a folder, give nothing.
+std::optional<std::string> fichier_depose(HDROP depot) {
+    if (DragQueryFileW(depot, 0xFFFFFFFF, nullptr, 0) != 1) return std::nullopt;
+    const UINT longueur = DragQueryFileW(depot, 0, nullptr, 0);
+    std::wstring chemin(longueur + 1, L'\0');
+    if (DragQueryFileW(depot, 0, chemin.data(), longueur + 1) != longueur) return std::nullopt;
+    chemin.resize(longueur);
+    const DWORD attributs = GetFileAttributesW(chemin.c_str());
+    if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return en_utf8(chemin);
 }
 
 bool est_bouton(HWND controle) {
@@ -145,13 +148,15 @@ TForm1::TForm1(etat_selection& selection, HINSTANCE instance)
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     creer_controles(instance);
-    focus_garde_ = PCX5;  // the first control in tab order
+    focus_garde_ = PCX5;              // the first control in tab order
+    DragAcceptFiles(fenetre_, TRUE);  // a track dropped anywhere on the window is chosen
 }
 
 TForm1::~TForm1() {
     if (fenetre_ != nullptr) DestroyWindow(fenetre_);
     if (police_ != nullptr) DeleteObject(police_);
     if (police_Pelvora_ != nullptr) DeleteObject(police_Pelvora_);
+    if (police_champs_ != nullptr) DeleteObject(police_champs_);
 }
 
 int TForm1::echelle(int pixels) const {
@@ -186,21 +191,26 @@ void TForm1::creer_controles(HINSTANCE instance) {
     ajuster_defilement();
 }
 
+// The path fields show names in any script: their font is one Windows links to others for
+// the characters it lacks (Tahoma, the dialogs' own), where the bitmap "MS Sans Serif" of the
+// other controls would show boxes.
 void TForm1::poser_polices() {
-    const auto police = [&] {
+    const auto police = [&](const wchar_t* nom) {
         return CreateFontW(-echelle(hauteur_police), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, nom);
     };
-    HFONT ancienne = police_;
-    HFONT ancienne_Pelvora = police_Pelvora_;
-    police_ = police();
-    police_Pelvora_ = police();
-    for (HWND controle : {PCX5, IGN_Rando, Exporter, choix_IGN, choix_PCX5, quitter, aide, termine})
+    HFONT anciennes[] = {police_, police_Pelvora_, police_champs_};
+    police_ = police(L"MS Sans Serif");
+    police_Pelvora_ = police(L"MS Sans Serif");
+    police_champs_ = police(L"Tahoma");
+    for (HWND controle : {PCX5, IGN_Rando, Exporter, quitter, aide, termine})
         SendMessageW(controle, WM_SETFONT, reinterpret_cast<WPARAM>(police_), TRUE);
+    for (HWND champ : {choix_IGN, choix_PCX5})
+        SendMessageW(champ, WM_SETFONT, reinterpret_cast<WPARAM>(police_champs_), TRUE);
     SendMessageW(Pelvora, WM_SETFONT, reinterpret_cast<WPARAM>(police_Pelvora_), TRUE);
-    if (ancienne != nullptr) DeleteObject(ancienne);
-    if (ancienne_Pelvora != nullptr) DeleteObject(ancienne_Pelvora);
+    for (HFONT ancienne : anciennes)
+        if (ancienne != nullptr) DeleteObject(ancienne);
     ajuster_etiquette(termine, police_);
     ajuster_etiquette(Pelvora, police_Pelvora_);
 }
@@ -418,6 +428,13 @@ LRESULT TForm1::traiter(UINT message, WPARAM w, LPARAM l) {
         case WM_SIZE:
             ajuster_defilement();
             return 0;
+        case WM_DROPFILES: {
+            const auto depot = reinterpret_cast<HDROP>(w);
+            const std::optional<std::string> chemin = fichier_depose(depot);
+            DragFinish(depot);
+            if (chemin) choisir_trace(*chemin);
+            return 0;
+        }
         case WM_HSCROLL:
             defiler(SB_HORZ, LOWORD(w));
             return 0;
@@ -562,13 +579,26 @@ void TForm1::PelvoraLeave() {
 // The help page of the current folder, else the one beside the program, handed to the shell
 // by its full path: a bare name would be looked for by the shell, which may try the program's
 // folder first. Without either, the name alone: the shell says it finds nothing.
+// A page the shell cannot open (none found, no program for it) is said so, with its path.
 void TForm1::aideClick() {
     const std::optional<std::string> dossier =
         dossier_aide({dossier_courant(), dossier_programme()}, [](const std::string& d) {
             const DWORD attributs = GetFileAttributesW(en_large(d + "\\" + nom_page_aide).c_str());
             return attributs != INVALID_FILE_ATTRIBUTES && !(attributs & FILE_ATTRIBUTE_DIRECTORY);
         });
-    demander_shell(en_large(dossier ? *dossier + "\\" + nom_page_aide : nom_page_aide));
+    const std::string page = dossier ? *dossier + "\\" + nom_page_aide : nom_page_aide;
+    if (demander_shell(en_large(page))) return;
+    MessageBoxW(fenetre_, en_large(std::string(texte_aide_impossible) + "\n" + page).c_str(),
+                titre_application().c_str(), MB_OK | MB_ICONSTOP);
+}
+
+void TForm1::choisir_trace(const std::string& chemin) {
+    selection_.choisi_PCX5 = false;
+    montrer_statut("");
+    // The dialog keeps it too: its next opening shows it.
+    OpenDialog1.garder_nom(chemin);
+    garder_choix_PCX5(selection_, OpenDialog1.nom_fichier());
+    SetWindowTextW(choix_PCX5, en_large(selection_.chemin_PCX5).c_str());
 }
 
 }  // namespace trelvix

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "dialogue_fichier_windows.h"
@@ -26,6 +27,10 @@ class TForm1 {
     // Handles the window's keyboard before the message is dispatched (tab order, arrows,
     // Enter on a button, access letters); true when the message needs nothing more.
     bool traiter_clavier(MSG& message);
+
+    // Chooses the track at `chemin` (UTF-8, a full path) as the open dialog would: the
+    // program's FICHIER, a file dropped on the window.
+    void choisir_trace(const std::string& chemin);
 
     void PCX5Click();
     void ExporterClick();
@@ -71,6 +76,7 @@ class TForm1 {
     UINT points_par_pouce_ = USER_DEFAULT_SCREEN_DPI;
     HFONT police_ = nullptr;
     HFONT police_Pelvora_ = nullptr;  // the link's own font
+    HFONT police_champs_ = nullptr;   // the path fields', linked to others for any script
     COLORREF couleur_Pelvora_;
     HCURSOR curseur_application_ = nullptr;  // wins over every control's own while set
     bool souris_suivie_ = false;             // Windows is asked to tell when the mouse leaves

@@ -47,12 +47,13 @@ HWND fenetre_du_processus(DWORD processus, const wchar_t* classe, const wchar_t*
 
 }  // namespace
 
-fenetre_lancee::fenetre_lancee(const std::wstring& programme, const std::wstring& dossier) {
+fenetre_lancee::fenetre_lancee(const std::wstring& programme, const std::wstring& dossier,
+                               const std::wstring& arguments) {
     STARTUPINFOW demarrage{};
     demarrage.cb = sizeof demarrage;
     demarrage.dwFlags = STARTF_USESHOWWINDOW;
     demarrage.wShowWindow = SW_SHOWNORMAL;
-    std::wstring ligne = L"\"" + programme + L"\"";
+    std::wstring ligne = L"\"" + programme + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     PROCESS_INFORMATION infos{};
     if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         dossier.c_str(), &demarrage, &infos))

@@ -20,7 +20,10 @@ bool attendre(const std::function<bool()>& condition, DWORD limite_ms = limite_a
 // or ended when it does not close). Made once its window is on the screen.
 class fenetre_lancee {
   public:
-    fenetre_lancee(const std::wstring& programme, const std::wstring& dossier);
+    // Starts `programme` in `dossier`, with `arguments` (already quoted as needed) after its
+    // name, and waits for its window in the foreground.
+    fenetre_lancee(const std::wstring& programme, const std::wstring& dossier,
+                   const std::wstring& arguments = L"");
     ~fenetre_lancee();
     fenetre_lancee(const fenetre_lancee&) = delete;
     fenetre_lancee& operator=(const fenetre_lancee&) = delete;

@@ -4,6 +4,7 @@
 
 #include <commdlg.h>
 #include <dlgs.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>
@@ -250,6 +251,64 @@ TEST_F(fenetre_windows, grille_convertie_et_lignes_non_reconnues_signalees) {
     EXPECT_LT(statut.right, place_dans(fenetre_->fenetre(), controle(id_quitter)).left);
 }
 
+// Started with a track, as "trelvix.exe piste.txt" or a drop on the program's icon: the
+// track is chosen, its full path shown, and Exporter converts it once the itinéraire is chosen.
+TEST_F(fenetre_windows, trace_donnee_au_demarrage_est_choisie) {
+    fenetre_.reset();
+    ecrire_fichier(dossier_ / "Col de l'Iseran.txt", piste);
+    fenetre_ = std::make_unique<fenetre_lancee>(programme_fenetre,
+                                                chemin_windows_essai(dossier_.chemin().string()),
+                                                L"\"Col de l'Iseran.txt\"");
+    EXPECT_TRUE(attendre([&] {
+        return texte(controle(id_choix_PCX5)) ==
+               chemin_windows_essai(dossier_ / "Col de l'Iseran.txt");
+    }));
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "col.rdn");
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "col.rdn"), route_de_la_piste());
+}
+
+// A drop as Windows hands it to the window: WM_DROPFILES with a handle to the files' names
+// in the window's process. The names are written there (a fixed block, whose handle is its
+// address) and the message sent, as the system does for a drop from Explorer.
+void deposer(const fenetre_lancee& fenetre, const std::vector<std::wstring>& chemins) {
+    std::wstring noms;
+    for (const std::wstring& chemin : chemins) noms += chemin + L'\0';
+    noms += L'\0';
+    std::vector<char> bloc(sizeof(DROPFILES) + noms.size() * sizeof(wchar_t));
+    DROPFILES entete{};
+    entete.pFiles = sizeof(DROPFILES);
+    entete.fWide = TRUE;
+    memcpy(bloc.data(), &entete, sizeof entete);
+    memcpy(bloc.data() + sizeof entete, noms.data(), noms.size() * sizeof(wchar_t));
+    HANDLE processus =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, fenetre.processus());
+    ASSERT_NE(processus, nullptr);
+    void* distant =
+        VirtualAllocEx(processus, nullptr, bloc.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    ASSERT_NE(distant, nullptr);
+    ASSERT_TRUE(WriteProcessMemory(processus, distant, bloc.data(), bloc.size(), nullptr));
+    CloseHandle(processus);
+    SendMessageW(fenetre.fenetre(), WM_DROPFILES, reinterpret_cast<WPARAM>(distant), 0);
+}
+
+TEST_F(fenetre_windows, trace_deposee_sur_la_fenetre) {
+    ASSERT_TRUE(CreateDirectoryW(chemin_windows_essai(dossier_ / "dossier").c_str(), nullptr));
+    ecrire_fichier(dossier_ / "autre.txt", piste);
+    const std::wstring piste_windows = chemin_windows_essai(dossier_ / "piste.txt");
+    deposer(*fenetre_, {piste_windows});
+    EXPECT_TRUE(attendre([&] { return texte(controle(id_choix_PCX5)) == piste_windows; }));
+    // A folder, or two files: refused, the choice stays.
+    deposer(*fenetre_, {chemin_windows_essai(dossier_ / "dossier")});
+    deposer(*fenetre_, {chemin_windows_essai(dossier_ / "autre.txt"), piste_windows});
+    EXPECT_EQ(texte(controle(id_choix_PCX5)), piste_windows);
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "route.rdn");
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "route.rdn"), route_de_la_piste());
+}
+
 TEST_F(fenetre_windows, alt_q_termine_le_programme) {
     taper({VK_MENU, 'Q'});
     DWORD code = 99;
@@ -259,23 +318,42 @@ TEST_F(fenetre_windows, alt_q_termine_le_programme) {
 
 // The shell's associations of the test's prefix for pages and web addresses lead to this
 // test program as a stand-in, which records what it is asked to open in `registre`.
+// Sets the default value of a key under HKEY_LOCAL_MACHINE\Software\Classes.
+void poser_classe(const std::wstring& cle, const std::wstring& valeur) {
+    HKEY ouverte;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, (L"Software\\Classes\\" + cle).c_str(), 0,
+                              nullptr, 0, KEY_SET_VALUE, nullptr, &ouverte, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(ouverte, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur.c_str()),
+                   static_cast<DWORD>((valeur.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(ouverte);
+}
+
 void enregistrer_temoin(const std::wstring& registre) {
     std::vector<wchar_t> programme(32768);
     GetModuleFileNameW(nullptr, programme.data(), static_cast<DWORD>(programme.size()));
     const std::wstring commande =
         L"\"" + std::wstring(programme.data()) + L"\" --temoin \"" + registre + L"\" \"%1\"";
-    const auto poser = [](const std::wstring& cle, const std::wstring& valeur) {
-        HKEY ouverte;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, (L"Software\\Classes\\" + cle).c_str(), 0,
-                                  nullptr, 0, KEY_SET_VALUE, nullptr, &ouverte, nullptr),
-                  ERROR_SUCCESS);
-        RegSetValueExW(ouverte, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur.c_str()),
-                       static_cast<DWORD>((valeur.size() + 1) * sizeof(wchar_t)));
-        RegCloseKey(ouverte);
-    };
-    poser(L".htm", L"Trelvix.essai.page");
-    poser(L"Trelvix.essai.page\\shell\\open\\command", commande);
-    poser(L"http\\shell\\open\\command", commande);
+    poser_classe(L".htm", L"Trelvix.essai.page");
+    poser_classe(L"Trelvix.essai.page\\shell\\open\\command", commande);
+    poser_classe(L"http\\shell\\open\\command", commande);
+}
+
+// Help the system cannot open (the program it goes with is gone): a box says so, with the
+// page's path, and the window carries on.
+TEST_F(fenetre_windows, aide_impossible_a_ouvrir_dite) {
+    ecrire_fichier(dossier_ / "Aide_Trelvix.htm", "<html></html>");
+    poser_classe(L".htm", L"Trelvix.essai.disparu");
+    poser_classe(L"Trelvix.essai.disparu\\shell\\open\\command",
+                 L"\"Z:\\nulle\\part\\lecteur.exe\" \"%1\"");
+    cliquer(controle(id_aide));
+    HWND boite = attendre_dialogue(fenetre_->processus(), L"trelvix");
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(texte_boite(boite), L"Impossible d'ouvrir la page d'aide :\n" +
+                                      chemin_windows_essai(dossier_ / "Aide_Trelvix.htm"));
+    EXPECT_EQ(GetWindow(boite, GW_OWNER), fenetre_->fenetre());
+    cliquer(GetDlgItem(boite, IDOK));
+    EXPECT_TRUE(attendre([&] { return !IsWindow(boite) && IsWindowEnabled(fenetre_->fenetre()); }));
 }
 
 TEST_F(fenetre_windows, aide_et_lien_confies_au_shell) {

@@ -1,10 +1,5 @@
 #include "arguments_fenetre.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <memory>
-
 namespace trelvix {
 
 namespace {
@@ -17,12 +12,27 @@ constexpr std::string_view details_aide =
     "\n"
     "  FICHIER      la trace à convertir, déjà choisie à l'ouverture de la fenêtre\n"
     "               (on peut aussi la déposer sur la fenêtre)\n"
+#ifdef _WIN32
+    "  -h, --help, /?\n"
+    "               affiche cette aide\n"
+#else
     "  -h, --help   affiche cette aide\n"
+#endif
     "  --version    affiche la version\n"
     "  --           ce qui suit est un nom de fichier\n"
     "\n"
+#ifndef _WIN32
     "Les options de Qt (-platform, -display ...) sont aussi acceptées.\n"
+#endif
     "Pour convertir sans fenêtre : trelvix-cli --help\n";
+
+// Windows programs take "/?" for their help.
+bool est_aide(std::string_view argument) {
+#ifdef _WIN32
+    if (argument == "/?") return true;
+#endif
+    return argument == "-h" || argument == "--help";
+}
 
 bool est_option(std::string_view argument) {
     return argument.size() > 1 && argument.front() == '-';
@@ -33,7 +43,7 @@ bool est_option(std::string_view argument) {
 commande_fenetre::mode information_demandee(std::span<const std::string_view> arguments) {
     for (std::string_view argument : arguments) {
         if (argument == "--") break;
-        if (argument == "-h" || argument == "--help") return commande_fenetre::mode::aide;
+        if (est_aide(argument)) return commande_fenetre::mode::aide;
         if (argument == "--version") return commande_fenetre::mode::version;
     }
     return commande_fenetre::mode::fenetre;
@@ -58,15 +68,6 @@ commande_fenetre analyser_arguments_fenetre(std::span<const std::string_view> ar
         }
     }
     return commande;
-}
-
-std::string chemin_complet(std::string_view chemin) {
-    if (chemin.empty() || chemin.front() == '/') return std::string(chemin);
-    const std::unique_ptr<char, decltype(&std::free)> courant(::getcwd(nullptr, 0), &std::free);
-    if (courant == nullptr) return std::string(chemin);
-    std::string complet(courant.get());
-    if (complet.back() != '/') complet += '/';
-    return complet.append(chemin);
 }
 
 std::string texte_aide_fenetre() {

@@ -6,8 +6,8 @@
 
 namespace trelvix {
 
-// What the window program is asked on its command line, once Qt has taken its own options
-// (-platform, -display ...).
+// What the window program is asked on its command line (on Linux, once Qt has taken its own
+// options: -platform, -display ...).
 struct commande_fenetre {
     enum class mode { fenetre, aide, version, invalide };
     mode quoi = mode::fenetre;
@@ -15,15 +15,16 @@ struct commande_fenetre {
     std::string probleme;  // for an invalid command line: what is wrong, in French
 };
 
-// Reads the arguments after the program's name: "-h" or "--help", "--version", at most one
-// track, "--" before a name that starts with "-".
+// Reads the arguments after the program's name: "-h" or "--help" (or "/?" on Windows),
+// "--version", at most one track, "--" before a name that starts with "-".
 commande_fenetre analyser_arguments_fenetre(std::span<const std::string_view> arguments);
 
 // Whether the arguments ask only for the help or the version: answered before any window
 // system is reached, so that they work without a display.
 commande_fenetre::mode information_demandee(std::span<const std::string_view> arguments);
 
-// `chemin` as a full path: a relative one is taken in the current folder, byte for byte.
+// `chemin` as a full path: a relative one is taken in the current folder (byte for byte on
+// Linux; as Windows completes it, drive and all, on Windows).
 std::string chemin_complet(std::string_view chemin);
 
 // The texts printed for --help, --version, and after a wrong command line.

@@ -1,0 +1,67 @@
+#include "texte_au_lanceur.h"
+
+#include <windows.h>
+
+#include "fichiers/chemin_large.h"
+#include "fichiers/poignee_windows.h"
+#include "titre_application_windows.h"
+
+namespace trelvix {
+
+namespace {
+
+bool ecrire_octets(HANDLE poignee, const std::string& texte) {
+    const char* octets = texte.data();
+    std::size_t taille = texte.size();
+    while (taille > 0) {
+        DWORD ecrits = 0;
+        if (!WriteFile(poignee, octets, static_cast<DWORD>(taille), &ecrits, nullptr) ||
+            ecrits == 0)
+            return false;
+        octets += ecrits;
+        taille -= ecrits;
+    }
+    return true;
+}
+
+// A console wants its lines ended by CR LF.
+std::wstring lignes_console(const std::string& texte) {
+    std::wstring large;
+    for (wchar_t caractere : en_large(texte)) {
+        if (caractere == L'\n') large += L'\r';
+        large += caractere;
+    }
+    return large;
+}
+
+bool ecrire_console_parente(const std::string& texte) {
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+    poignee_windows console(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        0, nullptr));
+    bool ecrit = false;
+    if (console) {
+        const std::wstring large = lignes_console(texte);
+        DWORD ecrits = 0;
+        ecrit = WriteConsoleW(console.get(), large.data(), static_cast<DWORD>(large.size()),
+                              &ecrits, nullptr) &&
+                ecrits == large.size();
+    }
+    FreeConsole();
+    return ecrit;
+}
+
+}  // namespace
+
+bool montrer_texte_au_lanceur(const std::string& texte, bool erreur) {
+    HANDLE flux = GetStdHandle(erreur ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    const DWORD sorte =
+        flux != nullptr && flux != INVALID_HANDLE_VALUE ? GetFileType(flux) : FILE_TYPE_UNKNOWN;
+    if (sorte == FILE_TYPE_DISK || sorte == FILE_TYPE_PIPE) return ecrire_octets(flux, texte);
+    if (ecrire_console_parente(texte)) return true;
+    MessageBoxW(nullptr, en_large(texte).c_str(), titre_application().c_str(),
+                MB_OK | (erreur ? MB_ICONSTOP : MB_ICONINFORMATION));
+    return true;
+}
+
+}  // namespace trelvix
