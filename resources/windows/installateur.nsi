@@ -2,7 +2,8 @@
 ;   makensis -DVERSION=1.0.0 -DPROGRAMMES=build-windows -DSORTIE=trelvix-1.0.0-setup.exe installateur.nsi
 ; Installs for every user into Program Files\Trelvix (or, as a choice, for the current user
 ; alone, without administrator rights) the window, the command line and the help page beside
-; them, a Start-menu shortcut and an entry in "Apps & features" whose uninstaller removes
+; them, a Start-menu shortcut, Trelvix in Explorer's "Ouvrir avec" for .trk and .txt tracks
+; (never their default program), and an entry in "Apps & features" whose uninstaller removes
 ; everything it installed. Silent with /S; /AllUsers or /CurrentUser chooses from the command
 ; line.
 Unicode true
@@ -14,6 +15,8 @@ ManifestDPIAware true
 !define EDITEUR "Pelvora"
 !define CLE_DESINSTALLATION "Software\Microsoft\Windows\CurrentVersion\Uninstall\Trelvix"
 !define DESINSTALLATEUR "Desinstaller_Trelvix.exe"
+!define CLASSES "Software\Classes"
+!define TYPE_TRACE "Trelvix.TracePCX5"
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
@@ -70,6 +73,19 @@ Section "Trelvix"
   CreateShortcut "$SMPROGRAMS\${NOM}.lnk" "$INSTDIR\trelvix.exe" "" "$INSTDIR\trelvix.exe" 0 \
     SW_SHOWNORMAL "" "Convertir une trace PCX5 en itinéraire IGN Rando"
 
+  ; "Ouvrir avec": a type of its own offered for both extensions, and the program's own
+  ; entry, without touching the extensions' default program.
+  WriteRegStr SHCTX "${CLASSES}\${TYPE_TRACE}" "" "Trace GPS PCX5"
+  WriteRegStr SHCTX "${CLASSES}\${TYPE_TRACE}\DefaultIcon" "" "$INSTDIR\trelvix.exe,0"
+  WriteRegStr SHCTX "${CLASSES}\${TYPE_TRACE}\shell\open\command" "" '"$INSTDIR\trelvix.exe" "%1"'
+  WriteRegStr SHCTX "${CLASSES}\.trk\OpenWithProgids" "${TYPE_TRACE}" ""
+  WriteRegStr SHCTX "${CLASSES}\.txt\OpenWithProgids" "${TYPE_TRACE}" ""
+  WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe" "FriendlyAppName" "${NOM}"
+  WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe\SupportedTypes" ".trk" ""
+  WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe\SupportedTypes" ".txt" ""
+  WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe\shell\open\command" "" \
+    '"$INSTDIR\trelvix.exe" "%1"'
+
   WriteRegStr SHCTX "${CLE_DESINSTALLATION}" "DisplayName" "${NOM}"
   WriteRegStr SHCTX "${CLE_DESINSTALLATION}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${CLE_DESINSTALLATION}" "Publisher" "${EDITEUR}"
@@ -92,5 +108,13 @@ Section "Uninstall"
   Delete "$INSTDIR\${DESINSTALLATEUR}"
   RMDir "$INSTDIR"  ; only when empty: files the user put there stay
   Delete "$SMPROGRAMS\${NOM}.lnk"
+  DeleteRegKey SHCTX "${CLASSES}\${TYPE_TRACE}"
+  DeleteRegKey SHCTX "${CLASSES}\Applications\trelvix.exe"
+  DeleteRegValue SHCTX "${CLASSES}\.trk\OpenWithProgids" "${TYPE_TRACE}"
+  DeleteRegValue SHCTX "${CLASSES}\.txt\OpenWithProgids" "${TYPE_TRACE}"
+  ; Keys made only for this are removed when nothing else is left in them.
+  DeleteRegKey /ifempty SHCTX "${CLASSES}\.trk\OpenWithProgids"
+  DeleteRegKey /ifempty SHCTX "${CLASSES}\.trk"
+  DeleteRegKey /ifempty SHCTX "${CLASSES}\.txt\OpenWithProgids"
   DeleteRegKey SHCTX "${CLE_DESINSTALLATION}"
 SectionEnd

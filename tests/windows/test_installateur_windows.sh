@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installer under Wine, in a prefix of its own: installed silently for every user, then
 # for the current user alone, each time the installed trelvix-cli.exe converts a track to the
-# same bytes as the Linux program, the Start-menu shortcut and the "Apps & features" entry
-# are there, and the silent uninstall leaves nothing of them.
+# same bytes as the Linux program, the Start-menu shortcut, the "Apps & features" entry and
+# Trelvix in "Ouvrir avec" for .trk and .txt are there (the .txt files' default program
+# unchanged), and the silent uninstall leaves nothing of them.
 #   test_installateur_windows.sh INSTALLATEUR.exe TRELVIX_CLI_LINUX PREFIXE
 set -euo pipefail
 installateur=$(realpath "$1")
@@ -33,6 +34,19 @@ attendre() {
 absent() { [ ! -e "$1" ]; }
 cle_presente() { wine reg query "$1\\$cle" /v DisplayName >/dev/null 2>&1; }
 cle_absente() { ! cle_presente "$1"; }
+# "Ouvrir avec" for an extension: the type offered, and the command it runs.
+ouvrir_avec() {
+  wine reg query "$1\Software\Classes\.$2\OpenWithProgids" /v Trelvix.TracePCX5 >/dev/null 2>&1
+}
+pas_ouvrir_avec() { ! ouvrir_avec "$@"; }
+pas_par_defaut_trk() {
+  ! { wine reg query 'HKCR\.trk' /ve 2>/dev/null || true; } | grep -qi Trelvix
+}
+commande_ouvrir() {
+  wine reg query "$1\Software\Classes\Trelvix.TracePCX5\shell\open\command" /ve 2>/dev/null |
+    grep -qiF "trelvix.exe\" \"%1\""
+}
+type_txt() { { wine reg query 'HKCR\.txt' /ve 2>/dev/null || true; } | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
 
 essayer() {  # essayer MODE DOSSIER_UNIX RACINE_REGISTRE RACCOURCI_UNIX
   local mode=$1 dossier=$2 registre=$3 raccourci=$4
@@ -47,6 +61,12 @@ essayer() {  # essayer MODE DOSSIER_UNIX RACINE_REGISTRE RACCOURCI_UNIX
     cmp -s "$travail/linux.rdn" "$travail/windows.rdn"
   verifier "$mode : raccourci du menu Démarrer" test -f "$raccourci"
   verifier "$mode : entrée « Applications et fonctionnalités »" cle_presente "$registre"
+  for extension in trk txt; do
+    verifier "$mode : « Ouvrir avec » pour .$extension" ouvrir_avec "$registre" "$extension"
+  done
+  verifier "$mode : commande de « Ouvrir avec »" commande_ouvrir "$registre"
+  verifier "$mode : programme par défaut des .txt inchangé" test "$(type_txt)" = "$type_txt_avant"
+  verifier "$mode : aucun programme par défaut pris aux .trk" pas_par_defaut_trk
   local desinstaller
   desinstaller=$(wine reg query "$registre\\$cle" /v QuietUninstallString 2>/dev/null |
     sed -n 's/.*REG_SZ *//p' | tr -d '\r')
@@ -57,10 +77,18 @@ essayer() {  # essayer MODE DOSSIER_UNIX RACINE_REGISTRE RACCOURCI_UNIX
   verifier "$mode : dossier retiré" attendre absent "$dossier"
   verifier "$mode : raccourci retiré" attendre absent "$raccourci"
   verifier "$mode : entrée retirée" attendre cle_absente "$registre"
+  for extension in trk txt; do
+    verifier "$mode : « Ouvrir avec » retiré pour .$extension" pas_ouvrir_avec "$registre" "$extension"
+  done
+  verifier "$mode : programme des .txt gardé" test "$(type_txt)" = "$type_txt_avant"
 }
 
 wine wineboot --init >/dev/null 2>&1 || true
 utilisateur=$(wine cmd /c echo %USERNAME% 2>/dev/null | tr -d '\r')
+# As on Windows, text files have their own program: it stays theirs.
+wine reg add 'HKLM\Software\Classes\.txt' /ve /d txtfile /f >/dev/null 2>&1
+type_txt_avant=$(type_txt)
+[ "$type_txt_avant" = txtfile ] || { echo "type des .txt non posé : $type_txt_avant" >&2; exit 1; }
 essayer AllUsers "$c/Program Files/Trelvix" HKLM \
   "$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Trelvix.lnk"
 essayer CurrentUser "$c/users/$utilisateur/AppData/Local/Programs/Trelvix" HKCU \
