@@ -22,7 +22,7 @@ mkdir -p "$contenu"
 for programme in trelvix-cli.exe trelvix.exe; do
   [ ! -f "$dossier/$programme" ] || cp "$dossier/$programme" "$contenu/"
 done
-cp "$racine/resources/Aide_Trelvix.htm" "$contenu/"
+cp "$dossier/Aide_Trelvix.htm" "$contenu/"  # the page for Windows, made by the build
 (cd "$dossier" && zip -q -r -X "$nom.zip" "$nom")
 ls "$dossier"/trelvix-cli.exe "$dossier/$nom.zip"
 

@@ -110,8 +110,12 @@ TEST(chercher_aide, premier_dossier_qui_tient_la_page) {
 // Started from any folder (a desktop menu starts it from home), the program finds the copy
 // next to it; a page in the current folder comes first.
 TEST(chercher_aide, depuis_un_autre_dossier) {
-    // The build puts its copy beside the programs.
-    EXPECT_EQ(lire_fichier(PAGE_AIDE_PROGRAMMES), lire_fichier(PAGE_AIDE_SOURCE));
+    // The build puts its page for Linux beside the programs: the source page without its
+    // parts for Windows.
+    const std::string page_linux = lire_fichier(PAGE_AIDE_PROGRAMMES);
+    EXPECT_NE(page_linux.find("sudo apt install"), std::string::npos);
+    EXPECT_EQ(page_linux.find("setup.exe"), std::string::npos);
+    EXPECT_NE(lire_fichier(PAGE_AIDE_SOURCE).find("setup.exe"), std::string::npos);
     page_a_cote_du_programme copie;
     dossier_temporaire ailleurs;
     dossier_courant garde(ailleurs.chemin().string());

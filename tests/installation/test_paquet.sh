@@ -95,8 +95,8 @@ cmp "$dossier/attendu.rdn" "$dossier/itineraire.rdn" || echouer "l'itinéraire �
 [ -x "$prefixe/bin/trelvix" ] || echouer "$prefixe/bin/trelvix manque"
 grep -q -a -F "$donnees" "$prefixe/bin/trelvix" ||
     echouer "la fenêtre installée ne cherche pas son aide dans $donnees"
-cmp "$ressources/Aide_Trelvix.htm" "$donnees/Aide_Trelvix.htm" ||
-    echouer "pas de page d'aide dans $donnees"
+cmp "$racine/build-paquet/Aide_Trelvix.htm" "$donnees/Aide_Trelvix.htm" ||
+    echouer "pas de page d'aide pour Linux dans $donnees"
 
 # What the desktop, software centres and man read.
 partage="$prefixe/share"

@@ -4,7 +4,9 @@
 # file, as on Linux; it carries its version information and a manifest declaring long paths;
 # a track and an itinéraire named by paths of more than 300 characters convert to the Linux
 # program's bytes. trelvix.exe: --help, -h and /? print its help where its output goes (here
-# a pipe), --version its version, a wrong command line its usage with code 2, with no window.
+# a pipe), --version its version, a wrong command line its usage with code 2, with no window;
+# the help page beside it is the page for Windows: well-formed, telling how to install and
+# start Trelvix there, and nothing of Linux's.
 #   test_cli_windows.sh TRELVIX_CLI_EXE TRELVIX_CLI_LINUX RACINE_DU_DEPOT TRELVIX_EXE
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -71,4 +73,12 @@ code=0
 "$racine/scripts/wine_essai.sh" "$fenetre" --inconnue >/dev/null 2>erreurs || code=$?
 [ "$code" -eq 2 ] || echouer "trelvix.exe --inconnue : code $code"
 grep -qF "trelvix : option inconnue" erreurs || echouer "trelvix.exe --inconnue : $(cat erreurs)"
+
+page="$(dirname "$fenetre")/Aide_Trelvix.htm"
+xmllint --noout "$page" || echouer "page d'aide pour Windows mal formée"
+grep -qF "trelvix-1.0.0-setup.exe" "$page" || echouer "la page d'aide ne dit pas comment installer"
+grep -qF "trelvix.exe trace.trk" "$page" || echouer "la page d'aide ne dit pas comment lancer"
+for linux in "sudo apt" "4095 octets" "un terminal" "libproj" "<!-- "; do
+  ! grep -qF "$linux" "$page" || echouer "la page d'aide pour Windows parle de Linux : $linux"
+done
 exit "$echec"

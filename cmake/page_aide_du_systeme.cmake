@@ -1,0 +1,38 @@
+# The help page for one system, from the one source page: the parts written for the other
+# system are left out. A part for one system only lies between two comments,
+#   <!-- linux --> ... <!-- fin -->   or   <!-- windows --> ... <!-- fin -->
+# anywhere in the page (within a paragraph too), never one inside another.
+#   cmake -DSOURCE=Aide_Trelvix.htm -DSORTIE=... -DSYSTEME=linux|windows -P page_aide_du_systeme.cmake
+if(NOT SYSTEME MATCHES "^(linux|windows)$")
+  message(FATAL_ERROR "SYSTEME must be linux or windows, not '${SYSTEME}'")
+endif()
+if(SYSTEME STREQUAL "linux")
+  set(autre "windows")
+else()
+  set(autre "linux")
+endif()
+file(READ ${SOURCE} page)
+# The other system's parts go, markers and all; this system's markers go, their text stays.
+set(debut_autre "<!-- ${autre} -->")
+set(fin "<!-- fin -->")
+string(FIND "${page}" "${debut_autre}" debut)
+while(debut GREATER -1)
+  string(SUBSTRING "${page}" 0 ${debut} avant)
+  string(SUBSTRING "${page}" ${debut} -1 reste)
+  string(FIND "${reste}" "${fin}" fin_partie)
+  if(fin_partie EQUAL -1)
+    message(FATAL_ERROR "${SOURCE}: ${debut_autre} without ${fin}")
+  endif()
+  string(LENGTH "${fin}" longueur_fin)
+  math(EXPR apres "${fin_partie} + ${longueur_fin}")
+  string(SUBSTRING "${reste}" ${apres} -1 reste)
+  set(page "${avant}${reste}")
+  string(FIND "${page}" "${debut_autre}" debut)
+endwhile()
+string(REPLACE "<!-- ${SYSTEME} -->" "" page "${page}")
+string(REPLACE "${fin}" "" page "${page}")
+if(page MATCHES "<!-- (linux|windows|fin) -->")
+  message(FATAL_ERROR "${SOURCE}: a system marker is left over")
+endif()
+file(WRITE ${SORTIE}.tmp "${page}")
+file(RENAME ${SORTIE}.tmp ${SORTIE})
