@@ -2,6 +2,8 @@
 
 #include "nom_affichable.h"
 
+#include <algorithm>
+
 namespace trelvix::cli {
 
 void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bilan,
@@ -18,6 +20,14 @@ void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bil
     if (bilan.nb_non_reconnues > static_cast<std::int64_t>(bilan.nb_lignes_gardees()))
         erreurs << nom_trace << " : " << bilan.nb_non_reconnues
                 << " positions non reconnues en tout, recopiées telles quelles\n";
+    const std::size_t ignores_montres = std::min(static_cast<std::size_t>(bilan.nb_points_ignores),
+                                                 bilan.premiers_points_ignores.size());
+    for (std::size_t k = 0; k < ignores_montres; ++k)
+        erreurs << nom_trace << ':' << bilan.premiers_points_ignores[k]
+                << " : point sans position utilisable, ignoré\n";
+    if (bilan.nb_points_ignores > static_cast<std::int64_t>(ignores_montres))
+        erreurs << nom_trace << " : " << bilan.nb_points_ignores
+                << " points sans position utilisable en tout, ignorés\n";
     if (bilan.nb_etapes == 0) erreurs << prefixe_vide << "aucun point de trace ni de route\n";
 }
 

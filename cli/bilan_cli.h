@@ -13,7 +13,9 @@ namespace trelvix::cli {
 // naming a datum it does not know ("trace.txt:1 : datum inconnu "Tokyo", positions recopiées
 // sans changement de datum"), once; each track
 // point whose position was not recognised ("trace.txt:12 : position non reconnue, recopiée
-// telle quelle"), the first ten only, then their number when there are more; and
+// telle quelle"), the first ten only, then their number when there are more; each GPX point
+// left out for want of a usable position ("trace.gpx:12 : point sans position utilisable,
+// ignoré"), the first ten only, then their number; and
 // "aucun point de trace ni de route" when the itinéraire is empty, after `prefixe_vide`.
 void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bilan,
                             std::string_view prefixe_vide, std::ostream& erreurs);

@@ -10,6 +10,10 @@ std::string message_cli(std::string_view nom, int numero) {
     return std::string(nom) + " : " + message_explique(numero);
 }
 
+std::string message_cli(std::string_view nom, const erreur_es& erreur) {
+    return std::string(nom) + " : " + avec_ligne(message_explique(erreur.numero()), erreur.ligne());
+}
+
 std::string nom_en_cause(const fichier_en_cause& suivies) {
     if (suivies.est_la_trace()) return nom_trace(suivies.chemin());
     return suivies.chemin() == operations_flux_standard::nom_flux

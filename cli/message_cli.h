@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "fichiers/erreur_es.h"
 #include "fichiers/fichier_en_cause.h"
 
 namespace trelvix::cli {
@@ -11,6 +12,9 @@ namespace trelvix::cli {
 // window's message, with the number's explanation between brackets after the number, then
 // the full stop: "itineraire.rdn : Erreur E/S 112 (disque plein).".
 std::string message_cli(std::string_view nom, int numero);
+// The same for a failure found at a line of the track: "trace.gpx : Fichier GPX mal formé
+// (ligne 12).".
+std::string message_cli(std::string_view nom, const erreur_es& erreur);
 
 // The printable name of a run's file in cause: "entrée standard" or "sortie standard" for
 // "-", else its path with control bytes shown as \xHH.

@@ -9,8 +9,8 @@ constexpr std::string_view lignes_usage =
     "              trelvix-cli -d DOSSIER FICHIER...\n";
 
 constexpr std::string_view details_aide =
-    "Convertit une trace GPS au format PCX5 (.txt, .trk) en fichier d'itinéraire\n"
-    "IGN Rando (.rdn).\n"
+    "Convertit une trace GPS au format PCX5 (.txt, .trk) ou GPX (.gpx) en fichier\n"
+    "d'itinéraire IGN Rando (.rdn). Le contenu du fichier dit son format.\n"
     "\n"
     "  ENTREE SORTIE       convertit ENTREE en SORTIE, écrite exactement à ce\n"
     "                      chemin ; « - » lit l'entrée standard ou écrit la sortie\n"

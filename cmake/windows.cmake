@@ -3,20 +3,27 @@
 # and the tests run under Wine.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
-# PROJ for Windows, built once from Debian's sources and cached outside the clone; the
-# folder may be given instead with -DTRELVIX_PROJ_WINDOWS=.
-if(NOT TRELVIX_PROJ_WINDOWS)
-  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/construire_proj_windows.sh
-    OUTPUT_VARIABLE sortie_proj OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE code_proj)
-  if(NOT code_proj EQUAL 0)
-    message(FATAL_ERROR "PROJ for Windows could not be built (scripts/construire_proj_windows.sh)")
+# PROJ and expat for Windows, built once from Debian's sources and cached outside the clone
+# (scripts/construire_bibliotheques_windows.sh, run at each configuration: it answers at once
+# when its cache holds them); their folder may be given instead with
+# -DTRELVIX_BIBLIOTHEQUES_WINDOWS=.
+if(TRELVIX_BIBLIOTHEQUES_WINDOWS)
+  set(bibliotheques_windows ${TRELVIX_BIBLIOTHEQUES_WINDOWS})
+else()
+  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/construire_bibliotheques_windows.sh
+    OUTPUT_VARIABLE sortie_bibliotheques OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE code_bibliotheques)
+  if(NOT code_bibliotheques EQUAL 0)
+    message(FATAL_ERROR "The libraries for Windows could not be built "
+                        "(scripts/construire_bibliotheques_windows.sh)")
   endif()
-  string(REGEX REPLACE ".*\n" "" sortie_proj "${sortie_proj}")
-  set(TRELVIX_PROJ_WINDOWS ${sortie_proj} CACHE PATH "PROJ and SQLite built for Windows")
+  string(REGEX REPLACE ".*\n" "" bibliotheques_windows "${sortie_bibliotheques}")
 endif()
-if(NOT EXISTS ${TRELVIX_PROJ_WINDOWS}/lib/libproj.a)
-  message(FATAL_ERROR "No libproj.a in ${TRELVIX_PROJ_WINDOWS}")
-endif()
+foreach(bibliotheque libproj.a libsqlite3.a libexpat.a)
+  if(NOT EXISTS ${bibliotheques_windows}/lib/${bibliotheque})
+    message(FATAL_ERROR "No ${bibliotheque} in ${bibliotheques_windows}")
+  endif()
+endforeach()
 
 add_subdirectory(conversion)
 add_subdirectory(cli)

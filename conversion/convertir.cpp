@@ -10,7 +10,7 @@
 #include "fichiers/fichier_sortie.h"
 #include "fichiers/limite_taille_fichier.h"
 #include "fichiers/numeros_erreur.h"
-#include "lecture/lire_pcx5.h"
+#include "lecture/lire_trace.h"
 #include "messages.h"
 
 namespace trelvix {
@@ -22,7 +22,7 @@ namespace {
 void convertir_en_un_passage(fichier_entree& entree, fichier_sortie& sortie,
                              operations_fichiers& operations, bilan_lecture* bilan) {
     itineraire_direct itineraire(sortie, operations.taille_entree(entree.poignee()));
-    lire_PCX5(entree, itineraire, bilan);
+    lire_trace(entree, itineraire, bilan);
     operations.verifier_entree(entree.poignee());
     itineraire.terminer();
 }
@@ -32,7 +32,7 @@ void convertir_en_un_passage(fichier_entree& entree, fichier_sortie& sortie,
 void convertir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
                             operations_fichiers& operations, bilan_lecture* bilan) {
     table_etapes table;
-    lire_PCX5(entree, table, bilan);
+    lire_trace(entree, table, bilan);
     operations.verifier_entree(entree.poignee());
     ecrire_IGN(sortie, table);
 }

@@ -9,7 +9,7 @@ set -euo pipefail
 programme=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-translations-l10n xdg-utils
-  libproj-dev proj-data
+  libproj-dev proj-data libexpat1-dev
 )
 paquet=(
   dpkg-dev file appstream lintian

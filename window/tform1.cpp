@@ -20,14 +20,12 @@
 #include "chercher_aide.h"
 #include "clavier_controles.h"
 #include "config_trelvix.h"
-#include "convertir.h"
+#include "conversion_fenetre.h"
 #include "dialogue_fichier.h"
 #include "dossier_depart.h"
 #include "etiquette_lien.h"
-#include "fichiers/fichier_en_cause.h"
 #include "gestionnaire_protege.h"
 #include "selection_fenetre.h"
-#include "statut_conversion.h"
 #include "textes_fenetre.h"
 #include "ui_tform1.h"
 
@@ -251,15 +249,8 @@ void TForm1::dropEvent(QDropEvent* evenement) {
 }
 
 void TForm1::ExporterClick() {
-    // What the reader could not read is told beside "Conversion terminée".
-    bilan_lecture bilan;
-    fichier_en_cause suivies(operations_systeme(), selection_.chemin_PCX5);  // named in the box
-    convertir(
-        selection_,
-        [this, &bilan](std::string_view statut) {
-            montrer_statut(statut_a_montrer(statut, bilan));
-        },
-        suivies, &bilan);
+    convertir_depuis_fenetre(selection_,
+                             [this](std::string_view statut) { montrer_statut(statut); });
 }
 
 void TForm1::IGN_RandoClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -20,7 +21,11 @@ class erreur_es : public std::exception {
     erreur_es(const erreur_es& erreur, const std::string& fichier) : erreur_es(erreur) {
         fichier_ = std::make_shared<const std::string>(fichier);
     }
+    // A failure at a line of the track (a GPX document that is not well-formed).
+    erreur_es(int numero, std::int64_t ligne) : erreur_es(numero) { ligne_ = ligne; }
     int numero() const noexcept { return numero_; }
+    // The track's line the failure was found at; 0 when it is not about a line.
+    std::int64_t ligne() const noexcept { return ligne_; }
     const char* what() const noexcept override { return message_->c_str(); }
     // The file the failure is about, once a layer that knows it has said so; else empty.
     const std::string& fichier() const noexcept { return fichier_ ? *fichier_ : aucun_fichier; }
@@ -28,6 +33,7 @@ class erreur_es : public std::exception {
   private:
     inline static const std::string aucun_fichier;
     int numero_;
+    std::int64_t ligne_ = 0;
     // Shared, so that copying the exception cannot fail.
     std::shared_ptr<const std::string> message_;
     std::shared_ptr<const std::string> fichier_;

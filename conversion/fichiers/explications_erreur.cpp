@@ -24,6 +24,7 @@ constexpr explication_erreur explications[] = {
     {erreur_nom_trop_long, "nom trop long"},
     {erreur_fichier_trop_gros, "fichier trop gros"},
     {erreur_materielle, "erreur du périphérique"},
+    {erreur_gpx_mal_forme, ""},
     {erreur_pas_un_fichier, ""},
 };
 
@@ -63,6 +64,14 @@ std::string explication(int numero) {
 
 std::string explication_fichier(std::string_view nom, int numero) {
     return std::string(nom) + " : " + explication(numero);
+}
+
+std::string avec_ligne(std::string message, std::int64_t ligne) {
+    if (ligne <= 0) return message;
+    const bool point = !message.empty() && message.back() == '.';
+    if (point) message.pop_back();
+    message += " (ligne " + std::to_string(ligne) + ")";
+    return point ? message + '.' : message;
 }
 
 }  // namespace trelvix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,5 +30,9 @@ std::string explication(int numero);
 // "trace.txt : fichier introuvable" (the message itself, without its capital and full stop,
 // when the number needs no explanation).
 std::string explication_fichier(std::string_view nom, int numero);
+
+// `message` with the track's line the failure was found at, when there is one, before its
+// full stop: "Fichier GPX mal formé (ligne 12).".
+std::string avec_ligne(std::string message, std::int64_t ligne);
 
 }  // namespace trelvix

@@ -66,6 +66,26 @@ bool fichier_entree::remplir() {
     return fin_bloc_ > 0;
 }
 
+std::string_view fichier_entree::premiers_octets(std::size_t voulus) {
+    remplir();
+    voulus = std::min(voulus, taille_bloc);
+    while (!fin_ && avant_bloc_ == 0 && debut_ == 0 && fin_bloc_ < voulus) {
+        char* suite = bloc_.get() + fin_bloc_;
+        const std::size_t lus = operations_.lire(poignee_, suite, taille_bloc - fin_bloc_);
+        if (lus == 0) {
+            fin_ = true;
+            break;
+        }
+        if (auto* ctrl_z = static_cast<const char*>(std::memchr(suite, fin_de_fichier, lus))) {
+            fin_bloc_ += static_cast<std::size_t>(ctrl_z - suite);
+            fin_ = true;
+            break;
+        }
+        fin_bloc_ += lus;
+    }
+    return {bloc_.get() + debut_, fin_bloc_ - debut_};
+}
+
 bool fichier_entree::a_la_fin() {
     return !remplir();
 }

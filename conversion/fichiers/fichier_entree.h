@@ -37,6 +37,10 @@ class fichier_entree {
         if (!remplir()) return {};
         return {bloc_.get() + debut_, fin_bloc_ - debut_};
     }
+    // The file's first bytes, at least `voulus` of them (at most a block) when the file has
+    // that many, however small the pieces a pipe gives them in; to look at before anything
+    // is taken from the file.
+    std::string_view premiers_octets(std::size_t voulus);
     // Moves past the first `taille` bytes of octets_en_attente(): whole lines, each ended by
     // its LF.
     void passer(std::size_t taille) { debut_ += taille; }

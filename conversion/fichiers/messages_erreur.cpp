@@ -18,6 +18,8 @@ std::string message_sans_point(int numero) {
             return "Accès au fichier refusé";
         case erreur_pas_un_fichier:
             return "Ce n'est pas un fichier";
+        case erreur_gpx_mal_forme:
+            return "Fichier GPX mal formé";
         default:
             return "Erreur E/S " + std::to_string(numero);
     }

@@ -21,6 +21,9 @@ inline constexpr int erreur_autre = 31;
 // A track that is not a regular file: a folder, or (where only files are read) a named pipe
 // or a device.
 inline constexpr int erreur_pas_un_fichier = 1920;
+// An XML track that is not a well-formed GPX document: Windows' own number for a document
+// that cannot be parsed (ERROR_XML_PARSE_ERROR).
+inline constexpr int erreur_gpx_mal_forme = 1465;
 
 // The number for a failed POSIX call on `chemin`, from its errno value.
 int numero_pour_errno(int valeur_errno, std::string_view chemin);

@@ -3,8 +3,8 @@
 namespace trelvix {
 
 // On Windows PROJ is linked into the program (built from the same sources as the Linux
-// build's, scripts/construire_proj_windows.sh): it is always there. The transformations are
-// written out in full, so no PROJ data file is needed either.
+// build's, scripts/construire_bibliotheques_windows.sh): it is always there. The transformations
+// are written out in full, so no PROJ data file is needed either.
 const fonctions_proj* charger_proj() {
     static const fonctions_proj fonctions{
         proj_context_create, proj_context_destroy, proj_log_level, proj_log_func,    proj_create,

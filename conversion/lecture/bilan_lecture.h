@@ -23,6 +23,9 @@ struct bilan_lecture {
     std::int64_t ligne_datum_inconnu = 0;  // 0: every datum named was known
     std::string datum_inconnu;
     bool sans_proj = false;  // grids or other datums were met, and PROJ could not be loaded
+    // GPX points left out for want of a usable position: the first lines, and how many.
+    std::array<std::int64_t, lignes_gardees> premiers_points_ignores{};
+    std::int64_t nb_points_ignores = 0;
 
     void noter_datum_inconnu(std::int64_t numero_ligne, std::string_view nom) {
         constexpr std::size_t longueur_gardee = 60;
@@ -38,9 +41,10 @@ struct bilan_lecture {
             premieres_non_reconnues[static_cast<std::size_t>(nb_non_reconnues)] = numero_ligne;
         ++nb_non_reconnues;
     }
-    // Something the user should be told beside a finished conversion.
-    bool a_signaler() const {
-        return nb_non_reconnues > 0 || ligne_datum_inconnu != 0 || sans_proj;
+    void noter_point_ignore(std::int64_t numero_ligne) {
+        if (nb_points_ignores < static_cast<std::int64_t>(lignes_gardees))
+            premiers_points_ignores[static_cast<std::size_t>(nb_points_ignores)] = numero_ligne;
+        ++nb_points_ignores;
     }
 
     std::size_t nb_lignes_gardees() const {

@@ -9,7 +9,9 @@
 
 #include "conversion_lot.h"
 #include "dossier_temporaire.h"
+#include "fichiers/erreur_es.h"
 #include "fichiers/explications_erreur.h"
+#include "fichiers/numeros_erreur.h"
 #include "message_cli.h"
 #include "operations_defaillantes.h"
 #include "traces_exemple.h"
@@ -38,6 +40,7 @@ TEST(message_cli, chaque_numero_avec_son_explication) {
         {206, "itineraire.rdn : Erreur E/S 206 (nom trop long)."},
         {223, "itineraire.rdn : Erreur E/S 223 (fichier trop gros)."},
         {1117, "itineraire.rdn : Erreur E/S 1117 (erreur du périphérique)."},
+        {1465, "itineraire.rdn : Fichier GPX mal formé."},
         {1920, "itineraire.rdn : Ce n'est pas un fichier."},
         // A number from nowhere keeps the window's message.
         {999, "itineraire.rdn : Erreur E/S 999."},
@@ -55,6 +58,9 @@ TEST(message_cli, chaque_numero_avec_son_explication) {
         ++connus;
     }
     EXPECT_EQ(connus, std::size(cas) - 1);
+    // A GPX document's failure tells its line.
+    EXPECT_EQ(message_cli("trace.gpx", erreur_es(erreur_gpx_mal_forme, 12)),
+              "trace.gpx : Fichier GPX mal formé (ligne 12).");
 }
 
 // Whichever operation fails, the message names the file it was about: the track or the route.

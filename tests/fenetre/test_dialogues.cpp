@@ -22,6 +22,7 @@
 #include "guetteur_modal.h"
 #include "messages.h"
 #include "pilote_dialogue.h"
+#include "route_attendue.h"
 #include "texte_qt.h"
 
 namespace trelvix::essais {
@@ -101,7 +102,11 @@ TEST(dialogues, bouton_ouvre_son_dialogue_vide_l_etat) {
         QStringList types;
         QFileDialog::AcceptMode mode;
     } cas[] = {
-        {"PCX5", "OpenDialog1", "Choix PCX5", {"PCX5 txt", "PCX5 trk"}, QFileDialog::AcceptOpen},
+        {"PCX5",
+         "OpenDialog1",
+         "Choix PCX5",
+         {"PCX5 txt", "PCX5 trk", "GPX"},
+         QFileDialog::AcceptOpen},
         {"IGN_Rando", "SaveDialog1", "Fichier IGN Rando", {"IGN Rando"}, QFileDialog::AcceptSave},
     };
     // Each with and without a documents folder in the home folder.
@@ -457,6 +462,27 @@ TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
               "<NB_ETAPES>1</NB_ETAPES>\r\n</INFORMATIONS>\r\n"
               "<ETAPE>\r\n<POSITION>45.1234567,+006.1234567</POSITION>\r\n</ETAPE>\r\n"
               "</RANDONNEE>\r\n");
+}
+
+// A GPX track, its type chosen in the open dialog, converted like any track; a point without
+// a position is told beside "Conversion terminée".
+TEST(dialogues, trace_gpx_choisie_et_exportee) {
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "sortie.gpx",
+                   "<?xml version=\"1.0\"?>\n<gpx xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+                   "<trk><trkseg><trkpt lat=\"45.1234567\" lon=\"6.1234567\"/>\n"
+                   "<trkpt lon=\"6\"/></trkseg></trk></gpx>\n");
+    fenetre_essai fenetre;
+    ouvrir(fenetre, "PCX5", [&](QFileDialog& d) {
+        d.selectNameFilter("GPX (*.gpx)");
+        taper_nom_et_entree(d, qt(dossier / "sortie.gpx"));
+    });
+    ouvrir(fenetre, "IGN_Rando",
+           [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "sortie")); });
+    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+    EXPECT_EQ(fenetre.controle<QLabel>("termine").text(),
+              "Conversion terminée ; 1 point sans position ignoré");
+    EXPECT_EQ(lire_fichier(dossier / "sortie.rdn"), route_attendue({"45.1234567,+006.1234567"}));
 }
 
 // The open dialog takes a name that does not exist; the failure comes at Exporter.

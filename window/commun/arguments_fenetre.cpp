@@ -8,7 +8,7 @@ constexpr std::string_view ligne_usage = "Utilisation : trelvix [FICHIER]\n";
 
 constexpr std::string_view details_aide =
     "Ouvre la fenêtre de Trelvix, qui convertit une trace GPS au format PCX5 (.txt,\n"
-    ".trk) en fichier d'itinéraire IGN Rando (.rdn).\n"
+    ".trk) ou GPX (.gpx) en fichier d'itinéraire IGN Rando (.rdn).\n"
     "\n"
     "  FICHIER      la trace à convertir, déjà choisie à l'ouverture de la fenêtre\n"
     "               (on peut aussi la déposer sur la fenêtre)\n"

@@ -43,6 +43,10 @@ std::string statut_conversion(const bilan_lecture& bilan) {
     if (bilan.sans_proj) statut += " ; sans PROJ, grilles et datums non convertis";
     if (bilan.ligne_datum_inconnu != 0)
         statut += " ; datum inconnu ligne " + std::to_string(bilan.ligne_datum_inconnu);
+    if (bilan.nb_points_ignores > 0)
+        statut += " ; " + std::to_string(bilan.nb_points_ignores) +
+                  (bilan.nb_points_ignores == 1 ? " point sans position ignoré"
+                                                : " points sans position ignorés");
     if (bilan.nb_non_reconnues > 0 && !bilan.sans_proj) {
         statut += " ; ";
         statut += non_reconnues(bilan, nb_caracteres(statut));

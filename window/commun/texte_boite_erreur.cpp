@@ -7,8 +7,9 @@ namespace trelvix {
 std::string texte_boite_erreur(const erreur_es& erreur) {
     const int numero = erreur.numero();
     return message_erreur(numero) + '\n' +
-           (erreur.fichier().empty() ? explication(numero)
-                                     : explication_fichier(erreur.fichier(), numero));
+           avec_ligne(erreur.fichier().empty() ? explication(numero)
+                                               : explication_fichier(erreur.fichier(), numero),
+                      erreur.ligne());
 }
 
 }  // namespace trelvix

@@ -11,17 +11,15 @@
 #include <vector>
 
 #include "config_trelvix.h"
-#include "convertir.h"
+#include "conversion_fenetre.h"
 #include "dossier_depart.h"
 #include "fichiers/chemin_large.h"
 #include "fichiers/erreur_es.h"
-#include "fichiers/fichier_en_cause.h"
 #include "fichiers/numeros_erreur.h"
 #include "identifiants_controles.h"
 #include "messages.h"
 #include "page_aide.h"
 #include "selection_fenetre.h"
-#include "statut_conversion.h"
 #include "texte_boite_erreur.h"
 #include "textes_fenetre.h"
 #include "titre_application_windows.h"
@@ -511,15 +509,8 @@ void TForm1::PCX5Click() {
 }
 
 void TForm1::ExporterClick() {
-    // What the reader could not read is told beside "Conversion terminée".
-    bilan_lecture bilan;
-    fichier_en_cause suivies(operations_systeme(), selection_.chemin_PCX5);  // named in the box
-    convertir(
-        selection_,
-        [this, &bilan](std::string_view statut) {
-            montrer_statut(statut_a_montrer(statut, bilan));
-        },
-        suivies, &bilan);
+    convertir_depuis_fenetre(selection_,
+                             [this](std::string_view statut) { montrer_statut(statut); });
 }
 
 void TForm1::IGN_RandoClick() {

@@ -109,7 +109,7 @@ class fenetre_windows : public ::testing::Test {
     }
 
     void choisir_les_deux(const std::string& entree, const std::string& sortie) {
-        choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk"}, entree);
+        choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, entree);
         EXPECT_TRUE(attendre(
             [&] { return texte(controle(id_choix_PCX5)) == chemin_windows_essai(entree); }));
         choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, sortie);
@@ -307,6 +307,19 @@ TEST_F(fenetre_windows, trace_deposee_sur_la_fenetre) {
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
     EXPECT_EQ(lire_fichier(dossier_ / "route.rdn"), route_de_la_piste());
+}
+
+// A GPX track, through the open dialog, gives the Linux program's bytes as any track does.
+TEST_F(fenetre_windows, trace_gpx_choisie_et_exportee) {
+    ecrire_fichier(dossier_ / "sortie.gpx",
+                   "<?xml version=\"1.0\"?>\r\n<gpx xmlns=\"http://www.topografix.com/GPX/1/1\">"
+                   "<trk><trkseg><trkpt lat=\"45.1234567\" lon=\"6.1234567\"/>"
+                   "<trkpt lat=\"-33.8567844\" lon=\"-70.1234567\"/></trkseg></trk></gpx>\r\n");
+    choisir_les_deux(dossier_ / "sortie.gpx", dossier_ / "sortie.rdn");
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "sortie.rdn"),
+              route_attendue({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"}));
 }
 
 TEST_F(fenetre_windows, alt_q_termine_le_programme) {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# PROJ and SQLite for the Windows build: the versions the Linux build uses (those of the
-# installed libproj-dev and libsqlite3-0), from Debian's own source packages, cross-compiled
-# with mingw-w64 as static libraries (no TIFF, no network access, no programs, no tests).
-#   construire_proj_windows.sh
+# The libraries of the Windows build, PROJ with its SQLite, and expat: the versions the Linux
+# build uses (those of the installed libproj-dev, libsqlite3-0 and libexpat1-dev), from
+# Debian's own source packages, cross-compiled with mingw-w64 as static libraries (PROJ
+# without TIFF nor network access; no programs, no tests).
+#   construire_bibliotheques_windows.sh
 # Prints on its last line the folder that holds include/ and lib/. The result is kept outside
 # the clone (TRELVIX_CACHE, by default ~/.cache/trelvix), under a name made of the source
 # versions, the cross compiler's version and this script's own text: a machine that built it
-# once finds it there at once; a fresh machine builds it once (about five minutes).
+# once finds it there at once; a fresh machine builds it once (about six minutes).
 #
 # The sources come through an apt configuration of its own, whose deb-src entries are made
 # here from the Debian entries the machine is configured with; the machine's sources and
@@ -26,9 +27,11 @@ source_de() {  # the source version of an installed package
 }
 version_proj=$(source_de libproj-dev)
 version_sqlite=$(source_de libsqlite3-0)
+version_expat=$(source_de libexpat1-dev)
 compilateur=$("$cxx" --version | head -n 1)
-cle=$( (echo "$version_proj $version_sqlite $compilateur"; cat "$0") | sha256sum | cut -c1-16)
-prefixe="$cache/proj-windows-$version_proj-$cle"
+versions="$version_proj $version_sqlite $version_expat $compilateur"
+cle=$( (echo "$versions"; cat "$0") | sha256sum | cut -c1-16)
+prefixe="$cache/bibliotheques-windows-$cle"
 if [ -f "$prefixe/fait" ]; then
   echo "$prefixe"
   exit 0
@@ -37,7 +40,8 @@ fi
 debut=$SECONDS
 travail=$(mktemp -d "${TMPDIR:-/tmp}/trelvix-proj.XXXXXX")
 trap 'rm -rf "$travail"' EXIT
-echo "PROJ $version_proj et SQLite $version_sqlite pour Windows : construction (une fois)" >&2
+echo "PROJ $version_proj, SQLite $version_sqlite et expat $version_expat pour Windows :" \
+  "construction (une fois)" >&2
 
 # The deb-src twins of the machine's Debian entries, in a configuration of their own.
 apt_prive="$travail/apt"
@@ -57,10 +61,27 @@ apt_options=(
   -o Debug::NoLocking=1 -o APT::Sandbox::User=root
 )
 apt-get -q "${apt_options[@]}" update >&2
-(cd "$travail" && apt-get -q "${apt_options[@]}" source --download-only \
-  "proj=$version_proj" "sqlite3=$version_sqlite" >&2)
+# The installed version's source; when the mirror no longer has it (a security update has
+# replaced it since the machine was set up), the newest version it does serve.
+telecharger_source() {  # telecharger_source PAQUET VERSION
+  local version
+  for version in "$2" $(apt-cache "${apt_options[@]}" showsrc "$1" 2>/dev/null |
+    sed -n 's/^Version: //p' | sort -Vr -u); do
+    if (cd "$travail" && apt-get -q "${apt_options[@]}" source --download-only \
+      "$1=$version" >&2); then
+      return 0
+    fi
+    rm -f "$travail/$1"_*
+  done
+  echo "Source de $1 introuvable" >&2
+  return 1
+}
+telecharger_source proj "$version_proj"
+telecharger_source sqlite3 "$version_sqlite"
+telecharger_source expat "$version_expat"
 (cd "$travail" && dpkg-source -x --no-check ./proj_*.dsc proj >&2 &&
-  dpkg-source -x --no-check ./sqlite3_*.dsc sqlite3 >&2)
+  dpkg-source -x --no-check ./sqlite3_*.dsc sqlite3 >&2 &&
+  dpkg-source -x --no-check ./expat_*.dsc expat >&2)
 mkdir -p "$prefixe.partiel/lib" "$prefixe.partiel/include"
 rm -rf "${prefixe:?}.partiel"/*
 mkdir -p "$prefixe.partiel/lib" "$prefixe.partiel/include"
@@ -85,9 +106,19 @@ cmake -S "$travail/proj" -B "$travail/proj-construit" \
 cmake --build "$travail/proj-construit" -j "$(nproc)" >&2
 cmake --install "$travail/proj-construit" >&2
 
-echo "$version_proj $version_sqlite $compilateur" >"$prefixe.partiel/versions"
+# expat: its library alone, for the GPX tracks.
+cmake -S "$travail/expat/expat" -B "$travail/expat-construit" \
+  -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/mingw_w64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefixe.partiel" \
+  -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF \
+  -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF >&2
+cmake --build "$travail/expat-construit" -j "$(nproc)" >&2
+cmake --install "$travail/expat-construit" >&2
+
+(cd "$travail" && ls ./*.dsc) >"$prefixe.partiel/sources"
+echo "$versions" >"$prefixe.partiel/versions"
 touch "$prefixe.partiel/fait"
 rm -rf "$prefixe"
 mv "$prefixe.partiel" "$prefixe"
-echo "PROJ pour Windows construit en $((SECONDS - debut)) s : $prefixe" >&2
+echo "Bibliothèques pour Windows construites en $((SECONDS - debut)) s : $prefixe" >&2
 echo "$prefixe"

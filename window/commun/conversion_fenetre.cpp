@@ -1,0 +1,25 @@
+#include "conversion_fenetre.h"
+
+#include "convertir.h"
+#include "fichiers/erreur_es.h"
+#include "fichiers/fichier_en_cause.h"
+#include "statut_conversion.h"
+
+namespace trelvix {
+
+void convertir_depuis_fenetre(const etat_selection& selection,
+                              const std::function<void(std::string_view)>& montrer_statut) {
+    bilan_lecture bilan;
+    fichier_en_cause suivies(operations_systeme(), selection.chemin_PCX5);
+    try {
+        convertir(
+            selection,
+            [&](std::string_view statut) { montrer_statut(statut_a_montrer(statut, bilan)); },
+            suivies, &bilan);
+    } catch (const erreur_es& erreur) {
+        if (!erreur.fichier().empty()) throw;
+        throw erreur_es(erreur, suivies.chemin());
+    }
+}
+
+}  // namespace trelvix
