@@ -1,5 +1,6 @@
 // libFuzzer target: converts arbitrary bytes as a track, in memory, and checks the route
-// document against an independent reading of the same bytes.
+// document against an independent reading of the same bytes: the PCX5 model, or for a track
+// that starts as XML, the GPX model read by libxml2.
 #include <iconv.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -7,13 +8,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "convertir.h"
 #include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur.h"
 #include "messages.h"
+#include "modele_gpx.h"
 #include "modele_pcx5.h"
 #include "operations_memoire.h"
 
@@ -31,8 +35,10 @@ void verifier(bool condition, const char* quoi) {
 }
 
 // Converts the bytes in memory, reads cut into pieces of at most `taille_lecture_max`
-// bytes (0: as asked); returns the route document.
-std::string convertir_en_memoire(std::string_view piste, std::size_t taille_lecture_max) {
+// bytes (0: as asked); returns the route document, or nothing when the track is refused as
+// a GPX document that is not well-formed (the only failure a track in memory may have).
+std::optional<std::string> convertir_en_memoire(std::string_view piste,
+                                                std::size_t taille_lecture_max) {
     operations_memoire operations(piste, taille_lecture_max);
     trelvix::etat_selection selection{"piste.txt", true, "route.rdn", true};
     std::string statut = "avant";
@@ -40,6 +46,11 @@ std::string convertir_en_memoire(std::string_view piste, std::size_t taille_lect
         trelvix::convertir(
             selection, [&](std::string_view texte) { statut = texte; }, operations);
     } catch (const trelvix::erreur_es& erreur) {
+        if (erreur.numero() == trelvix::erreur_gpx_mal_forme && trelvix::fuzz::est_gpx(piste)) {
+            verifier(statut == "avant", "statut avant un refus");
+            verifier(!operations.validee(), "sortie mise en place malgré le refus");
+            return std::nullopt;
+        }
         std::fprintf(stderr, "erreur_es %d\n", erreur.numero());
         echec("une conversion en mémoire a échoué");
     }
@@ -123,6 +134,31 @@ lecture_document lire_document(const std::string& document) {
     return lu;
 }
 
+void verifier_positions(const lecture_document& lu, const std::vector<std::string>& attendues) {
+    verifier(lu.positions.size() == attendues.size(), "nombre de POSITION");
+    for (std::size_t k = 0; k < attendues.size(); ++k)
+        if (lu.positions[k] != windows_1252_vers_utf8(attendues[k])) {
+            std::fprintf(stderr, "point %zu : lu [%s], attendu [%s]\n", k + 1,
+                         lu.positions[k].c_str(), windows_1252_vers_utf8(attendues[k]).c_str());
+            echec("texte d'une position");
+        }
+}
+
+// A track read as GPX: a document the program accepts is whole, and where libxml2 reads the
+// same document, its positions are the model's. The two readers may disagree on what is
+// well-formed at their limits (encodings only one of them knows): such a track may be
+// refused by one and read by the other, never read differently by both.
+int verifier_gpx(std::string_view piste, const std::optional<std::string>& document) {
+    if (!document) return 0;
+    const std::optional<std::vector<std::string>> attendues =
+        trelvix::fuzz::positions_gpx_attendues(piste);
+    lecture_document lu = lire_document(*document);
+    verifier(lu.etapes == static_cast<int>(lu.positions.size()), "ETAPE sans POSITION");
+    verifier_octets(*document, lu.etapes);
+    if (attendues) verifier_positions(lu, *attendues);
+    return 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -137,7 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // block ends fall anywhere in the track.
     std::size_t graine = taille * 7 + (taille ? donnees[taille / 2] : 0);
     std::size_t taille_lecture = graine % 5 == 0 ? 0 : 1 + graine % 37;
-    std::string document = convertir_en_memoire(piste, taille_lecture);
+    std::optional<std::string> converti = convertir_en_memoire(piste, taille_lecture);
+    if (trelvix::fuzz::est_gpx(piste)) return verifier_gpx(piste, converti);
+    verifier(converti.has_value(), "trace PCX5 refusée");
+    const std::string& document = *converti;
 
     int lignes_T = trelvix::fuzz::compter_lignes_T(piste);
     std::vector<std::string> attendues = trelvix::fuzz::positions_attendues(piste);
@@ -149,12 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     lecture_document lu = lire_document(document);
     verifier(lu.nb_etapes == std::to_string(nombre), "NB_ETAPES");
     verifier(lu.etapes == nombre, "nombre d'ETAPE");
-    verifier(lu.positions.size() == attendues.size(), "nombre de POSITION");
-    for (std::size_t k = 0; k < attendues.size(); ++k)
-        if (lu.positions[k] != windows_1252_vers_utf8(attendues[k])) {
-            std::fprintf(stderr, "point %zu : lu [%s], attendu [%s]\n", k + 1,
-                         lu.positions[k].c_str(), windows_1252_vers_utf8(attendues[k]).c_str());
-            echec("texte d'une position");
-        }
+    verifier_positions(lu, attendues);
     return 0;
 }

@@ -20,4 +20,4 @@ cd "$dossier"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=8}
 nice ./cible_conversion -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
   -max_len=4096 -print_final_stats=1 -artifact_prefix="$dossier/" "$@" \
-  "$dossier/corpus" "$racine/fuzz/corpus"
+  "$dossier/corpus" "$racine/fuzz/corpus" "$racine/fuzz/corpus_gpx"

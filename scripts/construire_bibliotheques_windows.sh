@@ -106,7 +106,9 @@ cmake -S "$travail/proj" -B "$travail/proj-construit" \
 cmake --build "$travail/proj-construit" -j "$(nproc)" >&2
 cmake --install "$travail/proj-construit" >&2
 
-# expat: its library alone, for the GPX tracks.
+# expat: its library alone, for the GPX tracks. Debian's security fixes test "XML_DTD == 1",
+# as its configure defines it; the CMake build's template defines it empty.
+sed -i 's/^#cmakedefine XML_DTD$/#cmakedefine XML_DTD 1/' "$travail/expat/expat/expat_config.h.cmake"
 cmake -S "$travail/expat/expat" -B "$travail/expat-construit" \
   -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/mingw_w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefixe.partiel" \
