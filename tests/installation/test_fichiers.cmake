@@ -79,7 +79,7 @@ if(EXISTS ${entree})
   endif()
   file(STRINGS ${entree} lignes)
   foreach(attendue "Exec=trelvix %f" "Icon=trelvix" "Type=Application"
-          "MimeType=application/x-pcx5-track;")
+          "MimeType=application/x-pcx5-track;application/gpx+xml;")
     if(NOT attendue IN_LIST lignes)
       faute("trelvix.desktop: no line \"${attendue}\"")
     endif()

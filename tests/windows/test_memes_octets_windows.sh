@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every track of the tests (and of the fuzzing corpus) converted by trelvix-cli on Linux and
+# Every track of the tests (and of the fuzzing corpora), PCX5 and GPX, converted by trelvix-cli on Linux and
 # by trelvix-cli.exe under Wine gives the same itinéraire, the same messages and the same exit
 # code: one track at a time, then all at once into a folder, the Windows program given
 # wildcards to expand itself.
@@ -23,8 +23,8 @@ while IFS= read -r -d '' trace; do
   [ ! -e "$travail/traces/$nom" ] || { echo "deux traces nommées $nom" >&2; exit 1; }
   cp "$trace" "$travail/traces/$nom"
   nombre=$((nombre + 1))
-done < <(find "$racine/tests" "$racine/fuzz/corpus" -type f \( -name '*.txt' -o -name '*.trk' \) ! -name CMakeLists.txt \
-           -print0)
+done < <(find "$racine/tests" "$racine/fuzz/corpus" "$racine/fuzz/corpus_gpx" -type f \
+           \( -name '*.txt' -o -name '*.trk' -o -name '*.gpx' \) ! -name CMakeLists.txt -print0)
 [ "$nombre" -gt 10 ] || { echo "trop peu de traces : $nombre" >&2; exit 1; }
 
 echec=0
@@ -65,8 +65,8 @@ comparer "entrée et sortie standard" ../linux/flux.rdn ../windows/flux.rdn
 # All at once: the shell expands the Linux program's names, the Windows program its own.
 code_linux=0
 code_windows=0
-"$linux" -d ../linux_lot -- *.txt *.trk 2>../linux_lot.err || code_linux=$?
-"${wine[@]}" -d ..\\windows_lot -- '*.txt' '*.trk' 2>../windows_lot.err || code_windows=$?
+"$linux" -d ../linux_lot -- *.txt *.trk *.gpx 2>../linux_lot.err || code_linux=$?
+"${wine[@]}" -d ..\\windows_lot -- '*.txt' '*.trk' '*.gpx' 2>../windows_lot.err || code_windows=$?
 [ "$code_linux" -eq "$code_windows" ] ||
   { echo "lot : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
 comparer "lot : messages" ../linux_lot.err ../windows_lot.err
@@ -80,7 +80,7 @@ done
 
 # The same, the tracks named through their folder with "\": the itinéraires are the same files.
 mkdir ../windows_lot_dossier
-"${wine[@]}" -d ..\\windows_lot_dossier -- '..\traces\*.txt' '..\traces\*.trk' 2>/dev/null || true
+"${wine[@]}" -d ..\\windows_lot_dossier -- '..\traces\*.txt' '..\traces\*.trk' '..\traces\*.gpx' 2>/dev/null || true
 [ "$lot_linux" = "$(cd ../windows_lot_dossier && ls)" ] ||
   { echo "lot par le dossier : fichiers différents" >&2; echec=1; }
 for nom in $lot_linux; do
