@@ -28,7 +28,8 @@ done < <(find "$racine/tests" "$racine/fuzz/corpus" "$racine/fuzz/corpus_gpx" -t
 [ "$nombre" -gt 10 ] || { echo "trop peu de traces : $nombre" >&2; exit 1; }
 
 echec=0
-comparer() {  # comparer QUOI FICHIER_LINUX FICHIER_WINDOWS
+comparer() {  # comparer QUOI FICHIER_LINUX FICHIER_WINDOWS (both absent: both refused)
+  [ -e "$2" ] || [ -e "$3" ] || return 0
   if ! cmp -s "$2" "$3"; then
     echo "DIFFÉRENT : $1" >&2
     diff <(od -c "$2") <(od -c "$3") | head -n 10 >&2 || true
