@@ -37,12 +37,15 @@ code=0
 [ "$(tr -d '\r' <erreurs)" = "$(printf '*.gpx : Fichier introuvable.\nFichiers convertis : 0 sur 1.')" ] ||
   echouer "joker sans correspondance : $(cat erreurs)"
 
-# The version block's strings, in UTF-16 (strings shows their ASCII part).
+# The version block's strings, in UTF-16 (strings shows their ASCII part), and the manifest.
+# Kept in files: grep -q would leave strings writing into a closed pipe.
+strings -el "$exe" >chaines_larges
+strings "$exe" >chaines
 for texte in "Trelvix en ligne de commande : traces PCX5 vers itin" trelvix-cli.exe \
   "$("${wine[@]}" --version 2>/dev/null | tr -d '\r' | cut -d' ' -f2)"; do
-  strings -el "$exe" | grep -qxF "$texte" || echouer "pas d'informations de version : $texte"
+  grep -qxF "$texte" chaines_larges || echouer "pas d'informations de version : $texte"
 done
-strings "$exe" | grep -qF "<longPathAware" || echouer "pas de manifeste des chemins longs"
+grep -qF "<longPathAware" chaines || echouer "pas de manifeste des chemins longs"
 
 # Folders of 60 characters, five deep: over 300 characters from the drive letter.
 long=$travail

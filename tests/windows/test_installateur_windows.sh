@@ -40,7 +40,9 @@ ouvrir_avec() {
 }
 pas_ouvrir_avec() { ! ouvrir_avec "$@"; }
 pas_par_defaut_trk() {
-  ! { wine reg query 'HKCR\.trk' /ve 2>/dev/null || true; } | grep -qi Trelvix
+  local defaut
+  defaut=$(wine reg query 'HKCR\.trk' /ve 2>/dev/null || true)
+  ! grep -qi Trelvix <<<"$defaut"
 }
 commande_ouvrir() {
   wine reg query "$1\Software\Classes\Trelvix.TracePCX5\shell\open\command" /ve 2>/dev/null |
