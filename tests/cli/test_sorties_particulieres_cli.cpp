@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -68,6 +69,8 @@ TEST(sorties_particulieres_cli, fifo_en_entree_lue_comme_un_filtre) {
 // without waiting on it nor writing into it (a FIFO read and written by the program itself
 // would never end). The FIFO's writer is there, as a shell's "cat t.txt > p &" would be.
 TEST(sorties_particulieres_cli, meme_objet_en_entree_et_en_sortie) {
+    // The program closes the FIFO unread: the writer's write fails instead of killing the test.
+    std::signal(SIGPIPE, SIG_IGN);
     const trace_exemple exemple = trace_deux_points();
     dossier_temporaire dossier;
     const std::string tube = dossier / "p";
