@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -82,7 +83,22 @@ struct etat_gpx {
     bool points_vus = false;
     std::vector<element> ouverts;           // the open elements, outermost first
     std::size_t profondeur_extensions = 0;  // 0: not inside "extensions"
+    // A failure in a handler: expat is stopped, and the failure goes on once it has returned
+    // (an exception must not cross expat's own C code, which would leave its memory behind).
+    std::exception_ptr echec;
 };
+
+// Runs a handler's work; a failure stops the parser and is kept for after it.
+template <typename Travail>
+void proteger(etat_gpx& etat, Travail&& travail) {
+    if (etat.echec) return;
+    try {
+        travail();
+    } catch (...) {
+        etat.echec = std::current_exception();
+        XML_StopParser(etat.analyseur, XML_FALSE);
+    }
+}
 
 [[noreturn]] void mal_forme(XML_Parser analyseur) {
     throw erreur_es(erreur_gpx_mal_forme,
@@ -124,8 +140,7 @@ void point_de_route(etat_gpx& etat, const XML_Char** attributs) {
     etat.routes.ajouter(lue);
 }
 
-void XMLCALL debut_element(void* donnees, const XML_Char* nom_complet, const XML_Char** attributs) {
-    auto& etat = *static_cast<etat_gpx*>(donnees);
+void ouvrir_element(etat_gpx& etat, const XML_Char* nom_complet, const XML_Char** attributs) {
     const std::optional<std::string_view> nom = nom_gpx(nom_complet);
     if (!etat.racine_vue) {
         etat.racine_vue = true;
@@ -145,10 +160,25 @@ void XMLCALL debut_element(void* donnees, const XML_Char* nom_complet, const XML
     }
 }
 
+void XMLCALL debut_element(void* donnees, const XML_Char* nom_complet, const XML_Char** attributs) {
+    auto& etat = *static_cast<etat_gpx*>(donnees);
+    proteger(etat, [&] { ouvrir_element(etat, nom_complet, attributs); });
+}
+
 void XMLCALL fin_element(void* donnees, const XML_Char*) {
     auto& etat = *static_cast<etat_gpx*>(donnees);
+    if (etat.echec) return;
     if (etat.profondeur_extensions == etat.ouverts.size()) etat.profondeur_extensions = 0;
     etat.ouverts.pop_back();
+}
+
+// Feeds expat `taille` bytes (the last call: none, `fin` set); a failure kept by a handler
+// goes on, else a document expat finds wrong is refused.
+void analyser(etat_gpx& etat, const char* octets, std::size_t taille, bool fin) {
+    const XML_Status etat_analyse =
+        XML_Parse(etat.analyseur, octets, static_cast<int>(taille), fin ? 1 : 0);
+    if (etat.echec) std::rethrow_exception(etat.echec);
+    if (etat_analyse != XML_STATUS_OK) mal_forme(etat.analyseur);
 }
 
 struct liberer_analyseur {
@@ -165,12 +195,10 @@ void lire_GPX(fichier_entree& entree, destination_etapes& destination, bilan_lec
     XML_SetUserData(analyseur.get(), &etat);
     XML_SetElementHandler(analyseur.get(), debut_element, fin_element);
     for (std::string_view octets; !(octets = entree.octets_en_attente()).empty();) {
-        if (XML_Parse(analyseur.get(), octets.data(), static_cast<int>(octets.size()), 0) !=
-            XML_STATUS_OK)
-            mal_forme(analyseur.get());
+        analyser(etat, octets.data(), octets.size(), false);
         entree.passer(octets.size());
     }
-    if (XML_Parse(analyseur.get(), nullptr, 0, 1) != XML_STATUS_OK) mal_forme(analyseur.get());
+    analyser(etat, nullptr, 0, true);
     if (!etat.points_vus) etat.routes.rejouer(destination, entree.octets_lus());
     if (bilan) bilan->nb_etapes = destination.nb_etapes();
 }
