@@ -124,14 +124,16 @@ void noter_sans_position(etat_gpx& etat) {
             static_cast<std::int64_t>(XML_GetCurrentLineNumber(etat.analyseur)));
 }
 
+// A track point, even one without a usable position, makes the document a track: its routes
+// are of no more use.
 void point_de_trace(etat_gpx& etat, const XML_Char** attributs) {
+    etat.points_vus = true;
+    if (etat.routes.nb_etapes() > 0) etat.routes.oublier();
     Etape lue;
     if (!lire_position(attributs, lue)) return noter_sans_position(etat);
     Etape& cellule = etat.destination.preparer();
     cellule = lue;
     etat.destination.garder(cellule, etat.entree.octets_lus());
-    etat.points_vus = true;
-    if (etat.routes.nb_etapes() > 0) etat.routes.oublier();
 }
 
 void point_de_route(etat_gpx& etat, const XML_Char** attributs) {

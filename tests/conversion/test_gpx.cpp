@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         cas_gpx{"sans_espace_de_noms",
                 "sans_espace_de_noms.gpx",
                 {"48.8566140,+002.3522219", "48.8570000,+002.3530000"}},
+        // A track point, even without a usable position, makes the document a track: its
+        // routes give nothing.
+        cas_gpx{
+            "point_de_trace_sans_position_et_routes", "trace_sans_position_et_route.gpx", {}, {4}},
         // Waypoints alone give no step, as a PCX5 waypoint list.
         cas_gpx{"points_de_passage_seuls", "points_de_passage_seuls.gpx", {}},
         // Blanks, signs, a point without digits after it; no "-" on a zero; the limits kept.
