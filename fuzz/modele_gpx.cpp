@@ -77,15 +77,16 @@ bool a_des_points_de_trace(const xmlNode* noeud) {
 
 bool est_gpx(std::string_view octets) {
     if (octets.starts_with("\xEF\xBB\xBF")) octets.remove_prefix(3);
-    while (!octets.empty() && (octets[0] == ' ' || octets[0] == '\t' || octets[0] == '\r' ||
-                               octets[0] == '\n'))
+    while (!octets.empty() &&
+           (octets[0] == ' ' || octets[0] == '\t' || octets[0] == '\r' || octets[0] == '\n'))
         octets.remove_prefix(1);
     return octets.starts_with("<?xml") || octets.starts_with("<gpx");
 }
 
 std::optional<std::vector<std::string>> positions_gpx_attendues(std::string_view octets) {
-    xmlDoc* arbre = xmlReadMemory(octets.data(), static_cast<int>(octets.size()), "trace.gpx",
-                                  nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlDoc* arbre =
+        xmlReadMemory(octets.data(), static_cast<int>(octets.size()), "trace.gpx", nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (arbre == nullptr) return std::nullopt;
     const xmlNode* racine = xmlDocGetRootElement(arbre);
     std::optional<std::vector<std::string>> positions;
