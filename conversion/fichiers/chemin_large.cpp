@@ -54,17 +54,24 @@ std::wstring chemin_long(const std::wstring& chemin) {
     if (chemin.size() < MAX_PATH || chemin.starts_with(L"\\\\?\\") ||
         chemin.starts_with(L"\\\\.\\"))
         return chemin;
-    const DWORD taille = ::GetFullPathNameW(chemin.c_str(), 0, nullptr, nullptr);
-    if (taille == 0) return chemin;
-    std::wstring complet(taille, L'\0');
-    const DWORD ecrits = ::GetFullPathNameW(chemin.c_str(), taille, complet.data(), nullptr);
-    if (ecrits == 0 || ecrits >= taille) return chemin;
-    complet.resize(ecrits);
+    const std::optional<std::wstring> complet_ou_rien = chemin_complet_windows(chemin);
+    if (!complet_ou_rien) return chemin;
+    const std::wstring& complet = *complet_ou_rien;
     if (complet.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + complet.substr(2);
     return L"\\\\?\\" + complet;
 }
 
 }  // namespace
+
+std::optional<std::wstring> chemin_complet_windows(const std::wstring& chemin) {
+    const DWORD taille = ::GetFullPathNameW(chemin.c_str(), 0, nullptr, nullptr);
+    if (taille == 0) return std::nullopt;
+    std::wstring complet(taille, L'\0');
+    const DWORD ecrits = ::GetFullPathNameW(chemin.c_str(), taille, complet.data(), nullptr);
+    if (ecrits == 0 || ecrits >= taille) return std::nullopt;
+    complet.resize(ecrits);
+    return complet;
+}
 
 std::wstring chemin_windows(std::string_view utf8) {
     std::wstring chemin = en_large(utf8);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ std::string en_utf8(std::wstring_view large);
 // of them takes both (ReplaceFileW does not); in its extended form ("\\?\") when it is too
 // long for the old limit of 260 characters.
 std::wstring chemin_windows(std::string_view utf8);
+
+// `chemin` made full by Windows (GetFullPathNameW: the current folder, ".", ".." resolved);
+// nothing when Windows cannot, its reason left in GetLastError.
+std::optional<std::wstring> chemin_complet_windows(const std::wstring& chemin);
 
 // Throws erreur_es with the number of the last failed call of this thread (GetLastError):
 // the numbers the messages know (2, 3, 5, 32, 112 ...) are Windows' own.

@@ -27,13 +27,9 @@ std::wstring nom_au_hasard(const std::wstring& dossier) {
 // The full path of `chemin`, so that the itinéraire and the new file are named from the same
 // folder whatever happens to the current one (and Wine's ReplaceFileW takes no bare name).
 std::wstring chemin_complet(const std::wstring& chemin) {
-    DWORD taille = ::GetFullPathNameW(chemin.c_str(), 0, nullptr, nullptr);
-    if (taille == 0) echec_windows();
-    std::wstring complet(taille, L'\0');
-    DWORD ecrits = ::GetFullPathNameW(chemin.c_str(), taille, complet.data(), nullptr);
-    if (ecrits == 0 || ecrits >= taille) echec_windows();
-    complet.resize(ecrits);
-    return complet;
+    std::optional<std::wstring> complet = chemin_complet_windows(chemin);
+    if (!complet) echec_windows();
+    return *complet;
 }
 
 }  // namespace
