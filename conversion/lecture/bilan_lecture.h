@@ -37,20 +37,26 @@ struct bilan_lecture {
     }
 
     void noter_non_reconnue(std::int64_t numero_ligne) {
-        if (nb_non_reconnues < static_cast<std::int64_t>(lignes_gardees))
-            premieres_non_reconnues[static_cast<std::size_t>(nb_non_reconnues)] = numero_ligne;
-        ++nb_non_reconnues;
+        noter(premieres_non_reconnues, nb_non_reconnues, numero_ligne);
     }
     void noter_point_ignore(std::int64_t numero_ligne) {
-        if (nb_points_ignores < static_cast<std::int64_t>(lignes_gardees))
-            premiers_points_ignores[static_cast<std::size_t>(nb_points_ignores)] = numero_ligne;
-        ++nb_points_ignores;
+        noter(premiers_points_ignores, nb_points_ignores, numero_ligne);
     }
 
-    std::size_t nb_lignes_gardees() const {
-        return nb_non_reconnues < static_cast<std::int64_t>(lignes_gardees)
-                   ? static_cast<std::size_t>(nb_non_reconnues)
-                   : lignes_gardees;
+    // How many of `nombre` lines noted have their number kept.
+    static std::size_t gardees(std::int64_t nombre) {
+        return nombre < static_cast<std::int64_t>(lignes_gardees) ? static_cast<std::size_t>(nombre)
+                                                                  : lignes_gardees;
+    }
+    std::size_t nb_lignes_gardees() const { return gardees(nb_non_reconnues); }
+
+  private:
+    // Keeps the line's number while there is room, and counts it.
+    static void noter(std::array<std::int64_t, lignes_gardees>& premieres, std::int64_t& nombre,
+                      std::int64_t numero_ligne) {
+        if (nombre < static_cast<std::int64_t>(lignes_gardees))
+            premieres[static_cast<std::size_t>(nombre)] = numero_ligne;
+        ++nombre;
     }
 };
 
