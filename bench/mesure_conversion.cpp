@@ -91,32 +91,6 @@ std::uintmax_t taille_route(const programmes& p, const std::string& trace,
     return std::filesystem::file_size(route);
 }
 
-// The instructions a whole run of the converter executes, counted by callgrind; nothing
-// when valgrind cannot be run.
-std::optional<double> instructions(const programmes& p, const std::string& trace,
-                                   const std::filesystem::path& dossier) {
-    std::string journal = dossier / "callgrind.txt", compte = dossier / "callgrind.out";
-    mesure une;
-    try {
-        une = mesurer({"valgrind", "--tool=callgrind", "--log-file=" + journal,
-                       "--callgrind-out-file=" + compte, p.cli, trace, dossier / "cg.rdn"});
-    } catch (const std::runtime_error&) {
-        return std::nullopt;
-    }
-    std::filesystem::remove(compte);
-    std::filesystem::remove(dossier / "cg.rdn");
-    if (une.code != 0) return std::nullopt;
-    std::ifstream lu(journal);
-    std::optional<double> collectees;
-    for (std::string ligne; std::getline(lu, ligne);) {
-        std::size_t deux_points = ligne.find("Collected :");
-        if (deux_points != std::string::npos)
-            collectees = std::stod(ligne.substr(deux_points + 11));
-    }
-    std::filesystem::remove(journal);
-    return collectees;
-}
-
 // A million points in each layout, in one folder; returns the peak memory seen.
 long mesurer_million(const programmes& p, const std::filesystem::path& parent, const char* lieu,
                      bool avec_objectifs) {
@@ -135,7 +109,7 @@ long mesurer_million(const programmes& p, const std::filesystem::path& parent, c
         tailles.push_back(taille_mo(trace));
         tailles.push_back(static_cast<double>(octets_route) / 1e6);
         std::optional<double> compte;
-        if (avec_objectifs) compte = instructions(p, trace, dossier.chemin());
+        if (avec_objectifs) compte = instructions(p.cli, trace, dossier.chemin());
         par_point.push_back(compte ? std::optional(*compte / million) : std::nullopt);
         essais.push_back({{"cp", trace, copie}, copie, {}});
         essais.push_back(

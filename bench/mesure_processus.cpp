@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -46,6 +47,31 @@ mesure mesurer(const std::vector<std::string>& commande, const std::string& sort
     resultat.pic_memoire_ko = ressources.ru_maxrss;
     resultat.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
     return resultat;
+}
+
+std::optional<double> instructions(const std::string& cli, const std::string& trace,
+                                   const std::filesystem::path& dossier) {
+    std::string journal = dossier / "callgrind.txt", compte = dossier / "callgrind.out";
+    std::string route = dossier / "cg.rdn";
+    mesure une;
+    try {
+        une = mesurer({"valgrind", "--tool=callgrind", "--log-file=" + journal,
+                       "--callgrind-out-file=" + compte, cli, trace, route});
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    std::filesystem::remove(compte);
+    std::filesystem::remove(route);
+    if (une.code != 0) return std::nullopt;
+    std::ifstream lu(journal);
+    std::optional<double> collectees;
+    for (std::string ligne; std::getline(lu, ligne);) {
+        std::size_t deux_points = ligne.find("Collected :");
+        if (deux_points != std::string::npos)
+            collectees = std::stod(ligne.substr(deux_points + 11));
+    }
+    std::filesystem::remove(journal);
+    return collectees;
 }
 
 }  // namespace trelvix::banc

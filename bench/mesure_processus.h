@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,5 +19,11 @@ struct mesure {
 // and measures it. Its standard output goes to `sortie_standard` (created or emptied) when
 // given, else it is thrown away like its standard error.
 mesure mesurer(const std::vector<std::string>& commande, const std::string& sortie_standard = {});
+
+// The instructions a whole run of `cli` converting `trace` executes, counted by callgrind (the
+// same count on a loaded machine as on an idle one), its files made in `dossier`; nothing when
+// valgrind cannot be run.
+std::optional<double> instructions(const std::string& cli, const std::string& trace,
+                                   const std::filesystem::path& dossier);
 
 }  // namespace trelvix::banc
