@@ -4,7 +4,7 @@
 
 #include "ecriture/ecrire_ign.h"
 #include "ecriture/itineraire_direct.h"
-#include "ecriture/table_etapes.h"
+#include "etapes/table_etapes.h"
 #include "fichiers/erreur_es.h"
 #include "fichiers/fichier_entree.h"
 #include "fichiers/fichier_sortie.h"

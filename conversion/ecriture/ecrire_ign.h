@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ecriture/table_etapes.h"
+#include "etapes/table_etapes.h"
 #include "fichiers/fichier_sortie.h"
 
 namespace trelvix {

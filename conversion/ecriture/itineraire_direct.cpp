@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ecriture/ecrire_ign.h"
-#include "ecriture/table_etapes.h"
+#include "etapes/table_etapes.h"
 #include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
 

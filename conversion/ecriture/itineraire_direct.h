@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ecriture/destination_etapes.h"
-#include "ecriture/etape.h"
+#include "etapes/destination_etapes.h"
+#include "etapes/etape.h"
 #include "fichiers/fichier_sortie.h"
 
 namespace trelvix {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "ecriture/destination_etapes.h"
-#include "ecriture/etape.h"
+#include "etapes/destination_etapes.h"
+#include "etapes/etape.h"
 #include "fichiers/fichier_temporaire.h"
 
 namespace trelvix {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "ecriture/etape.h"
+#include "etapes/etape.h"
 #include "lecture/lecture_positions.h"
 
 namespace trelvix {

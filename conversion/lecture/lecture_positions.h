@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "ecriture/etape.h"
+#include "etapes/etape.h"
 #include "lecture/champs_ligne.h"
 #include "lecture/geodesie.h"
 #include "lecture/nombres_pcx5.h"

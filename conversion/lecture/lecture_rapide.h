@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ecriture/etape.h"
-#include "ecriture/lot_etapes.h"
+#include "etapes/etape.h"
+#include "etapes/lot_etapes.h"
 #include "lecture/lecture_positions.h"
 
 namespace trelvix {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecriture/destination_etapes.h"
+#include "etapes/destination_etapes.h"
 #include "fichiers/fichier_entree.h"
 #include "lecture/bilan_lecture.h"
 

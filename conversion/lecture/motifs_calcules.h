@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ecriture/etape.h"
+#include "etapes/etape.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/motif_28.h"
 #include "lecture/nombres_pcx5.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ecriture/table_etapes.h"
+#include "etapes/table_etapes.h"
 #include "lecture/bilan_lecture.h"
 
 namespace trelvix::essais {

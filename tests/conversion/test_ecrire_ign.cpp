@@ -9,7 +9,7 @@
 #include "document_xml.h"
 #include "dossier_temporaire.h"
 #include "ecriture/ecrire_ign.h"
-#include "ecriture/table_etapes.h"
+#include "etapes/table_etapes.h"
 #include "fichiers/fichier_sortie.h"
 #include "nom_du_cas.h"
 #include "route_attendue.h"

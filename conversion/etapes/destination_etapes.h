@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ecriture/etape.h"
-#include "ecriture/lot_etapes.h"
+#include "etapes/etape.h"
+#include "etapes/lot_etapes.h"
 
 namespace trelvix {
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "ecriture/destination_etapes.h"
-#include "ecriture/etape.h"
+#include "etapes/destination_etapes.h"
+#include "etapes/etape.h"
 
 namespace trelvix {
 

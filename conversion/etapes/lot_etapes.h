@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ecriture/etape.h"
+#include "etapes/etape.h"
 
 namespace trelvix {
 

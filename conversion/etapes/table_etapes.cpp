@@ -1,4 +1,4 @@
-#include "ecriture/table_etapes.h"
+#include "etapes/table_etapes.h"
 
 #ifdef _WIN32
 #include <malloc.h>
