@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "octets/octets.h"
 
 namespace trelvix {
 
@@ -89,40 +87,21 @@ char* copier_signe(char* curseur, char signe) {
     return copier(curseur, fin_etape);
 }
 
-#if defined(__SSE2__)
 // The cell's two texts, one after the other, in its first 25 bytes.
 static_assert(offsetof(Etape, latitude) == 0 && offsetof(Etape, longitude) == 11 &&
               sizeof(Etape) >= 25);
-
-// One bit a byte of `v`: printable ASCII other than markup. Signed comparisons: the bytes
-// from 0x80 up are negative, so also below 0x20.
-std::uint32_t sans_remplacement_16(__m128i v) {
-    __m128i imprimable = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)),
-                                       _mm_cmplt_epi8(v, _mm_set1_epi8(0x7F)));
-    __m128i balisage = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))),
-        _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(balisage, imprimable)));
-}
-#endif
 
 // True when none of the bytes of the cell's two texts needs replacing, both tested at once
 // in two 16-byte loads over the cell (bytes 0 to 15, then 9 to 24). A conservative test: a
 // cell it turns down goes through the byte table, which writes the same bytes for every
 // text.
 bool sans_remplacement(const Etape& cellule) {
-#if defined(__SSE2__)
     const char* octets = reinterpret_cast<const char*>(&cellule);
-    std::uint32_t bons =
-        sans_remplacement_16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(octets))) |
-        (sans_remplacement_16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + 9))) >> 7)
-            << 16;
+    std::uint32_t bons = imprimables_hors_balisage_16(octets) |
+                         (imprimables_hors_balisage_16(octets + 9) >> 7) << 16;
     std::uint32_t utiles =
         ((1u << cellule.latitude.longueur) - 1) | ((1u << cellule.longitude.longueur) - 1) << 11;
     return (bons & utiles) == utiles;
-#else
-    return false;
-#endif
 }
 
 // Writes one step at `curseur`, which has room for taille_etape_max bytes; returns the end.

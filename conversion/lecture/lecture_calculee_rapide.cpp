@@ -7,7 +7,7 @@
 
 #include "lecture/motifs_calcules.h"
 #include "lecture/nombres_pcx5.h"
-#include "lecture/octets_32.h"
+#include "octets/octets.h"
 
 namespace trelvix {
 
@@ -38,9 +38,8 @@ struct curseur {
     // digits the value wraps, but no caller takes that many.
     [[gnu::always_inline]] std::uint64_t chiffres(unsigned& nombre) {
         // Up to 7 digits with 8 bytes to read: their count and value without a loop.
-        if (std::endian::native == std::endian::little && fin - p >= 8) {
-            std::uint64_t octets;
-            std::memcpy(&octets, p, 8);
+        if (fin - p >= 8) {
+            std::uint64_t octets = charger_8(p);
             nombre = chiffres_en_tete(octets);
             if (nombre < 8) {
                 p += nombre;
@@ -163,7 +162,6 @@ bool lire_minutes_a_part(curseur c, double& latitude, double& longitude) {
     return lire_a_part(c, 'E', 'W', 3, longitude);
 }
 
-#if defined(__SSE2__)
 // The reading of the common line whose two coordinates lie in its first 32 bytes, with at
 // least 40 bytes in all (every 8-byte load from those 32 bytes stays in the line): the bytes'
 // kinds are found once for the 32 bytes, each run of digits is then a count of bits and one
@@ -188,8 +186,7 @@ class lecture_32 {
 
     // The value of the `nombre` digits (1 to 8) at `p`.
     std::uint64_t valeur(unsigned p, unsigned nombre) const {
-        std::uint64_t octets;
-        std::memcpy(&octets, texte_ + p, 8);
+        std::uint64_t octets = charger_8(texte_ + p);
         return valeur_huit_chiffres(octets << (64 - 8 * nombre));
     }
 
@@ -260,17 +257,13 @@ template <bool colles, bool secondes>
     p = l.apres_blancs(p);
     return a_part_32(l, p, 'E', 'W', 3, longitude);
 }
-#endif
 
 // The two coordinates of a line in one system: packed ones only when `colles`. Made once for
 // each system, so that every division has a constant divisor.
 template <bool colles, bool secondes>
 bool lire_coordonnees(std::string_view ligne, double& latitude, double& longitude) {
-#if defined(__SSE2__)
-    if constexpr (std::endian::native == std::endian::little)
-        if (ligne.size() >= 40 && lire_32<colles, secondes>(ligne.data(), latitude, longitude))
-            return true;
-#endif
+    if (ligne.size() >= 40 && lire_32<colles, secondes>(ligne.data(), latitude, longitude))
+        return true;
     curseur c{ligne.data() + 1, ligne.data() + ligne.size()};
     c.sauter_blancs();
     return (colles && lire_colles<secondes>(c, latitude, longitude)) ||

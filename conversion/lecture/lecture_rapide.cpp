@@ -9,10 +9,9 @@
 #include "fichiers/fichier_entree.h"
 #include "fichiers/fin_de_ligne.h"
 #include "lecture/lecture_calculee_rapide.h"
-#include "lecture/motif_28.h"
 #include "lecture/motifs_calcules.h"
 #include "lecture/nombres_pcx5.h"
-#include "lecture/octets_32.h"
+#include "octets/octets.h"
 
 namespace trelvix {
 
@@ -54,9 +53,7 @@ template <std::size_t N>
     if (p + N > ligne.size() || (p + N < ligne.size() && !est_blanc(ligne[p + N]))) return false;
     const char* texte = ligne.data() + p;
     if (texte[point] != '.') return false;
-    std::uint64_t debut, fin;
-    std::memcpy(&debut, texte, 8);
-    std::memcpy(&fin, texte + point, 8);
+    std::uint64_t debut = charger_8(texte), fin = charger_8(texte + point);
     if (!huit_chiffres(avec_zero(debut, point)) || !huit_chiffres(avec_zero(fin, 0))) return false;
     return valeur_en_cadre<N>(texte, limite);
 }
@@ -103,7 +100,6 @@ bool lire_signee(std::string_view ligne, std::size_t debut, Etape& cellule) {
     return true;
 }
 
-#if defined(__SSE2__)
 // The `N` bytes at `p` have the shape of a number in its frame, and a blank follows them
 // within the 32 bytes.
 template <std::size_t N>
@@ -216,19 +212,15 @@ constexpr std::array<std::uint16_t, 256> marques_longitude = marques('E', 'W', '
     cellule.signe = static_cast<char>(lon >> 8);
     return true;
 }
-#endif
 
 // The reading of one line, inlined in the loop below.
 [[gnu::always_inline]] inline bool lire_une_trace(std::string_view ligne, Etape& cellule) {
-    if constexpr (std::endian::native != std::endian::little) return false;
     if (ligne.empty() || ligne[0] != 'T') return false;
-#if defined(__SSE2__)
     if (ligne.size() >= 28 && lire_28(ligne.data(), cellule)) return true;
     if (ligne.size() >= 32) {
         verdict lu = lire_32(ligne, cellule);
         if (lu != verdict::a_lire_octet_par_octet) return lu == verdict::lue;
     }
-#endif
     const std::size_t debut = sauter_blancs(ligne, 1);
     if (debut >= ligne.size()) return false;
     char premier = ligne[debut];
@@ -260,7 +252,6 @@ std::size_t lire_lot(std::string_view octets, std::uint64_t avant, lot_etapes& l
     std::size_t n = lot.nombre;  // kept out of memory through the loop
     for (; n < lot_etapes::taille_max; ++n) {
         Etape& cellule = lot.cellules[n];
-#if defined(__SSE2__)
         // The commonest line (its "T" checked with its pattern): its first 28 bytes hold no
         // line end, which is looked for after them.
         if (degres && fin - p > 28 && lire_28(p, cellule)) {
@@ -278,7 +269,6 @@ std::size_t lire_lot(std::string_view octets, std::uint64_t avant, lot_etapes& l
                 continue;
             }
         }
-#endif
         if (p == fin || *p != 'T' || !trouver_ligne_simple(p, fin, ligne)) break;
         std::string_view texte(p, std::min(ligne.taille, fichier_entree::longueur_gardee));
         // As lire_trace_rapide() with the system, inlined.

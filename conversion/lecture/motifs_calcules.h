@@ -8,14 +8,13 @@
 
 #include "etapes/etape.h"
 #include "lecture/lecture_positions.h"
-#include "lecture/motif_28.h"
 #include "lecture/nombres_pcx5.h"
+#include "octets/octets.h"
 
 // The receivers' own lines of worked-out positions read by their patterns, inlined where they
 // are read: in lire_trace_calculee_rapide() and in the loop that reads a block's lines in lots.
 namespace trelvix::motifs_calcules {
 
-#if defined(__SSE2__)
 // The receivers' own lines of worked-out positions, both coordinates at their places behind
 // "T" and two blanks with their letters, a blank after them: degrees and minutes packed,
 // with seconds, and minutes apart. Their first 28 bytes are checked against the pattern at
@@ -38,8 +37,7 @@ template <unsigned chiffres>
 template <unsigned avant, unsigned apres>
 [[gnu::always_inline]] inline std::int64_t chiffres_autour_du_point(const char* texte, unsigned p) {
     static_assert(avant >= 1 && avant + 1 + apres <= 8);
-    std::uint64_t octets;
-    std::memcpy(&octets, texte + p, 8);
+    std::uint64_t octets = charger_8(texte + p);
     constexpr std::uint64_t masque_avant = (std::uint64_t{1} << 8 * avant) - 1;
     constexpr std::uint64_t masque_apres = ((std::uint64_t{1} << 8 * apres) - 1) << 8 * avant;
     std::uint64_t chiffres = (octets & masque_avant) | (octets >> 8 & masque_apres);
@@ -126,14 +124,12 @@ template <bool secondes>
         return 0;
     return 28;
 }
-#endif
 
 // The line at `texte` (32 bytes readable there) read by the pattern of `systeme`: the length
 // of the pattern once `cellule` is filled, 0 (`cellule` untouched) for any other line.
 template <systeme_coordonnees systeme>
 [[gnu::always_inline]] inline std::size_t lire(const char* texte, Etape& cellule) {
-#if defined(__SSE2__)
-    if constexpr (std::endian::native == std::endian::little) {
+    {
         double latitude = 0, longitude = 0;
         std::size_t longueur = 0;
         if constexpr (systeme == systeme_coordonnees::degres)
@@ -144,8 +140,6 @@ template <systeme_coordonnees systeme>
             longueur = colles_du_motif<true>(texte, latitude, longitude);
         if (longueur && ecrire_position_calculee(latitude, longitude, cellule)) return longueur;
     }
-#endif
-    (void)texte, (void)cellule;
     return 0;
 }
 
