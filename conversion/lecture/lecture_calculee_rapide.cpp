@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "lecture/motifs_calcules.h"
-#include "lecture/nombres_pcx5.h"
+#include "lecture/nombres.h"
 #include "octets/octets.h"
 
 namespace trelvix {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lecture/datums_nommes.h"
-#include "lecture/nombres_pcx5.h"
+#include "lecture/nombres.h"
 
 namespace trelvix {
 

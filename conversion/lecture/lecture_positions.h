@@ -7,7 +7,7 @@
 #include "etapes/etape.h"
 #include "lecture/champs_ligne.h"
 #include "lecture/geodesie.h"
-#include "lecture/nombres_pcx5.h"
+#include "lecture/nombres.h"
 
 namespace trelvix {
 

@@ -10,7 +10,7 @@
 #include "fichiers/fin_de_ligne.h"
 #include "lecture/lecture_calculee_rapide.h"
 #include "lecture/motifs_calcules.h"
-#include "lecture/nombres_pcx5.h"
+#include "lecture/nombres.h"
 #include "octets/octets.h"
 
 namespace trelvix {

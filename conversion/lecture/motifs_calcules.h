@@ -8,7 +8,7 @@
 
 #include "etapes/etape.h"
 #include "lecture/lecture_positions.h"
-#include "lecture/nombres_pcx5.h"
+#include "lecture/nombres.h"
 #include "octets/octets.h"
 
 // The receivers' own lines of worked-out positions read by their patterns, inlined where they

@@ -1,4 +1,4 @@
-#include "lecture/nombres_pcx5.h"
+#include "lecture/nombres.h"
 
 #include <charconv>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lecture/nombres_pcx5.h"
+#include "lecture/nombres.h"
 
 namespace trelvix {
 namespace {
@@ -27,7 +27,7 @@ std::string par_ecrire(double valeur) {
 // Values that matter: exact halves of the seventh decimal (odd multiples of 2^-8 and below),
 // the doubles next to the halves, the ends of the range, the limit of the quick way; then a
 // million values spread over the degrees.
-TEST(nombres_pcx5, sept_decimales_comme_to_chars) {
+TEST(nombres, sept_decimales_comme_to_chars) {
     std::vector<double> valeurs = {
         0,           0x1p-7, 0x1p-8,       3 * 0x1p-8, 0.00000005,    0.5,  1,     59.99999995,
         89.99999995, 90,     179.99999995, 180,        1023.99999999, 1024, 1e-300};
@@ -50,7 +50,7 @@ TEST(nombres_pcx5, sept_decimales_comme_to_chars) {
 }
 
 // Packed degrees and minutes with up to 16 digits, read as from_chars reads each part.
-TEST(nombres_pcx5, minutes_collees_comme_from_chars) {
+TEST(nombres, minutes_collees_comme_from_chars) {
     std::mt19937_64 hasard(15);
     auto attendu = [](const std::string& texte) {
         std::size_t point = texte.find('.');
@@ -100,7 +100,7 @@ std::string en_cadre(double valeur) {
 // at the exact halves of the seventh decimal and the doubles beside them, around every
 // 10^-7 step near the ends (0, 90, 100, 180, 1024), beyond the frame's width, and on two
 // million values over the degrees.
-TEST(nombres_pcx5, sept_decimales_en_cadre_comme_le_texte_cadre) {
+TEST(nombres, sept_decimales_en_cadre_comme_le_texte_cadre) {
     std::vector<double> valeurs = {0,
                                    1e-300,
                                    0x1p-7,
