@@ -25,13 +25,6 @@ struct Etape {
     texte_court<11> longitude;
     char signe_latitude = 0;  // '-' for a latitude marked "S", 0 otherwise
     char signe = 0;           // '+' for "E", '-' for "W", 0 when no longitude marker
-
-    std::string_view vue_signe_latitude() const {
-        return signe_latitude ? std::string_view(&signe_latitude, 1) : std::string_view();
-    }
-    std::string_view vue_signe() const {
-        return signe ? std::string_view(&signe, 1) : std::string_view();
-    }
 };
 
 }  // namespace trelvix

@@ -19,8 +19,6 @@ struct lot_etapes {
     std::array<Etape, taille_max> cellules;
     std::array<std::uint64_t, taille_max> octets_lus;
     std::size_t nombre = 0;
-
-    bool plein() const { return nombre == taille_max; }
 };
 
 }  // namespace trelvix

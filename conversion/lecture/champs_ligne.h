@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace trelvix {
 
@@ -38,6 +39,25 @@ struct champs_ligne {
         std::size_t debut = p;
         while (p < texte.size() && !est_blanc(texte[p])) ++p;
         return texte.substr(debut, p - debut);
+    }
+
+    // The text after a line's letter, without the blanks around it.
+    static std::string_view reste_sans_blancs(std::string_view ligne) {
+        std::string_view reste = ligne.substr(ligne.empty() ? 0 : 1);
+        std::size_t debut = sauter_blancs(reste, 0);
+        std::size_t fin = reste.size();
+        while (fin > debut && est_blanc(reste[fin - 1])) --fin;
+        return reste.substr(debut, fin - debut);
+    }
+
+    // The words of `texte`, all of them.
+    static std::vector<std::string_view> tous_les_mots(std::string_view texte) {
+        std::vector<std::string_view> mots;
+        std::size_t p = 0;
+        for (std::string_view mot = mot_suivant(texte, p); !mot.empty();
+             mot = mot_suivant(texte, p))
+            mots.push_back(mot);
+        return mots;
     }
 
     static bool est_blanc(char c) { return c == ' ' || c == '\t'; }

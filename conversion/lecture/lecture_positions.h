@@ -1,33 +1,15 @@
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <string_view>
 
 #include "etapes/etape.h"
 #include "lecture/champs_ligne.h"
+#include "lecture/degres.h"
 #include "lecture/geodesie.h"
-#include "lecture/nombres.h"
+#include "lecture/systeme_coordonnees.h"
 
 namespace trelvix {
-
-// Fills `cellule` with a position worked out from numbers (or moved to WGS 84), when it lies
-// within the globe: the lettered layout's widths, 7 decimals ("-30.0621833", "+091.6103500").
-// Inlined: the fast readings write every worked-out point with it too.
-[[gnu::always_inline]] inline bool ecrire_position_calculee(double latitude, double longitude,
-                                                            Etape& cellule) {
-    if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180)) return false;
-    cellule.signe_latitude = latitude < 0 ? '-' : 0;
-    ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);
-    cellule.latitude.longueur = sizeof cellule.latitude.octets;
-    cellule.signe = longitude < 0 ? '-' : '+';
-    ecrire_sept_decimales_en_cadre(std::fabs(longitude), cellule.longitude.octets);
-    cellule.longitude.longueur = sizeof cellule.longitude.octets;
-    return true;
-}
-
-// How a track writes its numbers, as its "U" line says.
-enum class systeme_coordonnees { degres, degres_minutes, degres_minutes_secondes, utm_ups };
 
 // What became of a line's position.
 enum class reconnaissance {
@@ -41,31 +23,16 @@ enum class reconnaissance {
 // coordinate layout by an "M DMM", "M DDD" or "M UTM" line and its datum by a "D" line.
 enum class producteur { pcx5, g7towin };
 
-// The marks a layout allows in front of a coordinate's number.
-enum class marques_admises {
-    lettre,                  // the coordinate's letter only: "N" or "S", "E" or "W"
-    signe_ou_aucune,         // "+", "-" or nothing
-    signe_lettre_ou_aucune,  // a sign, the coordinate's letter or nothing
-};
-
-// Fills `cellule` from the text of one track-point line by the lettered reading, the one every
-// position that no layout recognises still gets: the text after "N" or "S" (which adds a "-"),
-// at most 10 bytes, and the text after "E" or "W", at most 11 bytes, the letter giving the
-// sign; markers are looked for in the line's first 100 bytes.
-void lire_position_lettree(std::string_view ligne, Etape& cellule);
-
-// The reading of positions through one run: the coordinate system and the datum that the
-// "U" and "M" lines set for the lines after them, and the layouts a position may take:
-// - degrees with an optional sign ("+47.8563380 +008.0283022"), in degrees: the texts are
-//   kept as written;
-// - degrees and minutes packed ("N3003.73100 W09136.62100"), or degrees, minutes and
-//   seconds packed ("N300343.86 W0913637.26"), after "U  LAT LON DM" or "U  LAT LON DMS";
-// - degrees and minutes apart ("N53 34.3182 E010 14.6460"), in any system but UTM;
-// - UTM or UPS ("15S 0345695 4312736"), after "U  UTM UPS";
-// - CompeGPS's degrees after a one-letter flag, the hemisphere after a degree sign
-//   ("A 51.3129500000\xBAN 12.4131666667\xBAE"), whatever the system.
-// G7ToWin files (first line "Version 2:G7T") set the system by "M DMM", "M DDD" and
-// "M UTM" lines; the datum may be named ("G  WGS 84", "D WGS-72": datums_nommes.h).
+// The reading of positions through one run by the exact rules: the coordinate system and the
+// datum that the "U" and "M" lines set for the lines after them, and the layout each line's
+// position takes, each read by its own file:
+// - lettered and signed degrees, their texts kept as written (degres.h);
+// - degrees and minutes, or degrees, minutes and seconds, packed (colles.h);
+// - degrees and minutes apart (minutes_a_part.h);
+// - UTM or UPS (grilles.h);
+// - CompeGPS's (compegps.h), whatever the system;
+// - G7ToWin's files and their "M" lines (g7towin.h).
+// The datum may be named ("G  WGS 84", "D WGS-72": datums_nommes.h).
 // A position worked out from numbers, or moved from another datum to WGS 84, is written
 // with the lettered layout's widths and 7 decimals ("-30.0621833", "+091.6103500").
 class lecture_positions {
@@ -133,12 +100,10 @@ class lecture_positions {
     bool geodesie_manquante() const { return geodesie_ && !geodesie_->disponible(); }
 
   private:
+    // The layouts of the current system, in their order, then CompeGPS's.
     bool lire_champs(const champs_ligne& champs, bool lettres_en_degres, Etape& cellule);
-    bool lire_degres(const champs_ligne& champs, marques_admises marques, Etape& cellule);
-    bool lire_minutes_a_part(const champs_ligne& champs, Etape& cellule);
-    bool lire_colles(const champs_ligne& champs, Etape& cellule);
-    bool lire_grille(const champs_ligne& champs, Etape& cellule);
-    bool lire_compegps(const champs_ligne& champs, Etape& cellule);
+    bool lire_degres_marques(const champs_ligne& champs, marques_admises marques, Etape& cellule);
+    bool placer_grille(const champs_ligne& champs, Etape& cellule);
     // Shifts to WGS 84 when needed, checks the range and writes the position worked out.
     bool placer(double latitude, double longitude, Etape& cellule);
     geodesie& outils_geodesie();

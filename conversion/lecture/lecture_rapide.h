@@ -6,27 +6,18 @@
 
 #include "etapes/etape.h"
 #include "etapes/lot_etapes.h"
-#include "lecture/lecture_positions.h"
+#include "lecture/systeme_coordonnees.h"
 
 namespace trelvix {
 
-// The two layouts nearly every track-point line takes, read in one forward pass over the
-// line's bytes by their fixed shape:
-// - lettered, "T  N45.1234567 E006.1234567 ...": a letter and a 10-byte latitude, blanks, a
-//   letter and an 11-byte longitude;
-// - signed, "T  +47.8563380 +008.0283022 ...": the same widths behind an optional sign.
-// Each number must be digits with its point before the last 7 digits, within its range (90,
-// 180), and end its word. Such a line, read by the exact rules of lecture_positions, gives
-// `cellule` exactly what this gives it, and the lettered one is then of its layout to the letter:
-// no report needs to look at it again. Only for positions read as written (lecture_positions::
-// positions_telles_quelles()). False, `cellule` untouched, for any other line: the exact
-// rules read it.
-bool lire_trace_rapide(std::string_view ligne, Etape& cellule);
-
-// A track-point line read by whichever of the fast readings applies in `systeme`:
-// lire_trace_calculee_rapide(), then in degrees lire_trace_rapide(). Only for positions read
-// with no shift (lecture_positions::calculees_sans_decalage()). False, `cellule` untouched,
-// when neither takes the line.
+// The fast readings of the common layouts, chosen by the system: in degrees, lettered and
+// signed degrees (degres.h) and minutes apart (minutes_a_part.h); in degrees and minutes, or
+// with seconds, packed numbers (colles.h) and minutes apart. Each layout is tried by its
+// pattern, then forward through the line; a line either reading takes gets exactly what the
+// exact rules of lecture_positions give it, and is then of its layout to the letter: no report
+// needs to look at it again. Only for positions read with no shift
+// (lecture_positions::calculees_sans_decalage()). False, `cellule` untouched, for any other
+// line: the exact rules read it.
 bool lire_trace_rapide(std::string_view ligne, systeme_coordonnees systeme, Etape& cellule);
 
 // The lines at the start of `octets` (the track's bytes from a line's start on, `avant` bytes

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ecriture/routes_en_attente.h"
+#include "lecture/g7towin.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/lecture_rapide.h"
 
@@ -29,11 +30,6 @@ std::size_t garder_lot_rapide(fichier_entree& entree, destination_etapes& destin
     entree.passer(lus);
     destination.garder_lot(lot);
     return lot.nombre;
-}
-
-// G7ToWin names the datum on a line of its own, its letter followed by a blank.
-bool ligne_de_datum_g7towin(std::string_view ligne) {
-    return ligne.size() >= 2 && (ligne[1] == ' ' || ligne[1] == '\t');
 }
 
 }  // namespace

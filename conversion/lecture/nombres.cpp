@@ -18,8 +18,8 @@ std::size_t nombre_de_chiffres(std::string_view texte, std::size_t depuis) {
     return p - depuis;
 }
 
-// Digits, then optionally a point and at least one digit: the length of the whole part,
-// or nothing when the text is not of that form.
+}  // namespace
+
 std::optional<std::size_t> partie_entiere(std::string_view texte) {
     std::size_t entiers = nombre_de_chiffres(texte, 0);
     if (entiers == 0) return std::nullopt;
@@ -30,15 +30,7 @@ std::optional<std::size_t> partie_entiere(std::string_view texte) {
     return entiers;
 }
 
-// Exact powers of ten as doubles: up to 10^22.
-constexpr double puissances_de_dix[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The value of a text already known to be digits with an optional decimal part. With at most
-// 15 digits, the digits make an exact double and so does the power of ten: their quotient
-// is the value rounded once, as from_chars gives it (Clinger's fast path).
-double valeur(std::string_view chiffres) {
+double valeur_chiffres(std::string_view chiffres) {
     if (chiffres.empty()) return 0;
     if (chiffres.size() <= 16) {
         std::uint64_t entier = 0;
@@ -53,7 +45,7 @@ double valeur(std::string_view chiffres) {
             decimales += point;
         }
         if (chiffres.size() - point <= 15)
-            return static_cast<double>(entier) / puissances_de_dix[decimales];
+            return en_decimal(static_cast<std::int64_t>(entier), static_cast<unsigned>(decimales));
     }
     double resultat = 0;
     auto [fin, erreur] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(),
@@ -62,11 +54,9 @@ double valeur(std::string_view chiffres) {
     return erreur == std::errc() ? resultat : HUGE_VAL;
 }
 
-}  // namespace
-
 std::optional<double> valeur_decimale(std::string_view texte) {
     if (!partie_entiere(texte)) return std::nullopt;
-    return valeur(texte);
+    return valeur_chiffres(texte);
 }
 
 bool decimale_au_plus(std::string_view texte, unsigned limite) {
@@ -85,23 +75,6 @@ bool decimale_au_plus(std::string_view texte, unsigned limite) {
         if (!est_chiffre(texte[p])) return false;
     if (entier < limite) return true;
     return texte.find_first_not_of('0', decimales) == std::string_view::npos;
-}
-
-std::optional<double> degres_minutes_colles(std::string_view texte) {
-    std::optional<std::size_t> entiers = partie_entiere(texte);
-    if (!entiers || *entiers < 2) return std::nullopt;
-    double minutes = valeur(texte.substr(*entiers - 2));
-    if (minutes >= 60) return std::nullopt;
-    return valeur(texte.substr(0, *entiers - 2)) + minutes / 60;
-}
-
-std::optional<double> degres_minutes_secondes_colles(std::string_view texte) {
-    std::optional<std::size_t> entiers = partie_entiere(texte);
-    if (!entiers || *entiers < 4) return std::nullopt;
-    double secondes = valeur(texte.substr(*entiers - 2));
-    double minutes = valeur(texte.substr(*entiers - 4, 2));
-    if (secondes >= 60 || minutes >= 60) return std::nullopt;
-    return valeur(texte.substr(0, *entiers - 4)) + minutes / 60 + secondes / 3600;
 }
 
 // The value times 10^7, rounded: the product's rounding is undone with a fused multiply-add,

@@ -1,17 +1,96 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "etapes/etape.h"
 #include "octets/octets.h"
 
 namespace trelvix {
 
-// Numbers as track files write them. None of these depends on the locale.
+// Numbers as track files write them, and the rules every layout's reading shares: one value
+// function, the sexagesimal rule, the globe's bounds. None of these depends on the locale.
+
+// The globe's bounds, in degrees.
+inline constexpr unsigned latitude_max = 90;
+inline constexpr unsigned longitude_max = 180;
+
+// Exact powers of ten, as integers (up to 10^19) and as doubles (up to 10^22).
+inline constexpr std::uint64_t puissances_de_dix_entieres[] = {1,
+                                                               10,
+                                                               100,
+                                                               1000,
+                                                               10000,
+                                                               100000,
+                                                               1000000,
+                                                               10000000,
+                                                               100000000,
+                                                               1000000000,
+                                                               10000000000,
+                                                               100000000000,
+                                                               1000000000000,
+                                                               10000000000000,
+                                                               100000000000000,
+                                                               1000000000000000,
+                                                               10000000000000000,
+                                                               100000000000000000,
+                                                               1000000000000000000,
+                                                               10000000000000000000u};
+inline constexpr double puissances_de_dix[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of a number whose digits, its point taken out, make `chiffres`, with `decimales`
+// of them after the point: every reading works a number's value out by this. With at most 15
+// digits, the digits make an exact double and so does the power of ten: their quotient is the
+// value rounded once, as from_chars gives it (Clinger's fast path). A signed integer: its
+// conversion costs one instruction where an unsigned 64-bit one costs a branch.
+[[gnu::always_inline]] inline double en_decimal(std::int64_t chiffres, unsigned decimales) {
+    return static_cast<double>(chiffres) / puissances_de_dix[decimales];
+}
+
+// Degrees and minutes, or degrees, minutes and seconds, as one value in degrees: false when
+// the minutes or the seconds reach 60. Every layout that writes minutes goes through these,
+// whose operations in this order give the same double whichever reading calls them.
+[[gnu::always_inline]] inline bool sexagesimal(double degres, double minutes, double& valeur) {
+    if (minutes >= 60) return false;
+    valeur = degres + minutes / 60;
+    return true;
+}
+[[gnu::always_inline]] inline bool sexagesimal(double degres, double minutes, double secondes,
+                                               double& valeur) {
+    if (minutes >= 60 || secondes >= 60) return false;
+    valeur = degres + minutes / 60 + secondes / 3600;
+    return true;
+}
+
+// True when the position lies on the globe: |latitude| <= 90, |longitude| <= 180.
+[[gnu::always_inline]] inline bool dans_le_globe(double latitude, double longitude) {
+    return std::fabs(latitude) <= latitude_max && std::fabs(longitude) <= longitude_max;
+}
+
+// The same bound for the degrees of a text copied as written: the `N` bytes at `texte`, known
+// to be digits with a point before the last 7, are at most `limite`.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool degres_au_plus(const char* texte, unsigned limite) {
+    constexpr std::size_t point = N - 8;
+    unsigned entier = 0;
+    for (std::size_t k = 0; k < point; ++k)
+        entier = entier * 10 + static_cast<unsigned>(texte[k] - '0');
+    if (entier < limite) return true;
+    return entier == limite && charger_8(texte + point) == charger_8(".0000000");
+}
+
+// Digits, then optionally a point and at least one digit: the length of the whole part,
+// or nothing when the text is not of that form.
+std::optional<std::size_t> partie_entiere(std::string_view texte);
+
+// The value of a text known to be digits with an optional decimal part; 0 when empty.
+double valeur_chiffres(std::string_view chiffres);
 
 // The value of `texte` when it is digits, optionally followed by a point and digits.
 std::optional<double> valeur_decimale(std::string_view texte);
@@ -30,23 +109,11 @@ template <std::size_t N>
     static_assert(N > 8 && N < 16, "1 to 7 digits before the point");
     constexpr std::size_t point = N - 8;
     if (texte.size() != N || texte[point] != '.') return decimale_au_plus(texte, limite);
-    std::uint64_t debut = charger_8(texte.data()), fin = charger_8(texte.data() + point);
-    std::uint64_t decimales = avec_zero(fin, 0);
-    if (!huit_chiffres(avec_zero(debut, point)) || !huit_chiffres(decimales)) return false;
-    unsigned entier = 0;
-    for (std::size_t k = 0; k < point; ++k)
-        entier = entier * 10 + static_cast<unsigned>(texte[k] - '0');
-    return entier < limite || (entier == limite && decimales == 0x3030303030303030);
+    if (!huit_chiffres(avec_zero(charger_8(texte.data()), point)) ||
+        !huit_chiffres(avec_zero(charger_8(texte.data() + point), 0)))
+        return false;
+    return degres_au_plus<N>(texte.data(), limite);
 }
-
-// Degrees and minutes packed together ("3003.731": 30 degrees, 3.731 minutes): the
-// minutes are the two digits before the point with the decimals, the degrees what stands
-// before them (none is 0). Nothing when the text is not of that form or the minutes reach 60.
-std::optional<double> degres_minutes_colles(std::string_view texte);
-
-// Degrees, minutes and seconds packed together ("300343.86"): seconds as the minutes above,
-// then two digits of minutes, then the degrees. Nothing when either reaches 60.
-std::optional<double> degres_minutes_secondes_colles(std::string_view texte);
 
 // Writes `valeur` (positive, below 1024) with 7 decimals at `sortie`, as
 // std::to_chars(fixed, 7) does, rounding the exact value to the nearest; returns the end.
@@ -102,6 +169,21 @@ template <std::size_t N>
         }
     }
     ecrire_sept_decimales_en_cadre_par_le_texte(valeur, sortie, N);
+}
+
+// Fills `cellule` with a position worked out from numbers (or moved to WGS 84), when it lies
+// on the globe: the lettered layout's widths, 7 decimals ("-30.0621833", "+091.6103500").
+// Inlined: the fast readings write every worked-out point with it too.
+[[gnu::always_inline]] inline bool ecrire_position_calculee(double latitude, double longitude,
+                                                            Etape& cellule) {
+    if (!dans_le_globe(latitude, longitude)) return false;
+    cellule.signe_latitude = latitude < 0 ? '-' : 0;
+    ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);
+    cellule.latitude.longueur = sizeof cellule.latitude.octets;
+    cellule.signe = longitude < 0 ? '-' : '+';
+    ecrire_sept_decimales_en_cadre(std::fabs(longitude), cellule.longitude.octets);
+    cellule.longitude.longueur = sizeof cellule.longitude.octets;
+    return true;
 }
 
 // A real number with an optional sign and exponent ("+0.000000e+00", "-1.419270e-05").

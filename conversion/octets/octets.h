@@ -79,52 +79,11 @@ inline std::uint64_t avec_zero(std::uint64_t octets, unsigned rang) {
     return (unites << 8 | dizaines) + 0x3030303030303030;
 }
 
-// What a line's first 32 bytes are, one bit a byte (bit k for byte k): the shape of a whole
-// common line is then checked with a few operations on bits instead of byte by byte. The
-// line must hold at least 32 bytes.
-struct octets_32 {
-    std::uint32_t chiffres;
-    std::uint32_t blancs;
-    std::uint32_t points;
-};
-
 #if defined(__SSE2__)
-inline std::uint32_t masque_32(__m128i bas, __m128i haut) {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(bas)) |
-           static_cast<std::uint32_t>(_mm_movemask_epi8(haut)) << 16;
-}
-
 inline __m128i charger_16(const void* octets) {
     return _mm_loadu_si128(static_cast<const __m128i*>(octets));
 }
 #endif
-
-// Two 16-byte loads where SSE2 is there.
-inline octets_32 decrire_32(const char* octets) {
-#if defined(__SSE2__)
-    auto chiffre = [](__m128i v) {
-        __m128i depuis_zero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
-        return _mm_cmpeq_epi8(_mm_min_epu8(depuis_zero, _mm_set1_epi8(9)), depuis_zero);
-    };
-    auto blanc = [](__m128i v) {
-        return _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
-                            _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
-    };
-    auto point = [](__m128i v) { return _mm_cmpeq_epi8(v, _mm_set1_epi8('.')); };
-    __m128i bas = charger_16(octets), haut = charger_16(octets + 16);
-    return {masque_32(chiffre(bas), chiffre(haut)), masque_32(blanc(bas), blanc(haut)),
-            masque_32(point(bas), point(haut))};
-#else
-    octets_32 d{0, 0, 0};
-    for (unsigned k = 0; k < 32; ++k) {
-        auto c = static_cast<unsigned char>(octets[k]);
-        d.chiffres |= std::uint32_t{c - '0' < 10u} << k;
-        d.blancs |= std::uint32_t{c == ' ' || c == '\t'} << k;
-        d.points |= std::uint32_t{c == '.'} << k;
-    }
-    return d;
-#endif
-}
 
 // The pattern of a line's first 28 bytes as receivers write their commonest lines, from a
 // model where "0" stands for a digit, "?" for any byte (a mark, told apart afterwards) and
@@ -151,7 +110,7 @@ struct motif_28 {
                 _mm_sub_epi8(charger_16(texte + debut), charger_16(base.data() + debut));
             return _mm_cmpeq_epi8(_mm_min_epu8(ecart, charger_16(borne.data() + debut)), ecart);
         };
-        return masque_32(conforme(0), conforme(12)) == 0xFFFFFFFF;
+        return (_mm_movemask_epi8(conforme(0)) & _mm_movemask_epi8(conforme(12))) == 0xFFFF;
 #else
         for (std::size_t j = 0; j < 28; ++j)
             if (static_cast<unsigned char>(static_cast<unsigned char>(texte[j]) - base[j]) >

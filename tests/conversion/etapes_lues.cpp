@@ -6,9 +6,13 @@
 
 namespace trelvix::essais {
 
+std::string signe_ecrit(char signe) {
+    return signe ? std::string(1, signe) : std::string();
+}
+
 std::string decrire(const Etape& cellule) {
-    return std::string(cellule.vue_signe_latitude()) + std::string(cellule.latitude.vue()) + "|" +
-           std::string(cellule.vue_signe()) + std::string(cellule.longitude.vue());
+    return signe_ecrit(cellule.signe_latitude) + std::string(cellule.latitude.vue()) + "|" +
+           signe_ecrit(cellule.signe) + std::string(cellule.longitude.vue());
 }
 
 std::vector<std::string> etapes_lues(std::string_view contenu, bilan_lecture* bilan) {

@@ -9,6 +9,9 @@
 
 namespace trelvix::essais {
 
+// A sign of a step as text: nothing for 0.
+std::string signe_ecrit(char signe);
+
 // A step as text: latitude sign and text, "|", sign and longitude text.
 std::string decrire(const Etape& cellule);
 

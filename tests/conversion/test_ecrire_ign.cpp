@@ -10,6 +10,7 @@
 #include "dossier_temporaire.h"
 #include "ecriture/ecrire_ign.h"
 #include "etapes/table_etapes.h"
+#include "etapes_lues.h"
 #include "fichiers/fichier_sortie.h"
 #include "nom_du_cas.h"
 #include "route_attendue.h"
@@ -139,8 +140,8 @@ TEST(ecrire_IGN, cellules_tirees_au_hasard_comme_la_regle_octet_par_octet) {
         cellule.signe_latitude = signes[cent(hasard) % 2];
         cellule.signe = signes[cent(hasard) % 3];
         positions.push_back(
-            std::string(cellule.vue_signe_latitude()) + texte_ecrit(cellule.latitude.vue()) + "," +
-            std::string(cellule.vue_signe()) + texte_ecrit(cellule.longitude.vue()));
+            essais::signe_ecrit(cellule.signe_latitude) + texte_ecrit(cellule.latitude.vue()) +
+            "," + essais::signe_ecrit(cellule.signe) + texte_ecrit(cellule.longitude.vue()));
     }
     essais::dossier_temporaire dossier;
     fichier_sortie sortie(operations_posix(), dossier / "route.rdn", -1);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "etapes_lues.h"
-#include "lecture/lecture_calculee_rapide.h"
 #include "lecture/lecture_positions.h"
+#include "lecture/lecture_rapide.h"
 #include "lignes_alterees.h"
 
 namespace trelvix {
@@ -32,14 +32,16 @@ void comparer(const std::string& ligne, const std::string& systeme, bilan_compar
     lecture_positions lecture;
     lecture.lire_systeme(systeme);
     Etape rapide;
-    if (!lire_trace_calculee_rapide(ligne, lecture.systeme(), rapide)) {
+    if (!lire_trace_rapide(ligne, lecture.systeme(), rapide)) {
         ++bilan.renvoyees;
         EXPECT_EQ(decrire(rapide), decrire(Etape{})) << "cell touched: [" << ligne << "]";
         return;
     }
     ++bilan.rapides;
     Etape exacte;
-    EXPECT_EQ(lecture.lire_trace(ligne, exacte), reconnaissance::reconnue)
+    reconnaissance lue = lecture.lire_trace(ligne, exacte);
+    EXPECT_TRUE(lue == reconnaissance::reconnue ||
+                (lue == reconnaissance::lettree && lecture.lettree_exacte(ligne, exacte)))
         << systeme << " [" << ligne << "]";
     EXPECT_EQ(decrire(rapide), decrire(exacte)) << systeme << " [" << ligne << "]";
 }

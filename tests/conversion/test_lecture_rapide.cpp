@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "etapes_lues.h"
-#include "lecture/lecture_calculee_rapide.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/lecture_rapide.h"
 #include "lignes_alterees.h"
@@ -44,7 +43,7 @@ struct bilan_comparaison {
 // Compares the two readings of `ligne`; counts which way it went.
 void comparer(const std::string& ligne, bilan_comparaison& bilan) {
     Etape rapide;
-    bool prise = lire_trace_rapide(ligne, rapide);
+    bool prise = lire_trace_rapide(ligne, systeme_coordonnees::degres, rapide);
     if (!prise) {
         ++bilan.renvoyees;
         EXPECT_EQ(decrire(rapide), decrire(Etape{})) << "cell touched: [" << ligne << "]";
@@ -205,9 +204,7 @@ TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
             std::size_t taille = lf - debut - (c.octets[lf - 1] == '\r' ? 1 : 0);
             std::string texte = c.octets.substr(debut, std::min<std::size_t>(taille, 111));
             Etape attendue;
-            ASSERT_TRUE(lire_trace_calculee_rapide(texte, c.systeme, attendue) ||
-                        (c.systeme == degres && lire_trace_rapide(texte, attendue)))
-                << texte;
+            ASSERT_TRUE(lire_trace_rapide(texte, c.systeme, attendue)) << texte;
             EXPECT_EQ(decrire(lot.cellules[k]), decrire(attendue)) << texte;
             debut = lf + 1;
             EXPECT_EQ(lot.octets_lus[k], avant + debut);

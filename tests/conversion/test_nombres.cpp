@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lecture/colles.h"
 #include "lecture/nombres.h"
 
 namespace trelvix {
