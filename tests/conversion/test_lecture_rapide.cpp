@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comparaison_lecture_rapide.h"
 #include "etapes_lues.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/lecture_rapide.h"
@@ -20,39 +21,9 @@ namespace {
 
 using essais::decrire;
 
-// What the exact rules make of a line: the cell, and whether nothing is left to report.
-struct lecture_exacte {
-    std::string cellule;
-    bool sans_remarque;
-};
-
-lecture_exacte lire_par_les_regles(const std::string& ligne) {
-    lecture_positions lecture;
-    Etape cellule;
-    reconnaissance lue = lecture.lire_trace(ligne, cellule);
-    bool sans_remarque = lue == reconnaissance::reconnue ||
-                         (lue == reconnaissance::lettree && lecture.lettree_exacte(ligne, cellule));
-    return {decrire(cellule), sans_remarque};
-}
-
-struct bilan_comparaison {
-    std::size_t rapides = 0;
-    std::size_t renvoyees = 0;
-};
-
-// Compares the two readings of `ligne`; counts which way it went.
-void comparer(const std::string& ligne, bilan_comparaison& bilan) {
-    Etape rapide;
-    bool prise = lire_trace_rapide(ligne, systeme_coordonnees::degres, rapide);
-    if (!prise) {
-        ++bilan.renvoyees;
-        EXPECT_EQ(decrire(rapide), decrire(Etape{})) << "cell touched: [" << ligne << "]";
-        return;
-    }
-    ++bilan.rapides;
-    lecture_exacte exacte = lire_par_les_regles(ligne);
-    EXPECT_TRUE(exacte.sans_remarque) << "[" << ligne << "]";
-    EXPECT_EQ(decrire(rapide), exacte.cellule) << "[" << ligne << "]";
+// Compares in degrees, the system these layouts are read in.
+void comparer(const std::string& ligne, essais::bilan_comparaison& bilan) {
+    essais::comparer(ligne, "U  LAT LON DEG", bilan);
 }
 
 // Lines of both layouts as receivers write them, and near misses of every kind.
@@ -106,7 +77,7 @@ const std::vector<std::string> lignes_de_base = {
 };
 
 TEST(lire_trace_rapide, donne_ce_que_donnent_les_regles_ou_renvoie_la_ligne) {
-    bilan_comparaison bilan;
+    essais::bilan_comparaison bilan;
     for (const std::string& ligne : lignes_de_base) comparer(ligne, bilan);
     EXPECT_GE(bilan.rapides, 12u);
     EXPECT_GE(bilan.renvoyees, 25u);
@@ -116,7 +87,7 @@ TEST(lire_trace_rapide, donne_ce_que_donnent_les_regles_ou_renvoie_la_ligne) {
 // shape: a digit, the point, a blank, a tab, a letter of a coordinate, a sign, another byte.
 TEST(lire_trace_rapide, lignes_alterees_octet_par_octet) {
     const std::string remplacants = "09.  \tNSEW+-x\x80";
-    bilan_comparaison bilan;
+    essais::bilan_comparaison bilan;
     essais::pour_chaque_ligne_alteree(lignes_de_base, remplacants,
                                       [&](const std::string& ligne) { comparer(ligne, bilan); });
     EXPECT_GE(bilan.rapides, 1000u);
@@ -128,7 +99,7 @@ TEST(lire_trace_rapide, positions_tirees_au_hasard) {
     std::mt19937_64 hasard(24);
     std::uniform_int_distribution<int> latitude(0, 90), longitude(0, 180), decimales(0, 9999999),
         blancs(0, 3), choix(0, 1);
-    bilan_comparaison bilan;
+    essais::bilan_comparaison bilan;
     for (int k = 0; k < 20000; ++k) {
         char ligne[96];
         std::string avant(static_cast<std::size_t>(blancs(hasard)), choix(hasard) ? ' ' : '\t');

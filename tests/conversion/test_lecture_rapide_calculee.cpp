@@ -8,43 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "etapes_lues.h"
+#include "comparaison_lecture_rapide.h"
 #include "lecture/lecture_positions.h"
-#include "lecture/lecture_rapide.h"
 #include "lignes_alterees.h"
 
 namespace trelvix {
 namespace {
 
-using essais::decrire;
+using essais::bilan_comparaison;
+using essais::comparer;
 
 // The "U" lines of the three systems these layouts are read in.
 const std::vector<std::string> lignes_systeme = {"U  LAT LON DM", "U  LAT LON DMS",
                                                  "U  LAT LON DEG"};
-
-struct bilan_comparaison {
-    std::size_t rapides = 0;
-    std::size_t renvoyees = 0;
-};
-
-// Compares the two readings of `ligne` after the "U" line `systeme`; counts which way it went.
-void comparer(const std::string& ligne, const std::string& systeme, bilan_comparaison& bilan) {
-    lecture_positions lecture;
-    lecture.lire_systeme(systeme);
-    Etape rapide;
-    if (!lire_trace_rapide(ligne, lecture.systeme(), rapide)) {
-        ++bilan.renvoyees;
-        EXPECT_EQ(decrire(rapide), decrire(Etape{})) << "cell touched: [" << ligne << "]";
-        return;
-    }
-    ++bilan.rapides;
-    Etape exacte;
-    reconnaissance lue = lecture.lire_trace(ligne, exacte);
-    EXPECT_TRUE(lue == reconnaissance::reconnue ||
-                (lue == reconnaissance::lettree && lecture.lettree_exacte(ligne, exacte)))
-        << systeme << " [" << ligne << "]";
-    EXPECT_EQ(decrire(rapide), decrire(exacte)) << systeme << " [" << ligne << "]";
-}
 
 // Each line as it stands and followed by a date, a time and an altitude as receivers write
 // them: a line of 40 bytes or more, its coordinates in its first 32, is read by the bytes'
@@ -141,7 +117,7 @@ const std::vector<std::string> lignes_de_base = {
     "T  N30 ",
 };
 
-TEST(lire_trace_calculee_rapide, donne_ce_que_donnent_les_regles_ou_renvoie_la_ligne) {
+TEST(lire_trace_rapide_calculee, donne_ce_que_donnent_les_regles_ou_renvoie_la_ligne) {
     bilan_comparaison bilan;
     for (const std::string& ligne : lignes_de_base) comparer_dans_chaque_systeme(ligne, bilan);
     EXPECT_GE(bilan.rapides, 80u);
@@ -150,7 +126,7 @@ TEST(lire_trace_calculee_rapide, donne_ce_que_donnent_les_regles_ou_renvoie_la_l
 
 // Every line of the table with each of its bytes replaced in turn by bytes that change its
 // shape: a digit, the point, a blank, a tab, a letter of a coordinate, a sign, another byte.
-TEST(lire_trace_calculee_rapide, lignes_alterees_octet_par_octet) {
+TEST(lire_trace_rapide_calculee, lignes_alterees_octet_par_octet) {
     const std::string remplacants = "0569.  \tNSEW+-x\x80";
     bilan_comparaison bilan;
     essais::pour_chaque_ligne_alteree(lignes_de_base, remplacants, [&](const std::string& ligne) {
@@ -169,7 +145,7 @@ std::string tirer_chiffres(std::mt19937_64& hasard, int chiffres) {
 
 // Positions drawn at random over the whole globe, in the three layouts, with the number of
 // decimals and the blanks drawn too.
-TEST(lire_trace_calculee_rapide, positions_tirees_au_hasard) {
+TEST(lire_trace_rapide_calculee, positions_tirees_au_hasard) {
     std::mt19937_64 hasard(2405);
     std::uniform_int_distribution<int> latitude(0, 90), longitude(0, 180), soixante(0, 59),
         decimales(1, 9), blancs(1, 3), choix(0, 1), disposition(0, 2);
@@ -212,7 +188,7 @@ TEST(lire_trace_calculee_rapide, positions_tirees_au_hasard) {
 }
 
 // The state in which worked-out positions may be read first: WGS 84 in a PCX5 file.
-TEST(lire_trace_calculee_rapide, seulement_sans_decalage) {
+TEST(lire_trace_rapide_calculee, seulement_sans_decalage) {
     lecture_positions lecture;
     EXPECT_TRUE(lecture.calculees_sans_decalage());
     lecture.lire_systeme("U  LAT LON DM");
