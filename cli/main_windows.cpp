@@ -30,7 +30,7 @@ int wmain(int argc, wchar_t** argv) {
         code = executer_commande(arguments, erreurs.console(), developper_jokers);
     } catch (const trelvix::erreur_es& erreur) {
         std::cerr << trelvix::message_erreur(erreur.numero()) << '\n';
-        code = code_echec;
+        code = trelvix::code_echec;
     }
     std::cout.flush();
     std::cerr.flush();

@@ -1,5 +1,6 @@
 #include "sortie_console.h"
 
+#include "ecriture_poignee_windows.h"
 #include "fichiers/chemin_large.h"
 #include "fichiers/erreur_es.h"
 
@@ -18,32 +19,6 @@ std::size_t caracteres_entiers(const std::string& texte) {
         return longueur > recul ? fin - recul : fin;
     }
     return fin;
-}
-
-bool ecrire_octets(HANDLE poignee, const char* octets, std::size_t taille) {
-    while (taille > 0) {
-        DWORD ecrits = 0;
-        if (!::WriteFile(poignee, octets, static_cast<DWORD>(taille), &ecrits, nullptr) ||
-            ecrits == 0)
-            return false;
-        octets += ecrits;
-        taille -= ecrits;
-    }
-    return true;
-}
-
-bool ecrire_large(HANDLE poignee, const std::wstring& texte) {
-    const wchar_t* reste = texte.data();
-    std::size_t taille = texte.size();
-    while (taille > 0) {
-        DWORD ecrits = 0;
-        if (!::WriteConsoleW(poignee, reste, static_cast<DWORD>(taille), &ecrits, nullptr) ||
-            ecrits == 0)
-            return false;
-        reste += ecrits;
-        taille -= ecrits;
-    }
-    return true;
 }
 
 }  // namespace
@@ -81,7 +56,7 @@ bool sortie_console::vider() {
         return false;
     }
     if (!console_) {
-        bool ecrit = ecrire_octets(poignee_, en_attente_.data(), en_attente_.size());
+        bool ecrit = ecrire_octets(poignee_, en_attente_);
         en_attente_.clear();
         return ecrit;
     }
@@ -91,7 +66,7 @@ bool sortie_console::vider() {
         texte = en_large(std::string_view(en_attente_).substr(0, entiers));
     } catch (const erreur_es&) {
         // Not UTF-8 (a name's stray bytes): shown as the console's code page has them.
-        bool ecrit = ecrire_octets(poignee_, en_attente_.data(), entiers);
+        bool ecrit = ecrire_octets(poignee_, std::string_view(en_attente_).substr(0, entiers));
         en_attente_.erase(0, entiers);
         return ecrit;
     }

@@ -26,6 +26,7 @@ foreach(bibliotheque libproj.a libsqlite3.a libexpat.a)
 endforeach()
 
 add_subdirectory(conversion)
+add_subdirectory(programmes)
 add_subdirectory(cli)
 add_subdirectory(window/commun)
 add_subdirectory(window/win32)

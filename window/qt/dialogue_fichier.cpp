@@ -11,18 +11,15 @@
 #include <climits>
 
 #include "liste_en_francais.h"
+#include "places_ecran.h"
 
 namespace trelvix {
 
 namespace {
 
-// The room for a returned path, its terminating null included: on Windows, the old 260
-// characters; elsewhere, the longest path the system accepts.
-#ifdef Q_OS_WIN
-constexpr qsizetype place_chemin = 260;
-#else
+// The room for a returned path, its terminating null included: the longest path the system
+// accepts.
 constexpr qsizetype place_chemin = PATH_MAX;
-#endif
 
 // The path the dialog returns, in the file system's encoding; empty when there is none.
 QByteArray chemin_choisi(const QFileDialog& dialogue) {
@@ -55,8 +52,10 @@ QStringList filtres_qt(std::string_view filtre) {
 }
 
 QPoint place_dialogue(const QRect& moniteur, const QSize& dialogue) {
-    return {moniteur.left() + (moniteur.width() - dialogue.width()) / 2,
-            moniteur.top() + (moniteur.height() - dialogue.height()) / 3};
+    const point_ecran place =
+        place_dialogue({moniteur.left(), moniteur.top(), moniteur.width(), moniteur.height()},
+                       dialogue.width(), dialogue.height());
+    return {place.x, place.y};
 }
 
 dialogue_fichier::dialogue_fichier(QWidget& fenetre, const QString& nom, AcceptMode mode,

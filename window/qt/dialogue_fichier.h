@@ -61,8 +61,8 @@ class dialogue_fichier : public QFileDialog {
 // name filters: one "label (patterns)" per type ("PCX5 txt (*.txt)"), in the same order.
 QStringList filtres_qt(std::string_view filtre);
 
-// Where a dialog of that size goes on its monitor (the monitor's full area): centred across, a
-// third of the free height above it, both divisions truncating toward zero.
+// Where a dialog of that size goes on its monitor (the monitor's full area), by the rule both
+// windows share (places_ecran.h).
 QPoint place_dialogue(const QRect& moniteur, const QSize& dialogue);
 
 }  // namespace trelvix

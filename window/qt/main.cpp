@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arguments_fenetre.h"
+#include "codes_sortie.h"
 #include "etat_selection.h"
 #include "icone_application.h"
 #include "reglages_qt.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr int code_reussite = 0;
-constexpr int code_echec = 1;
-constexpr int code_usage = 2;
+using trelvix::code_echec;
+using trelvix::code_reussite;
+using trelvix::code_usage;
 
 std::vector<std::string_view> arguments_de(int argc, char* argv[]) {
     return std::vector<std::string_view>(argv + 1, argv + argc);

@@ -20,21 +20,17 @@
 #include "chercher_aide.h"
 #include "clavier_controles.h"
 #include "config_trelvix.h"
-#include "conversion_fenetre.h"
 #include "dialogue_fichier.h"
 #include "dossier_depart.h"
 #include "etiquette_lien.h"
 #include "gestionnaire_protege.h"
-#include "selection_fenetre.h"
+#include "places_ecran.h"
 #include "textes_fenetre.h"
 #include "ui_tform1.h"
 
 namespace trelvix {
 
 namespace {
-
-// Where the window's frame opens, on the screen.
-constexpr QPoint place_fenetre(208, 140);
 
 std::unique_ptr<Ui::TForm1> monter_formulaire(QMainWindow& fenetre) {
     auto formulaire = std::make_unique<Ui::TForm1>();
@@ -117,10 +113,11 @@ void demander_shell(const QUrl& adresse) {
     static_cast<void>(QDesktopServices::openUrl(adresse));
 }
 
-// Makes the dialog kept in `dialogue` at its first use, owned by `fenetre`.
-void creer_au_besoin(dialogue_fichier*& dialogue, QWidget& fenetre, const char* nom,
-                     QFileDialog::AcceptMode mode, std::string_view filtre) {
+// The dialog kept in `dialogue`, made at its first use, owned by `fenetre`.
+dialogue_fichier& creer_au_besoin(dialogue_fichier*& dialogue, QWidget& fenetre, const char* nom,
+                                  QFileDialog::AcceptMode mode, std::string_view filtre) {
     if (dialogue == nullptr) dialogue = new dialogue_fichier(fenetre, nom, mode, filtre);
+    return *dialogue;
 }
 
 // The application-wide cursor wins over every control's own cursor in all the program's
@@ -167,6 +164,7 @@ std::optional<std::string> trace_deposee(const QMimeData& donnees) {
 
 TForm1::TForm1(etat_selection& selection, QWidget* parent)
     : QMainWindow(parent),
+      clics_fenetre(selection),
       formulaire_(monter_formulaire(*this)),
       PCX5(formulaire_->PCX5),
       IGN_Rando(formulaire_->IGN_Rando),
@@ -176,9 +174,8 @@ TForm1::TForm1(etat_selection& selection, QWidget* parent)
       choix_IGN(formulaire_->choix_IGN),
       choix_PCX5(formulaire_->choix_PCX5),
       quitter(formulaire_->quitter),
-      aide(formulaire_->aide),
-      selection_(selection) {
-    move(place_fenetre);
+      aide(formulaire_->aide) {
+    move(place_fenetre.x, place_fenetre.y);
     setBackgroundRole(QPalette::Button);
     setFont(police_fenetre());
     Pelvora->setFont(police_fenetre());
@@ -208,29 +205,28 @@ void TForm1::montrer_statut(std::string_view statut) {
     ajuster_etiquette(*termine);
 }
 
-void TForm1::creer_OpenDialog1() {
-    creer_au_besoin(OpenDialog1, *this, "OpenDialog1", QFileDialog::AcceptOpen, filtre_PCX5);
+dialogue_fichier& TForm1::dialogue(choix_fichier choix) {
+    if (choix == choix_fichier::trace)
+        return creer_au_besoin(OpenDialog1, *this, "OpenDialog1", QFileDialog::AcceptOpen,
+                               filtre_PCX5);
+    return creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
 }
 
-void TForm1::PCX5Click() {
-    selection_.choisi_PCX5 = false;
-    montrer_statut("");
-    creer_OpenDialog1();
-    OpenDialog1->setDirectory(dossier_initial(dossier_fixe_PCX5));
-    OpenDialog1->setWindowTitle(texte_qt(titre_PCX5));
-    OpenDialog1->executer();  // accepted or cancelled, the kept name tells
-    garder_choix_PCX5(selection_, OpenDialog1->nom_fichier());
-    choix_PCX5->setText(texte_chemin(selection_.chemin_PCX5));
+std::string TForm1::executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
+                                      std::string_view titre) {
+    dialogue_fichier& ouvert = dialogue(choix);
+    ouvert.setDirectory(dossier_initial(dossier_fixe));
+    ouvert.setWindowTitle(texte_qt(titre));
+    ouvert.executer();
+    return ouvert.nom_fichier();
 }
 
-void TForm1::choisir_trace(const std::string& chemin) {
-    selection_.choisi_PCX5 = false;
-    montrer_statut("");
-    // The dialog keeps it too: its next opening shows it, and a cancel there keeps it.
-    creer_OpenDialog1();
-    OpenDialog1->garder_nom(chemin);
-    garder_choix_PCX5(selection_, OpenDialog1->nom_fichier());
-    choix_PCX5->setText(texte_chemin(selection_.chemin_PCX5));
+void TForm1::garder_nom_trace(const std::string& chemin) {
+    dialogue(choix_fichier::trace).garder_nom(chemin);
+}
+
+void TForm1::montrer_chemin(choix_fichier choix, const std::string& chemin) {
+    (choix == choix_fichier::trace ? choix_PCX5 : choix_IGN)->setText(texte_chemin(chemin));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* evenement) {
@@ -246,22 +242,6 @@ void TForm1::dropEvent(QDropEvent* evenement) {
     if (!chemin) return;
     evenement->acceptProposedAction();
     choisir_trace(*chemin);
-}
-
-void TForm1::ExporterClick() {
-    convertir_depuis_fenetre(selection_,
-                             [this](std::string_view statut) { montrer_statut(statut); });
-}
-
-void TForm1::IGN_RandoClick() {
-    selection_.choisi_IGN = false;
-    montrer_statut("");
-    creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
-    SaveDialog1->setDirectory(dossier_initial(dossier_fixe_IGN));
-    SaveDialog1->setWindowTitle(texte_qt(titre_IGN));
-    SaveDialog1->executer();  // accepted or cancelled, the kept name tells
-    garder_choix_IGN(selection_, SaveDialog1->nom_fichier());
-    choix_IGN->setText(texte_chemin(selection_.chemin_IGN));
 }
 
 void TForm1::quitterClick() {

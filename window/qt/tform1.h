@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "clics_fenetre.h"
 #include "etat_selection.h"
 
 class QDragEnterEvent;
@@ -23,10 +24,11 @@ namespace trelvix {
 class dialogue_fichier;
 class etiquette_lien;
 
-// The program's one window, Form1: three buttons down the left for the track, the route file
+// The program's one window, Form1: three buttons down the left for the track, the itinéraire
 // and the conversion, the two chosen paths, the status line, the maker's link, and the
 // buttons to quit and for help. Its layout is stored in tform1.ui; its controls never move.
-class TForm1 : public QMainWindow {
+// What its buttons for the files do is shared with the Windows window (clics_fenetre.h).
+class TForm1 : public QMainWindow, public clics_fenetre {
     Q_OBJECT
 
   public:
@@ -34,28 +36,27 @@ class TForm1 : public QMainWindow {
     explicit TForm1(etat_selection& selection, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void PCX5Click();
-    void ExporterClick();
-    void IGN_RandoClick();
+  protected:
+    // A track dropped anywhere on the window is chosen (choisir_trace).
+    void dragEnterEvent(QDragEnterEvent* evenement) override;
+    void dragMoveEvent(QDragMoveEvent* evenement) override;
+    void dropEvent(QDropEvent* evenement) override;
+
+  private:
+    // The other controls' handlers, whose work is Qt's and the desktop's.
     void quitterClick();
     void PelvoraClick();
     void PelvoraEnter();
     void PelvoraLeave();
     void aideClick();
 
-    // Chooses the track `chemin` (a full path) as the open dialog does when it is accepted:
-    // a track dropped on the window, or named on the command line.
-    void choisir_trace(const std::string& chemin);
-
-  protected:
-    void dragEnterEvent(QDragEnterEvent* evenement) override;
-    void dragMoveEvent(QDragMoveEvent* evenement) override;
-    void dropEvent(QDropEvent* evenement) override;
-
-  private:
     void relier_controles();
-    void montrer_statut(std::string_view statut);
-    void creer_OpenDialog1();
+    void montrer_statut(std::string_view statut) override;
+    std::string executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
+                                  std::string_view titre) override;
+    void garder_nom_trace(const std::string& chemin) override;
+    void montrer_chemin(choix_fichier choix, const std::string& chemin) override;
+    dialogue_fichier& dialogue(choix_fichier choix);
 
     std::unique_ptr<Ui::TForm1> formulaire_;
 
@@ -70,8 +71,6 @@ class TForm1 : public QMainWindow {
     QLineEdit* const choix_PCX5;
     QPushButton* const quitter;
     QPushButton* const aide;
-
-    etat_selection& selection_;
 };
 
 }  // namespace trelvix

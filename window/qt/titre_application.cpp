@@ -1,13 +1,15 @@
 #include "titre_application.h"
 
+#include "regle_titre.h"
+
 namespace trelvix {
 
 QString titre_application(QStringView chemin_executable) {
-    QStringView nom = chemin_executable.sliced(chemin_executable.lastIndexOf(u'/') + 1);
-    const qsizetype point = nom.indexOf(u'.');
-    if (point >= 0) nom = nom.first(point);
-    if (nom.isEmpty()) return QString();
-    return nom.first(1).toString() + nom.sliced(1).toString().toLower();
+    const std::u16string chemin = chemin_executable.toString().toStdU16String();
+    return QString::fromStdU16String(
+        titre_depuis_chemin<char16_t>(chemin, u'/', [](const std::u16string& reste) {
+            return QString::fromStdU16String(reste).toLower().toStdU16String();
+        }));
 }
 
 }  // namespace trelvix

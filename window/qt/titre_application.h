@@ -5,8 +5,8 @@
 
 namespace trelvix {
 
-// The application title, made from the executable's path: the file name after the last
-// "/", cut before its first ".", every character after the first in lower case.
+// The application title, made from the executable's path by the rule both windows share
+// (regle_titre.h), with "/" between folders and Qt's lower case.
 // "/usr/bin/TRELVIX.bin" gives "Trelvix".
 QString titre_application(QStringView chemin_executable);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fichiers/chemin_large.h"
-#include "place_dialogue.h"
+#include "places_ecran.h"
 
 namespace trelvix {
 

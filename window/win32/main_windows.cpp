@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arguments_fenetre.h"
+#include "codes_sortie.h"
 #include "etat_selection.h"
 #include "fichiers/chemin_large.h"
 #include "texte_au_lanceur.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-constexpr int code_reussite = 0;
-constexpr int code_echec = 1;
-constexpr int code_usage = 2;
+using trelvix::code_echec;
+using trelvix::code_reussite;
+using trelvix::code_usage;
 
 // The arguments after the program's name, UTF-8, as Windows splits its command line.
 std::vector<std::string> arguments_du_programme() {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "ecriture_poignee_windows.h"
 #include "fichiers/chemin_large.h"
 #include "fichiers/poignee_windows.h"
 #include "titre_application_windows.h"
@@ -9,20 +10,6 @@
 namespace trelvix {
 
 namespace {
-
-bool ecrire_octets(HANDLE poignee, const std::string& texte) {
-    const char* octets = texte.data();
-    std::size_t taille = texte.size();
-    while (taille > 0) {
-        DWORD ecrits = 0;
-        if (!WriteFile(poignee, octets, static_cast<DWORD>(taille), &ecrits, nullptr) ||
-            ecrits == 0)
-            return false;
-        octets += ecrits;
-        taille -= ecrits;
-    }
-    return true;
-}
 
 // A console wants its lines ended by CR LF.
 std::wstring lignes_console(const std::string& texte) {

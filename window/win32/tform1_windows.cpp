@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "config_trelvix.h"
-#include "conversion_fenetre.h"
 #include "dossier_depart.h"
 #include "fichiers/chemin_large.h"
 #include "fichiers/erreur_es.h"
@@ -19,7 +18,7 @@
 #include "identifiants_controles.h"
 #include "messages.h"
 #include "page_aide.h"
-#include "selection_fenetre.h"
+#include "places_ecran.h"
 #include "texte_boite_erreur.h"
 #include "textes_fenetre.h"
 #include "titre_application_windows.h"
@@ -28,9 +27,7 @@ namespace trelvix {
 
 namespace {
 
-// The window's frame on the screen, at 96 dots per inch: where it opens, and its size.
-constexpr int gauche_fenetre = 208;
-constexpr int haut_fenetre = 140;
+// The window's frame's size, at 96 dots per inch (where it opens: places_ecran.h).
 constexpr int largeur_fenetre = 785;
 constexpr int hauteur_fenetre = 165;
 // The controls' extent: the right edge of the edit fields and of "aide", the bottom edge of
@@ -115,9 +112,9 @@ bool est_bouton(HWND controle) {
 }  // namespace
 
 TForm1::TForm1(etat_selection& selection, HINSTANCE instance)
-    : OpenDialog1(sorte_dialogue::ouvrir, filtre_PCX5),
+    : clics_fenetre(selection),
+      OpenDialog1(sorte_dialogue::ouvrir, filtre_PCX5),
       SaveDialog1(sorte_dialogue::enregistrer, filtre_IGN),
-      selection_(selection),
       couleur_Pelvora_(GetSysColor(COLOR_WINDOWTEXT)) {
     WNDCLASSEXW classe{};
     classe.cbSize = sizeof classe;
@@ -136,7 +133,7 @@ TForm1::TForm1(etat_selection& selection, HINSTANCE instance)
     const std::wstring titre = en_large(titre_fenetre);
     CreateWindowExW(WS_EX_CONTROLPARENT, classe_TForm1, titre.c_str(),
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL,
-                    echelle(gauche_fenetre), echelle(haut_fenetre), echelle(largeur_fenetre),
+                    echelle(place_fenetre.x), echelle(place_fenetre.y), echelle(largeur_fenetre),
                     echelle(hauteur_fenetre), nullptr, nullptr, instance, this);
     if (fenetre_ == nullptr) throw std::bad_alloc();
     // The monitor the window landed on may have another resolution than the system's.
@@ -500,25 +497,20 @@ void TForm1::montrer_statut(std::string_view statut) {
     UpdateWindow(fenetre_);
 }
 
-void TForm1::PCX5Click() {
-    selection_.choisi_PCX5 = false;
-    montrer_statut("");
-    OpenDialog1.executer(fenetre_, dossier_initial(dossier_fixe_PCX5), titre_PCX5);
-    garder_choix_PCX5(selection_, OpenDialog1.nom_fichier());
-    SetWindowTextW(choix_PCX5, en_large(selection_.chemin_PCX5).c_str());
+std::string TForm1::executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
+                                      std::string_view titre) {
+    dialogue_fichier& dialogue = choix == choix_fichier::trace ? OpenDialog1 : SaveDialog1;
+    dialogue.executer(fenetre_, dossier_initial(dossier_fixe), titre);
+    return dialogue.nom_fichier();
 }
 
-void TForm1::ExporterClick() {
-    convertir_depuis_fenetre(selection_,
-                             [this](std::string_view statut) { montrer_statut(statut); });
+void TForm1::garder_nom_trace(const std::string& chemin) {
+    OpenDialog1.garder_nom(chemin);
 }
 
-void TForm1::IGN_RandoClick() {
-    selection_.choisi_IGN = false;
-    montrer_statut("");
-    SaveDialog1.executer(fenetre_, dossier_initial(dossier_fixe_IGN), titre_IGN);
-    garder_choix_IGN(selection_, SaveDialog1.nom_fichier());
-    SetWindowTextW(choix_IGN, en_large(selection_.chemin_IGN).c_str());
+void TForm1::montrer_chemin(choix_fichier choix, const std::string& chemin) {
+    SetWindowTextW(choix == choix_fichier::trace ? choix_PCX5 : choix_IGN,
+                   en_large(chemin).c_str());
 }
 
 void TForm1::quitterClick() {
@@ -581,15 +573,6 @@ void TForm1::aideClick() {
     if (demander_shell(en_large(page))) return;
     MessageBoxW(fenetre_, en_large(std::string(texte_aide_impossible) + "\n" + page).c_str(),
                 titre_application().c_str(), MB_OK | MB_ICONSTOP);
-}
-
-void TForm1::choisir_trace(const std::string& chemin) {
-    selection_.choisi_PCX5 = false;
-    montrer_statut("");
-    // The dialog keeps it too: its next opening shows it.
-    OpenDialog1.garder_nom(chemin);
-    garder_choix_PCX5(selection_, OpenDialog1.nom_fichier());
-    SetWindowTextW(choix_PCX5, en_large(selection_.chemin_PCX5).c_str());
 }
 
 }  // namespace trelvix

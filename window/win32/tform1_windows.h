@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "clics_fenetre.h"
 #include "dialogue_fichier_windows.h"
 #include "etat_selection.h"
 
@@ -13,8 +14,9 @@ namespace trelvix {
 // The program's one window, Form1, drawn by Windows itself: three buttons down the left for
 // the track, the itinéraire and the conversion, the two chosen paths, the status line, the
 // maker's link, and the buttons to quit and for help. Its controls never move; the places and
-// sizes are those of a screen at 96 dots per inch, scaled to the monitor's.
-class TForm1 {
+// sizes are those of a screen at 96 dots per inch, scaled to the monitor's. What its buttons
+// for the files do is shared with the Linux window (clics_fenetre.h).
+class TForm1 : public clics_fenetre {
   public:
     // Creates the window, still hidden; it works on `selection`, which outlives it.
     TForm1(etat_selection& selection, HINSTANCE instance);
@@ -28,13 +30,6 @@ class TForm1 {
     // Enter on a button, access letters); true when the message needs nothing more.
     bool traiter_clavier(MSG& message);
 
-    // Chooses the track at `chemin` (UTF-8, a full path) as the open dialog would: the
-    // program's FICHIER, a file dropped on the window.
-    void choisir_trace(const std::string& chemin);
-
-    void PCX5Click();
-    void ExporterClick();
-    void IGN_RandoClick();
     void quitterClick();
     void PelvoraClick();
     void PelvoraEnter();
@@ -53,7 +48,11 @@ class TForm1 {
     void ajuster_defilement();
     void defiler(int barre, WORD action);
     void ajuster_etiquette(HWND etiquette, HFONT police);
-    void montrer_statut(std::string_view statut);
+    void montrer_statut(std::string_view statut) override;
+    std::string executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
+                                  std::string_view titre) override;
+    void garder_nom_trace(const std::string& chemin) override;
+    void montrer_chemin(choix_fichier choix, const std::string& chemin) override;
     void poser_curseur_application(HCURSOR curseur);
     void oter_bouton_par_defaut();
     int echelle(int pixels) const;
@@ -72,7 +71,6 @@ class TForm1 {
     HWND quitter = nullptr;
     HWND aide = nullptr;
 
-    etat_selection& selection_;
     UINT points_par_pouce_ = USER_DEFAULT_SCREEN_DPI;
     HFONT police_ = nullptr;
     HFONT police_Pelvora_ = nullptr;  // the link's own font

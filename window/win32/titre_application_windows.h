@@ -4,8 +4,8 @@
 
 namespace trelvix {
 
-// The application title, from the executable's name: the part after the last "\", cut
-// before its first ".", every character after the first in lower case. The caption of the
+// The application title, made from the executable's path by the rule both windows share
+// (regle_titre.h), with "\" between folders and Windows' lower case. The caption of the
 // program's message boxes.
 std::wstring titre_application();
 

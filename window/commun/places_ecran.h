@@ -2,6 +2,8 @@
 
 namespace trelvix {
 
+// Where the window and its file dialogs go on the screen, the same in both windows.
+
 // A rectangle on the screen, in pixels.
 struct rectangle_ecran {
     int gauche = 0;
@@ -14,6 +16,9 @@ struct point_ecran {
     int x = 0;
     int y = 0;
 };
+
+// Where the window's frame opens, at 96 dots per inch.
+inline constexpr point_ecran place_fenetre{208, 140};
 
 // Where a file dialog of that size goes on its monitor (the monitor's full area): centred
 // across, a third of the free height above it, both divisions truncating toward zero.
