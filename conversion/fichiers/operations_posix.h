@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "fichiers/operations_fichiers.h"
-#include "fichiers/remplacement_sortie.h"
+#include "fichiers/remplacement_sortie_posix.h"
 
 namespace trelvix {
 

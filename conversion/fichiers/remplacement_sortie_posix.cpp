@@ -1,4 +1,4 @@
-#include "fichiers/remplacement_sortie.h"
+#include "fichiers/remplacement_sortie_posix.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "fichiers/remplacement_windows.h"
+#include "fichiers/remplacement_sortie_windows.h"
 
 #include <random>
 
