@@ -4,6 +4,7 @@
 #include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
 #include "fichiers/operations_flux_standard.h"
+#include "fichiers/operations_windows.h"
 
 namespace trelvix {
 
@@ -22,17 +23,25 @@ poignee_windows dupliquer(DWORD flux) {
     return poignee_windows(copie);
 }
 
-}  // namespace
+class operations_flux_windows final : public operations_windows_impl {
+  public:
+    explicit operations_flux_windows(flux_fermes fermes) : fermes_(fermes) {}
+    poignee ouvrir_lecture(const std::string& chemin) override;
+    poignee creer_ecriture(const std::string& chemin, poignee entree) override;
 
-operations_fichiers::poignee operations_flux_standard::ouvrir_lecture(const std::string& chemin) {
-    if (chemin != nom_flux) return operations_windows_impl::ouvrir_lecture(chemin);
+  private:
+    flux_fermes fermes_;
+};
+
+operations_fichiers::poignee operations_flux_windows::ouvrir_lecture(const std::string& chemin) {
+    if (chemin != nom_flux_standard) return operations_windows_impl::ouvrir_lecture(chemin);
     if (fermes_.entree) throw erreur_es(erreur_poignee_invalide);
     return retenir_entree(dupliquer(STD_INPUT_HANDLE), true);
 }
 
-operations_fichiers::poignee operations_flux_standard::creer_ecriture(const std::string& chemin,
-                                                                      poignee entree) {
-    if (chemin != nom_flux) return operations_windows_impl::creer_ecriture(chemin, entree);
+operations_fichiers::poignee operations_flux_windows::creer_ecriture(const std::string& chemin,
+                                                                     poignee entree) {
+    if (chemin != nom_flux_standard) return operations_windows_impl::creer_ecriture(chemin, entree);
     if (fermes_.sortie) throw erreur_es(erreur_poignee_invalide);
     poignee_windows sortie = dupliquer(STD_OUTPUT_HANDLE);
     HANDLE lue = handle_de(entree);
@@ -40,6 +49,12 @@ operations_fichiers::poignee operations_flux_standard::creer_ecriture(const std:
         meme_fichier_windows(sortie.get(), lue))
         throw erreur_es(erreur_fichier_partage);
     return retenir_sortie(std::move(sortie));
+}
+
+}  // namespace
+
+std::unique_ptr<operations_fichiers> operations_flux_standard(flux_fermes fermes) {
+    return std::make_unique<operations_flux_windows>(fermes);
 }
 
 }  // namespace trelvix

@@ -11,6 +11,7 @@
 #include "fichiers/fichiers_abandonnes.h"
 #include "fichiers/meme_fichier.h"
 #include "fichiers/numeros_erreur.h"
+#include "fichiers/numeros_erreur_posix.h"
 
 namespace trelvix {
 

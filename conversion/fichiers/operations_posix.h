@@ -57,4 +57,7 @@ class operations_posix_impl : public operations_fichiers {
     std::map<poignee, std::unique_ptr<remplacement_sortie>> remplacements_;
 };
 
+// The real operations over POSIX, with the program's settings: operations_systeme() on Linux.
+operations_fichiers& operations_posix();
+
 }  // namespace trelvix

@@ -10,6 +10,7 @@
 #include "fichiers/meme_fichier.h"
 #include "fichiers/nom_provisoire.h"
 #include "fichiers/numeros_erreur.h"
+#include "fichiers/numeros_erreur_posix.h"
 
 namespace trelvix {
 

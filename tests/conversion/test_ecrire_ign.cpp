@@ -11,6 +11,7 @@
 #include "ecriture/ecrire_ign.h"
 #include "etapes/table_etapes.h"
 #include "fichiers/fichier_sortie.h"
+#include "fichiers/operations_posix.h"
 #include "nom_du_cas.h"
 #include "route_attendue.h"
 
