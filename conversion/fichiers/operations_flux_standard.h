@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "fichiers/operations_fichiers.h"
@@ -22,5 +23,21 @@ struct flux_fermes {
 // emptied first, and is refused (32) when it is the very file being read. A stream that
 // was closed when the program started (`fermes`) is refused (6).
 std::unique_ptr<operations_fichiers> operations_flux_standard(flux_fermes fermes = {});
+
+// The operations of the system's class `systeme` with the standard streams added: its two
+// openings are defined beside that class (operations_flux_standard_posix.cpp,
+// operations_flux_standard_windows.cpp).
+template <class systeme>
+class avec_flux_standard final : public systeme {
+  public:
+    using poignee = operations_fichiers::poignee;
+
+    explicit avec_flux_standard(flux_fermes fermes) : fermes_(fermes) {}
+    poignee ouvrir_lecture(const std::string& chemin) override;
+    poignee creer_ecriture(const std::string& chemin, poignee entree) override;
+
+  private:
+    flux_fermes fermes_;
+};
 
 }  // namespace trelvix

@@ -27,35 +27,28 @@ bool meme_fichier(int a, int b) {
            infos_a.st_dev == infos_b.st_dev && infos_a.st_ino == infos_b.st_ino;
 }
 
-class operations_flux_posix final : public operations_posix_impl {
-  public:
-    explicit operations_flux_posix(flux_fermes fermes) : fermes_(fermes) {}
-    poignee ouvrir_lecture(const std::string& chemin) override;
-    poignee creer_ecriture(const std::string& chemin, poignee entree) override;
+}  // namespace
 
-  private:
-    flux_fermes fermes_;
-};
-
-operations_fichiers::poignee operations_flux_posix::ouvrir_lecture(const std::string& chemin) {
+template <>
+operations_fichiers::poignee avec_flux_standard<operations_posix_impl>::ouvrir_lecture(
+    const std::string& chemin) {
     // Named pipes and devices too, read as they come, as a filter does.
     if (chemin != nom_flux_standard) return ouvrir_entree(chemin, false);
     if (fermes_.entree) throw erreur_es(erreur_poignee_invalide);
     return retenir_entree(dupliquer(STDIN_FILENO));
 }
 
-operations_fichiers::poignee operations_flux_posix::creer_ecriture(const std::string& chemin,
-                                                                   poignee entree) {
+template <>
+operations_fichiers::poignee avec_flux_standard<operations_posix_impl>::creer_ecriture(
+    const std::string& chemin, poignee entree) {
     if (chemin != nom_flux_standard) return operations_posix_impl::creer_ecriture(chemin, entree);
     if (fermes_.sortie) throw erreur_es(erreur_poignee_invalide);
     if (entree >= 0 && meme_fichier(STDOUT_FILENO, entree)) throw erreur_es(erreur_fichier_partage);
     return dupliquer(STDOUT_FILENO);
 }
 
-}  // namespace
-
 std::unique_ptr<operations_fichiers> operations_flux_standard(flux_fermes fermes) {
-    return std::make_unique<operations_flux_posix>(fermes);
+    return std::make_unique<avec_flux_standard<operations_posix_impl>>(fermes);
 }
 
 }  // namespace trelvix

@@ -23,24 +23,19 @@ poignee_windows dupliquer(DWORD flux) {
     return poignee_windows(copie);
 }
 
-class operations_flux_windows final : public operations_windows_impl {
-  public:
-    explicit operations_flux_windows(flux_fermes fermes) : fermes_(fermes) {}
-    poignee ouvrir_lecture(const std::string& chemin) override;
-    poignee creer_ecriture(const std::string& chemin, poignee entree) override;
+}  // namespace
 
-  private:
-    flux_fermes fermes_;
-};
-
-operations_fichiers::poignee operations_flux_windows::ouvrir_lecture(const std::string& chemin) {
+template <>
+operations_fichiers::poignee avec_flux_standard<operations_windows_impl>::ouvrir_lecture(
+    const std::string& chemin) {
     if (chemin != nom_flux_standard) return operations_windows_impl::ouvrir_lecture(chemin);
     if (fermes_.entree) throw erreur_es(erreur_poignee_invalide);
     return retenir_entree(dupliquer(STD_INPUT_HANDLE), true);
 }
 
-operations_fichiers::poignee operations_flux_windows::creer_ecriture(const std::string& chemin,
-                                                                     poignee entree) {
+template <>
+operations_fichiers::poignee avec_flux_standard<operations_windows_impl>::creer_ecriture(
+    const std::string& chemin, poignee entree) {
     if (chemin != nom_flux_standard) return operations_windows_impl::creer_ecriture(chemin, entree);
     if (fermes_.sortie) throw erreur_es(erreur_poignee_invalide);
     poignee_windows sortie = dupliquer(STD_OUTPUT_HANDLE);
@@ -51,10 +46,8 @@ operations_fichiers::poignee operations_flux_windows::creer_ecriture(const std::
     return retenir_sortie(std::move(sortie));
 }
 
-}  // namespace
-
 std::unique_ptr<operations_fichiers> operations_flux_standard(flux_fermes fermes) {
-    return std::make_unique<operations_flux_windows>(fermes);
+    return std::make_unique<avec_flux_standard<operations_windows_impl>>(fermes);
 }
 
 }  // namespace trelvix
