@@ -2,6 +2,7 @@
 
 #include "conventions_systeme.h"
 #include "ecriture/extension_itineraire.h"
+#include "fichiers/dossier_et_nom.h"
 
 namespace trelvix::cli {
 
@@ -12,9 +13,7 @@ std::string_view dernier_composant(std::string_view chemin) {
     const std::string_view separateurs = conventions_systeme.separateurs;
     while (chemin.size() > 1 && separateurs.find(chemin.back()) != std::string_view::npos)
         chemin.remove_suffix(1);
-    std::size_t barre = chemin.find_last_of(separateurs);
-    return barre == std::string_view::npos || chemin.size() == 1 ? chemin
-                                                                 : chemin.substr(barre + 1);
+    return chemin.size() == 1 ? chemin : chemin.substr(debut_du_nom(chemin, separateurs));
 }
 
 }  // namespace

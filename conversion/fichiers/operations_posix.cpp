@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include "fichiers/chemin_proc_posix.h"
 #include "fichiers/cible_finale.h"
 #include "fichiers/descripteur.h"
 #include "fichiers/erreur_es.h"
@@ -31,10 +32,6 @@ bool memes_instants(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-std::string chemin_du_descripteur(int fd) {
-    return "/proc/self/fd/" + std::to_string(fd);
-}
-
 // Whether the existing output open for writing as `sortie` is the input open as `entree`,
 // however each was reached: judged on the two open files, the output read through a
 // descriptor of its own (what cannot be read counts as the input).
@@ -47,7 +44,7 @@ bool est_l_entree(int sortie, int entree) {
         case parente_fichiers::a_comparer:
             break;
     }
-    descripteur sortie_lue(::open(chemin_du_descripteur(sortie).c_str(),
+    descripteur sortie_lue(::open(chemin_proc(sortie).c_str(),
                                   O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     return !sortie_lue || memes_contenus(entree, sortie_lue.fd());
 }
