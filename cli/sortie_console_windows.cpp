@@ -20,30 +20,31 @@ std::size_t caracteres_entiers(const std::string& texte) {
     return fin;
 }
 
-bool ecrire_octets(HANDLE poignee, const char* octets, std::size_t taille) {
+// Writes all `taille` characters from `reste` through `ecrire_morceau` (WriteFile or
+// WriteConsoleW), which tells how many it took; false when it fails or takes none.
+template <class caractere, class ecriture>
+bool ecrire_tout(const caractere* reste, std::size_t taille, ecriture ecrire_morceau) {
     while (taille > 0) {
         DWORD ecrits = 0;
-        if (!::WriteFile(poignee, octets, static_cast<DWORD>(taille), &ecrits, nullptr) ||
-            ecrits == 0)
-            return false;
-        octets += ecrits;
-        taille -= ecrits;
-    }
-    return true;
-}
-
-bool ecrire_large(HANDLE poignee, const std::wstring& texte) {
-    const wchar_t* reste = texte.data();
-    std::size_t taille = texte.size();
-    while (taille > 0) {
-        DWORD ecrits = 0;
-        if (!::WriteConsoleW(poignee, reste, static_cast<DWORD>(taille), &ecrits, nullptr) ||
-            ecrits == 0)
+        if (!ecrire_morceau(reste, static_cast<DWORD>(taille), &ecrits) || ecrits == 0)
             return false;
         reste += ecrits;
         taille -= ecrits;
     }
     return true;
+}
+
+bool ecrire_octets(HANDLE poignee, const char* octets, std::size_t taille) {
+    return ecrire_tout(octets, taille, [poignee](const char* morceau, DWORD n, DWORD* ecrits) {
+        return ::WriteFile(poignee, morceau, n, ecrits, nullptr);
+    });
+}
+
+bool ecrire_large(HANDLE poignee, const std::wstring& texte) {
+    return ecrire_tout(texte.data(), texte.size(),
+                       [poignee](const wchar_t* morceau, DWORD n, DWORD* ecrits) {
+                           return ::WriteConsoleW(poignee, morceau, n, ecrits, nullptr);
+                       });
 }
 
 }  // namespace
