@@ -1,20 +1,14 @@
 #include "arguments.h"
 
+#include "conventions_systeme.h"
 #include "nom_affichable.h"
 
 namespace trelvix::cli {
 
 namespace {
 
-// Windows programs take "/?" for their help.
-#ifdef _WIN32
-constexpr bool aide_a_la_windows = true;
-#else
-constexpr bool aide_a_la_windows = false;
-#endif
-
 bool est_aide_windows(std::string_view argument) {
-    return aide_a_la_windows && argument == "/?";
+    return conventions_systeme.aide_par_barre_question && argument == "/?";
 }
 
 bool est_option(std::string_view argument) {

@@ -6,9 +6,9 @@
 namespace trelvix::cli {
 
 int convertir_simple(const std::string& entree, const std::string& sortie, std::ostream& erreurs,
-                     operations_flux_standard::flux_fermes fermes) {
-    operations_flux_standard operations(fermes);
-    return convertir_une_trace(entree, sortie, operations, nom_trace(entree), "",
+                     flux_fermes fermes) {
+    const std::unique_ptr<operations_fichiers> operations = operations_flux_standard(fermes);
+    return convertir_une_trace(entree, sortie, *operations, nom_trace(entree), "",
                                texte_statut::affiche, erreurs);
 }
 

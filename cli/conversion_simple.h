@@ -12,6 +12,6 @@ namespace trelvix::cli {
 // ended, or the message of a failure as the error box words it, goes to `erreurs`.
 // `fermes` tells which standard streams were closed at start. Returns the exit code.
 int convertir_simple(const std::string& entree, const std::string& sortie, std::ostream& erreurs,
-                     operations_flux_standard::flux_fermes fermes = {});
+                     flux_fermes fermes = {});
 
 }  // namespace trelvix::cli

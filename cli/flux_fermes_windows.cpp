@@ -15,8 +15,8 @@ bool ferme(DWORD flux) {
 
 // On Windows a handle the program opens never takes a standard stream's place: a stream the
 // program was started without only has to be told apart.
-operations_flux_standard::flux_fermes reouvrir_flux_fermes() {
-    operations_flux_standard::flux_fermes fermes;
+flux_fermes reouvrir_flux_fermes() {
+    flux_fermes fermes;
     fermes.entree = ferme(STD_INPUT_HANDLE);
     fermes.sortie = ferme(STD_OUTPUT_HANDLE);
     return fermes;

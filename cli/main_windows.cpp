@@ -11,7 +11,7 @@
 #include "fichiers/erreur_es.h"
 #include "jokers.h"
 #include "messages.h"
-#include "sortie_console.h"
+#include "sortie_console_windows.h"
 
 using namespace trelvix::cli;
 

@@ -16,9 +16,8 @@ std::string message_cli(std::string_view nom, const erreur_es& erreur) {
 
 std::string nom_en_cause(const fichier_en_cause& suivies) {
     if (suivies.est_la_trace()) return nom_trace(suivies.chemin());
-    return suivies.chemin() == operations_flux_standard::nom_flux
-               ? "sortie standard"
-               : nom_affichable(suivies.chemin());
+    return suivies.chemin() == nom_flux_standard ? "sortie standard"
+                                                 : nom_affichable(suivies.chemin());
 }
 
 }  // namespace trelvix::cli

@@ -42,8 +42,7 @@ std::string nom_affichable(std::string_view nom) {
 }
 
 std::string nom_trace(std::string_view entree) {
-    return entree == operations_flux_standard::nom_flux ? "entrée standard"
-                                                        : nom_affichable(entree);
+    return entree == nom_flux_standard ? "entrée standard" : nom_affichable(entree);
 }
 
 }  // namespace trelvix::cli

@@ -1,27 +1,19 @@
 #include "nom_sortie.h"
 
+#include "conventions_systeme.h"
 #include "ecriture/extension_itineraire.h"
+#include "fichiers/dossier_et_nom.h"
 
 namespace trelvix::cli {
 
 namespace {
 
-#ifdef _WIN32
-// On Windows "\\" separates folders as "/" does, and a drive's name ends at ":".
-constexpr std::string_view separateurs = "/\\:";
-constexpr char separateur = '\\';
-#else
-constexpr std::string_view separateurs = "/";
-constexpr char separateur = '/';
-#endif
-
 // The last component of a path, trailing "/" ignored.
 std::string_view dernier_composant(std::string_view chemin) {
+    const std::string_view separateurs = conventions_systeme.separateurs;
     while (chemin.size() > 1 && separateurs.find(chemin.back()) != std::string_view::npos)
         chemin.remove_suffix(1);
-    std::size_t barre = chemin.find_last_of(separateurs);
-    return barre == std::string_view::npos || chemin.size() == 1 ? chemin
-                                                                 : chemin.substr(barre + 1);
+    return chemin.size() == 1 ? chemin : chemin.substr(debut_du_nom(chemin, separateurs));
 }
 
 }  // namespace
@@ -35,8 +27,9 @@ std::string nom_sortie(std::string_view entree) {
 
 std::string chemin_dans_dossier(std::string_view dossier, std::string_view nom) {
     std::string chemin(dossier);
-    if (chemin.empty() || separateurs.find(chemin.back()) == std::string_view::npos)
-        chemin += separateur;
+    if (chemin.empty() ||
+        conventions_systeme.separateurs.find(chemin.back()) == std::string_view::npos)
+        chemin += conventions_systeme.separateur;
     chemin += nom;
     return chemin;
 }

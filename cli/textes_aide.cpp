@@ -1,5 +1,7 @@
 #include "textes_aide.h"
 
+#include "conventions_systeme.h"
+
 namespace trelvix::cli {
 
 namespace {
@@ -8,7 +10,7 @@ constexpr std::string_view lignes_usage =
     "Utilisation : trelvix-cli ENTREE SORTIE\n"
     "              trelvix-cli -d DOSSIER FICHIER...\n";
 
-constexpr std::string_view details_aide =
+constexpr std::string_view debut_aide =
     "Convertit une trace GPS au format PCX5 (.txt, .trk) ou GPX (.gpx) en fichier\n"
     "d'itinéraire IGN Rando (.rdn). Le contenu du fichier dit son format.\n"
     "\n"
@@ -18,27 +20,23 @@ constexpr std::string_view details_aide =
     "  -d DOSSIER FICHIER...\n"
     "                      convertit chaque FICHIER dans DOSSIER, sous son nom avec\n"
     "                      l'extension .rdn à la place de la sienne ; DOSSIER doit\n"
-    "                      exister\n"
-#ifdef _WIN32
-    "  -h, --help, /?      affiche cette aide\n"
-#else
-    "  -h, --help          affiche cette aide\n"
-#endif
+    "                      exister\n";
+
+constexpr std::string_view suite_aide =
     "  --version           affiche la version\n"
     "  --                  tout ce qui suit est un nom de fichier\n"
     "\n"
-    "Codes de sortie : 0 réussite, 1 échec d'une conversion, 2 mauvaise utilisation.\n"
-#ifdef _WIN32
-    "\n"
-    "Les noms de fichiers peuvent contenir * et ? :\n"
-    "  trelvix-cli -d itineraires traces\\*.trk\n"
-#endif
-    ;
+    "Codes de sortie : 0 réussite, 1 échec d'une conversion, 2 mauvaise utilisation.\n";
 
 }  // namespace
 
 std::string texte_aide() {
-    return std::string(lignes_usage) + std::string(details_aide);
+    std::string texte(lignes_usage);
+    texte += debut_aide;
+    texte += conventions_systeme.ligne_aide;
+    texte += suite_aide;
+    texte += conventions_systeme.fin_aide;
+    return texte;
 }
 
 std::string texte_usage() {

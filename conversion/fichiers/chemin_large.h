@@ -15,6 +15,8 @@ std::string en_utf8(std::wstring_view large);
 // of them takes both (ReplaceFileW does not); in its extended form ("\\?\") when it is too
 // long for the old limit of 260 characters.
 std::wstring chemin_windows(std::string_view utf8);
+// What ends a folder's part in a Windows path: "\" and "/" alike, and a drive's ":".
+inline constexpr std::wstring_view separateurs_windows = L"\\/:";
 
 // `chemin` made full by Windows (GetFullPathNameW: the current folder, ".", ".." resolved);
 // nothing when Windows cannot, its reason left in GetLastError.

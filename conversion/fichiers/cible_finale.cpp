@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <cerrno>
 #include <vector>
+
+#include "fichiers/chemin_proc_posix.h"
+#include "fichiers/dossier_et_nom.h"
 
 namespace trelvix {
 
@@ -17,7 +19,7 @@ bool tient(int dossier, const std::string& nom, const struct stat& infos) {
 
 // The path the kernel keeps for an open file; empty when it has none (a file removed).
 std::string chemin_noyau(int fd) {
-    const std::string lien = "/proc/self/fd/" + std::to_string(fd);
+    const std::string lien = chemin_proc(fd);
     std::vector<char> chemin(256);
     for (;;) {
         ssize_t lu = ::readlink(lien.c_str(), chemin.data(), chemin.size());
@@ -33,14 +35,13 @@ std::string chemin_noyau(int fd) {
 }  // namespace
 
 std::string dossier_de(const std::string& chemin) {
-    std::size_t barre = chemin.rfind('/');
-    if (barre == std::string::npos) return ".";
-    return barre == 0 ? "/" : chemin.substr(0, barre);
+    const std::size_t debut = debut_du_nom(chemin, '/');
+    if (debut == 0) return ".";
+    return debut == 1 ? "/" : chemin.substr(0, debut - 1);
 }
 
 std::string nom_dans_dossier(const std::string& chemin) {
-    std::size_t barre = chemin.rfind('/');
-    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    return chemin.substr(debut_du_nom(chemin, '/'));
 }
 
 std::optional<remplacement_sortie::emplacement> lieu_fichier_ouvert(
@@ -51,15 +52,9 @@ std::optional<remplacement_sortie::emplacement> lieu_fichier_ouvert(
     // nothing).
     std::string chemin = chemin_noyau(fd);
     if (chemin.empty()) return std::nullopt;
-    const std::string dossier = dossier_de(chemin);
-    int dossier_fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool lisible = dossier_fd >= 0;
-    if (dossier_fd < 0 && errno == EACCES)
-        dossier_fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (dossier_fd < 0) return std::nullopt;
-    remplacement_sortie::emplacement trouve{descripteur(dossier_fd), lisible,
-                                            nom_dans_dossier(chemin)};
-    if (!tient(trouve.dossier.fd(), trouve.nom, infos)) return std::nullopt;
+    std::optional<remplacement_sortie::emplacement> trouve =
+        essayer_emplacement(dossier_de(chemin), nom_dans_dossier(chemin));
+    if (!trouve || !tient(trouve->dossier.fd(), trouve->nom, infos)) return std::nullopt;
     return trouve;
 }
 

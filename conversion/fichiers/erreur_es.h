@@ -4,7 +4,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "fichiers/messages_erreur.h"
 
@@ -38,9 +37,5 @@ class erreur_es : public std::exception {
     std::shared_ptr<const std::string> message_;
     std::shared_ptr<const std::string> fichier_;
 };
-
-// Throws erreur_es with the number for a failed POSIX call on `chemin`, from its errno value
-// (numero_pour_errno).
-[[noreturn]] void echec_systeme(int valeur_errno, std::string_view chemin = {});
 
 }  // namespace trelvix

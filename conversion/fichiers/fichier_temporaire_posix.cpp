@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fichiers/descripteur.h"
-#include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur_posix.h"
 
 namespace trelvix {
 

@@ -2,24 +2,24 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <charconv>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "fichiers/descripteur.h"
+#include "fichiers/lettres_au_hasard.h"
 
 namespace trelvix {
 
 namespace {
 
 constexpr std::string_view prefixe = ".trelvix-";
-constexpr std::size_t lettres_au_hasard = 6;
+constexpr std::size_t lettres_signees = 6;
+constexpr std::size_t lettres_seules = 12;
 
 struct fermer_liste {
     void operator()(DIR* liste) const { ::closedir(liste); }
@@ -84,24 +84,6 @@ std::optional<auteur> moi() {
     return auteur{*demarrage, *espace, static_cast<std::uint64_t>(::getpid()), *debut};
 }
 
-std::string au_hasard(std::size_t nombre) {
-    static constexpr char lettres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char hasard[16];
-    if (::getrandom(hasard, nombre, GRND_NONBLOCK) != static_cast<ssize_t>(nombre)) {
-        timespec maintenant{};
-        ::clock_gettime(CLOCK_MONOTONIC, &maintenant);
-        unsigned long long graine = static_cast<unsigned long long>(maintenant.tv_nsec) ^
-                                    (static_cast<unsigned long long>(::getpid()) << 32);
-        for (std::size_t k = 0; k < nombre; ++k) {
-            graine = graine * 6364136223846793005ULL + 1442695040888963407ULL;
-            hasard[k] = static_cast<unsigned char>(graine >> 56);
-        }
-    }
-    std::string texte;
-    for (std::size_t k = 0; k < nombre; ++k) texte += lettres[hasard[k] % (sizeof lettres - 1)];
-    return texte;
-}
-
 // The next "-"-separated number of a name, moving `reste` past it.
 std::optional<std::uint64_t> nombre_suivant(std::string_view& reste) {
     std::uint64_t valeur = 0;
@@ -123,7 +105,7 @@ std::optional<auteur> auteur_du_nom(std::string_view nom) {
     std::optional<std::uint64_t> espace = nombre_suivant(nom);
     std::optional<std::uint64_t> pid = nombre_suivant(nom);
     std::optional<std::uint64_t> debut = nombre_suivant(nom);
-    if (!espace || !pid || !debut || nom.size() != lettres_au_hasard) return std::nullopt;
+    if (!espace || !pid || !debut || nom.size() != lettres_signees) return std::nullopt;
     lu.espace_pid = *espace;
     lu.pid = *pid;
     lu.debut = *debut;
@@ -144,10 +126,10 @@ bool auteur_disparu(const auteur& auteur_du_fichier, const auteur& courant) {
 
 std::string nom_provisoire_signe() {
     const std::optional<auteur> courant = moi();
-    if (!courant) return std::string(prefixe) + au_hasard(12);
+    if (!courant) return std::string(prefixe) + lettres_au_hasard(lettres_seules);
     return std::string(prefixe) + courant->demarrage + '-' + std::to_string(courant->espace_pid) +
            '-' + std::to_string(courant->pid) + '-' + std::to_string(courant->debut) + '-' +
-           au_hasard(lettres_au_hasard);
+           lettres_au_hasard(lettres_signees);
 }
 
 void effacer_fichiers_abandonnes(int dossier) {

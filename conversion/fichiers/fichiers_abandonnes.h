@@ -16,7 +16,7 @@ namespace trelvix {
 // shared folder, another boot, another container, an older name without a maker) is left
 // alone.
 
-// A new hidden name for this process; ".trelvix-" and random letters alone when the
+// A new hidden name for this process; ".trelvix-" and 12 random letters alone when the
 // process cannot tell who it is (no /proc).
 std::string nom_provisoire_signe();
 

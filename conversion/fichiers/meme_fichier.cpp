@@ -102,14 +102,9 @@ bool memes_contenus(int a, int b) {
 }
 
 bool meme_fichier_ouvert(int a, int b) {
-    switch (parente_ouverts(a, b)) {
-        case parente_fichiers::memes:
-            return true;
-        case parente_fichiers::differents:
-            return false;
-        case parente_fichiers::a_comparer:
-            break;
-    }
+    const parente_fichiers selon_ouverts = parente_ouverts(a, b);
+    if (selon_ouverts != parente_fichiers::a_comparer)
+        return selon_ouverts == parente_fichiers::memes;
     return memes_contenus(a, b);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace trelvix {
 
 // Error numbers carried by erreur_es. They are the same on every platform: the numbers
@@ -24,8 +22,5 @@ inline constexpr int erreur_pas_un_fichier = 1920;
 // An XML track that is not a well-formed GPX document: Windows' own number for a document
 // that cannot be parsed (ERROR_XML_PARSE_ERROR).
 inline constexpr int erreur_gpx_mal_forme = 1465;
-
-// The number for a failed POSIX call on `chemin`, from its errno value.
-int numero_pour_errno(int valeur_errno, std::string_view chemin);
 
 }  // namespace trelvix

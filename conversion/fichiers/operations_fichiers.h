@@ -62,8 +62,6 @@ class operations_fichiers {
     virtual std::optional<identite_fichier> identifier(const std::string& chemin) = 0;
 };
 
-// The real operations, over POSIX.
-operations_fichiers& operations_posix();
 // The real operations of the system the program runs on: POSIX, or Windows' file services.
 operations_fichiers& operations_systeme();
 

@@ -4,6 +4,7 @@
 #include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
 #include "fichiers/operations_flux_standard.h"
+#include "fichiers/operations_windows.h"
 
 namespace trelvix {
 
@@ -24,15 +25,18 @@ poignee_windows dupliquer(DWORD flux) {
 
 }  // namespace
 
-operations_fichiers::poignee operations_flux_standard::ouvrir_lecture(const std::string& chemin) {
-    if (chemin != nom_flux) return operations_windows_impl::ouvrir_lecture(chemin);
+template <>
+operations_fichiers::poignee avec_flux_standard<operations_windows_impl>::ouvrir_lecture(
+    const std::string& chemin) {
+    if (chemin != nom_flux_standard) return operations_windows_impl::ouvrir_lecture(chemin);
     if (fermes_.entree) throw erreur_es(erreur_poignee_invalide);
     return retenir_entree(dupliquer(STD_INPUT_HANDLE), true);
 }
 
-operations_fichiers::poignee operations_flux_standard::creer_ecriture(const std::string& chemin,
-                                                                      poignee entree) {
-    if (chemin != nom_flux) return operations_windows_impl::creer_ecriture(chemin, entree);
+template <>
+operations_fichiers::poignee avec_flux_standard<operations_windows_impl>::creer_ecriture(
+    const std::string& chemin, poignee entree) {
+    if (chemin != nom_flux_standard) return operations_windows_impl::creer_ecriture(chemin, entree);
     if (fermes_.sortie) throw erreur_es(erreur_poignee_invalide);
     poignee_windows sortie = dupliquer(STD_OUTPUT_HANDLE);
     HANDLE lue = handle_de(entree);
@@ -40,6 +44,10 @@ operations_fichiers::poignee operations_flux_standard::creer_ecriture(const std:
         meme_fichier_windows(sortie.get(), lue))
         throw erreur_es(erreur_fichier_partage);
     return retenir_sortie(std::move(sortie));
+}
+
+std::unique_ptr<operations_fichiers> operations_flux_standard(flux_fermes fermes) {
+    return std::make_unique<avec_flux_standard<operations_windows_impl>>(fermes);
 }
 
 }  // namespace trelvix

@@ -5,12 +5,14 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include "fichiers/chemin_proc_posix.h"
 #include "fichiers/cible_finale.h"
 #include "fichiers/descripteur.h"
 #include "fichiers/erreur_es.h"
 #include "fichiers/fichiers_abandonnes.h"
 #include "fichiers/meme_fichier.h"
 #include "fichiers/numeros_erreur.h"
+#include "fichiers/numeros_erreur_posix.h"
 
 namespace trelvix {
 
@@ -30,24 +32,15 @@ bool memes_instants(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-std::string chemin_du_descripteur(int fd) {
-    return "/proc/self/fd/" + std::to_string(fd);
-}
-
 // Whether the existing output open for writing as `sortie` is the input open as `entree`,
 // however each was reached: judged on the two open files, the output read through a
 // descriptor of its own (what cannot be read counts as the input).
 bool est_l_entree(int sortie, int entree) {
-    switch (parente_ouverts(sortie, entree)) {
-        case parente_fichiers::memes:
-            return true;
-        case parente_fichiers::differents:
-            return false;
-        case parente_fichiers::a_comparer:
-            break;
-    }
-    descripteur sortie_lue(::open(chemin_du_descripteur(sortie).c_str(),
-                                  O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const parente_fichiers selon_ouverts = parente_ouverts(sortie, entree);
+    if (selon_ouverts != parente_fichiers::a_comparer)
+        return selon_ouverts == parente_fichiers::memes;
+    descripteur sortie_lue(
+        ::open(chemin_proc(sortie).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     return !sortie_lue || memes_contenus(entree, sortie_lue.fd());
 }
 
@@ -86,8 +79,21 @@ void attendre(int fd, short evenement) {
 }  // namespace
 
 operations_fichiers::poignee operations_posix_impl::retenir_entree(poignee entree) {
-    entrees_[entree] = infos_de(entree);
+    fichiers_[entree] = fichier_ouvert{infos_de(entree), nullptr};
     return entree;
+}
+
+const struct stat* operations_posix_impl::entree_reguliere(poignee entree) const {
+    auto ouvert = fichiers_.find(entree);
+    if (ouvert == fichiers_.end() || ouvert->second.remplacement ||
+        !S_ISREG(ouvert->second.infos.st_mode))
+        return nullptr;
+    return &ouvert->second.infos;
+}
+
+remplacement_sortie* operations_posix_impl::remplacement_de(poignee sortie) const {
+    auto ouvert = fichiers_.find(sortie);
+    return ouvert == fichiers_.end() ? nullptr : ouvert->second.remplacement.get();
 }
 
 operations_fichiers::poignee operations_posix_impl::ouvrir_lecture(const std::string& chemin) {
@@ -112,7 +118,7 @@ operations_fichiers::poignee operations_posix_impl::ouvrir_entree(const std::str
     if (S_ISDIR(infos.st_mode)) throw erreur_es(erreur_pas_un_fichier);
     if (fichiers_seuls && !S_ISREG(infos.st_mode)) throw erreur_es(erreur_pas_un_fichier);
     if (fichiers_seuls) rendre_bloquant(fd, chemin);
-    entrees_[fd] = infos;
+    fichiers_[fd] = fichier_ouvert{infos, nullptr};
     return entree.liberer();
 }
 
@@ -134,7 +140,7 @@ operations_fichiers::poignee operations_posix_impl::remplacer(remplacement_sorti
     auto remplacement = std::make_unique<remplacement_sortie>(
         std::move(ou), existant, existant_cree, entree, chemin, reglages_);
     poignee fd = remplacement->poignee();
-    remplacements_[fd] = std::move(remplacement);
+    fichiers_[fd] = fichier_ouvert{{}, std::move(remplacement)};
     return fd;
 }
 
@@ -204,12 +210,11 @@ std::size_t operations_posix_impl::lire(poignee fichier, char* tampon, std::size
 }
 
 void operations_posix_impl::verifier_entree(poignee entree) {
-    auto ouverte = entrees_.find(entree);
-    if (ouverte == entrees_.end() || !S_ISREG(ouverte->second.st_mode)) return;
-    const struct stat& avant = ouverte->second;
+    const struct stat* avant = entree_reguliere(entree);
+    if (!avant) return;
     const struct stat apres = infos_de(entree);
-    if (apres.st_size != avant.st_size || !memes_instants(apres.st_mtim, avant.st_mtim) ||
-        !memes_instants(apres.st_ctim, avant.st_ctim))
+    if (apres.st_size != avant->st_size || !memes_instants(apres.st_mtim, avant->st_mtim) ||
+        !memes_instants(apres.st_ctim, avant->st_ctim))
         throw erreur_es(erreur_fichier_partage);
 }
 
@@ -230,14 +235,14 @@ void operations_posix_impl::ecrire(poignee fichier, const char* donnees, std::si
 }
 
 std::optional<std::uint64_t> operations_posix_impl::taille_entree(poignee entree) {
-    auto ouverte = entrees_.find(entree);
-    if (ouverte == entrees_.end() || !S_ISREG(ouverte->second.st_mode)) return std::nullopt;
-    return static_cast<std::uint64_t>(ouverte->second.st_size);
+    const struct stat* infos = entree_reguliere(entree);
+    if (!infos) return std::nullopt;
+    return static_cast<std::uint64_t>(infos->st_size);
 }
 
 // Only the new file that replaces an itinéraire is known to be regular, and opened for reading too.
 bool operations_posix_impl::repositionnable(poignee sortie) {
-    return remplacements_.contains(sortie);
+    return remplacement_de(sortie) != nullptr;
 }
 
 std::size_t operations_posix_impl::lire_a(poignee sortie, char* tampon, std::size_t taille,
@@ -273,18 +278,18 @@ void operations_posix_impl::tronquer(poignee sortie, std::uint64_t taille) {
 }
 
 void operations_posix_impl::valider(poignee sortie) {
-    auto remplacement = remplacements_.find(sortie);
-    if (remplacement != remplacements_.end()) remplacement->second->valider();
+    if (remplacement_sortie* remplacement = remplacement_de(sortie)) remplacement->valider();
 }
 
 void operations_posix_impl::fermer(poignee fichier) {
-    entrees_.erase(fichier);
-    auto remplacement = remplacements_.find(fichier);
-    if (remplacement != remplacements_.end()) {
-        std::unique_ptr<remplacement_sortie> ferme = std::move(remplacement->second);
-        remplacements_.erase(remplacement);
-        ferme->fermer();
-        return;
+    auto ouvert = fichiers_.find(fichier);
+    if (ouvert != fichiers_.end()) {
+        std::unique_ptr<remplacement_sortie> remplacement = std::move(ouvert->second.remplacement);
+        fichiers_.erase(ouvert);
+        if (remplacement) {
+            remplacement->fermer();
+            return;
+        }
     }
     // On Linux the descriptor is released even when close reports EINTR: never retry.
     if (::close(fichier) != 0 && errno != EINTR) echec_systeme(errno);

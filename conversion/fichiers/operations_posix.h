@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "fichiers/operations_fichiers.h"
-#include "fichiers/remplacement_sortie.h"
+#include "fichiers/remplacement_sortie_posix.h"
 
 namespace trelvix {
 
@@ -46,6 +46,17 @@ class operations_posix_impl : public operations_fichiers {
     poignee ouvrir_entree(const std::string& chemin, bool fichiers_seuls);
 
   private:
+    // What is kept of a file open here: an input's details as it was opened, or the new file
+    // that replaces an output. An output written directly has no entry.
+    struct fichier_ouvert {
+        struct stat infos {};
+        std::unique_ptr<remplacement_sortie> remplacement;
+    };
+
+    // The details of the regular file open here as the input `entree`; null for anything else.
+    const struct stat* entree_reguliere(poignee entree) const;
+    // The new file replacing the output `sortie`; null for anything else.
+    remplacement_sortie* remplacement_de(poignee sortie) const;
     poignee remplacer(remplacement_sortie::emplacement ou, const struct stat* existant,
                       bool existant_cree, poignee entree, const std::string& chemin);
 
@@ -53,8 +64,10 @@ class operations_posix_impl : public operations_fichiers {
 
     reglages reglages_;
     std::set<std::pair<dev_t, ino_t>> dossiers_balayes_;
-    std::map<poignee, struct stat> entrees_;
-    std::map<poignee, std::unique_ptr<remplacement_sortie>> remplacements_;
+    std::map<poignee, fichier_ouvert> fichiers_;
 };
+
+// The real operations over POSIX, with the program's settings: operations_systeme() on Linux.
+operations_fichiers& operations_posix();
 
 }  // namespace trelvix

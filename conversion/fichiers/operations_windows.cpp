@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "fichiers/chemin_large.h"
+#include "fichiers/dossier_et_nom.h"
 #include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
 
@@ -115,9 +116,8 @@ namespace {
     if (erreur == ERROR_ACCESS_DENIED && attributs != INVALID_FILE_ATTRIBUTES &&
         (attributs & FILE_ATTRIBUTE_DIRECTORY))
         throw erreur_es(erreur_pas_un_fichier);
-    const std::size_t debut = nom.find_last_of(L"\\/:");
     const bool jokers =
-        nom.find_first_of(L"*?", debut == std::wstring::npos ? 0 : debut + 1) != std::wstring::npos;
+        nom.find_first_of(L"*?", debut_du_nom(nom, separateurs_windows)) != std::wstring::npos;
     if (erreur == ERROR_INVALID_NAME && jokers) throw erreur_es(erreur_fichier_introuvable);
     ::SetLastError(erreur);
     echec_windows();

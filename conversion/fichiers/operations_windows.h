@@ -7,7 +7,7 @@
 
 #include "fichiers/operations_fichiers.h"
 #include "fichiers/poignee_windows.h"
-#include "fichiers/remplacement_windows.h"
+#include "fichiers/remplacement_sortie_windows.h"
 
 namespace trelvix {
 

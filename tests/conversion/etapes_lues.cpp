@@ -2,6 +2,7 @@
 
 #include "dossier_temporaire.h"
 #include "fichiers/fichier_entree.h"
+#include "fichiers/operations_posix.h"
 #include "lecture/lire_pcx5.h"
 
 namespace trelvix::essais {

@@ -12,6 +12,7 @@
 #include "etapes/table_etapes.h"
 #include "etapes_lues.h"
 #include "fichiers/fichier_sortie.h"
+#include "fichiers/operations_posix.h"
 #include "nom_du_cas.h"
 #include "route_attendue.h"
 

@@ -22,6 +22,7 @@
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
+#include "fichiers/operations_posix.h"
 #include "nom_du_cas.h"
 #include "route_attendue.h"
 

@@ -1,4 +1,4 @@
-#include "sortie_console.h"
+#include "sortie_console_windows.h"
 
 #include "ecriture_poignee_windows.h"
 #include "fichiers/chemin_large.h"

@@ -1,8 +1,11 @@
-#include "fichiers/numeros_erreur.h"
+#include "fichiers/numeros_erreur_posix.h"
 
 #include <sys/stat.h>
 #include <cerrno>
 #include <string>
+
+#include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur.h"
 
 namespace trelvix {
 
@@ -66,6 +69,10 @@ int numero_pour_errno(int valeur_errno, std::string_view chemin) {
         default:
             return erreur_autre;
     }
+}
+
+void echec_systeme(int valeur_errno, std::string_view chemin) {
+    throw erreur_es(numero_pour_errno(valeur_errno, chemin));
 }
 
 }  // namespace trelvix

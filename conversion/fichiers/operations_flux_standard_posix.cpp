@@ -7,6 +7,8 @@
 
 #include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
+#include "fichiers/numeros_erreur_posix.h"
+#include "fichiers/operations_posix.h"
 
 namespace trelvix {
 
@@ -27,19 +29,26 @@ bool meme_fichier(int a, int b) {
 
 }  // namespace
 
-operations_fichiers::poignee operations_flux_standard::ouvrir_lecture(const std::string& chemin) {
+template <>
+operations_fichiers::poignee avec_flux_standard<operations_posix_impl>::ouvrir_lecture(
+    const std::string& chemin) {
     // Named pipes and devices too, read as they come, as a filter does.
-    if (chemin != nom_flux) return ouvrir_entree(chemin, false);
+    if (chemin != nom_flux_standard) return ouvrir_entree(chemin, false);
     if (fermes_.entree) throw erreur_es(erreur_poignee_invalide);
     return retenir_entree(dupliquer(STDIN_FILENO));
 }
 
-operations_fichiers::poignee operations_flux_standard::creer_ecriture(const std::string& chemin,
-                                                                      poignee entree) {
-    if (chemin != nom_flux) return operations_posix_impl::creer_ecriture(chemin, entree);
+template <>
+operations_fichiers::poignee avec_flux_standard<operations_posix_impl>::creer_ecriture(
+    const std::string& chemin, poignee entree) {
+    if (chemin != nom_flux_standard) return operations_posix_impl::creer_ecriture(chemin, entree);
     if (fermes_.sortie) throw erreur_es(erreur_poignee_invalide);
     if (entree >= 0 && meme_fichier(STDOUT_FILENO, entree)) throw erreur_es(erreur_fichier_partage);
     return dupliquer(STDOUT_FILENO);
+}
+
+std::unique_ptr<operations_fichiers> operations_flux_standard(flux_fermes fermes) {
+    return std::make_unique<avec_flux_standard<operations_posix_impl>>(fermes);
 }
 
 }  // namespace trelvix

@@ -1,9 +1,9 @@
-#include "fichiers/remplacement_windows.h"
-
-#include <random>
+#include "fichiers/remplacement_sortie_windows.h"
 
 #include "fichiers/chemin_large.h"
+#include "fichiers/dossier_et_nom.h"
 #include "fichiers/erreur_es.h"
+#include "fichiers/lettres_au_hasard.h"
 
 namespace trelvix {
 
@@ -12,16 +12,11 @@ namespace {
 // The folder part of `chemin` with its final separator ("C:", "dossier\", "" for a bare
 // name): both "\" and "/" separate folders.
 std::wstring dossier_de(const std::wstring& chemin) {
-    std::size_t fin = chemin.find_last_of(L"\\/:");
-    return fin == std::wstring::npos ? std::wstring() : chemin.substr(0, fin + 1);
+    return chemin.substr(0, debut_du_nom(chemin, separateurs_windows));
 }
 
 std::wstring nom_au_hasard(const std::wstring& dossier) {
-    static constexpr wchar_t chiffres[] = L"0123456789abcdef";
-    std::random_device hasard;
-    std::wstring nom = dossier + L".trelvix-";
-    for (int k = 0; k < 12; ++k) nom += chiffres[hasard() % 16];
-    return nom + L".tmp";
+    return dossier + L".trelvix-" + en_large(lettres_au_hasard(12)) + L".tmp";
 }
 
 // The full path of `chemin`, so that the itinéraire and the new file are named from the same

@@ -10,12 +10,12 @@ namespace trelvix {
 // place only once it is complete and on the disk. Until then the file at the path stays as
 // it was; given up (closed or destroyed before valider()), the new file is deleted.
 //
-// The new file is ".trelvix-XXXXXXXXXXXX.tmp" beside the itinéraire, created with plain
-// attributes and shared with readers only, and marked to be deleted when its handle is
-// closed: a process stopped in any way (Ctrl-C, killed) leaves nothing. valider() flushes it
-// (FlushFileBuffers), takes the mark off and puts it in the itinéraire's place: ReplaceFileW over
-// an existing itinéraire, which keeps that itinéraire's attributes and security, or MoveFileExW
-// (MOVEFILE_WRITE_THROUGH) for a new one.
+// The new file is ".trelvix-XXXXXXXXXXXX.tmp" (12 random letters) beside the itinéraire,
+// created with plain attributes and shared with readers only, and marked to be deleted when its
+// handle is closed: a process stopped in any way (Ctrl-C, killed) leaves nothing. valider() flushes
+// it (FlushFileBuffers), takes the mark off and puts it in the itinéraire's place: ReplaceFileW
+// over an existing itinéraire, which keeps that itinéraire's attributes and security, or
+// MoveFileExW (MOVEFILE_WRITE_THROUGH) for a new one.
 class remplacement_windows {
   public:
     // `chemin`: the itinéraire's path, as wide text; `existant`: whether a file is there now.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <optional>
 #include <string>
 
 #include "fichiers/descripteur.h"
@@ -72,8 +73,11 @@ class remplacement_sortie {
     ino_t numero_cree_ = 0;
 };
 
-// Opens the folder `dossier` to put an itinéraire in: for reading when it may be read (to sync it),
-// for paths only otherwise.
+// Opens the folder `dossier` to put the itinéraire `nom` in: for reading when it may be read (to
+// sync it), for paths only otherwise; nothing when it cannot be opened (errno says why).
+std::optional<remplacement_sortie::emplacement> essayer_emplacement(const std::string& dossier,
+                                                                    std::string nom);
+// The same, throwing erreur_es about `chemin` when the folder cannot be opened.
 remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
                                                     const std::string& chemin);
 

@@ -19,8 +19,8 @@ bool reouvrir_si_ferme(int fd) {
 
 }  // namespace
 
-operations_flux_standard::flux_fermes reouvrir_flux_fermes() {
-    operations_flux_standard::flux_fermes fermes;
+flux_fermes reouvrir_flux_fermes() {
+    flux_fermes fermes;
     fermes.entree = reouvrir_si_ferme(STDIN_FILENO);
     fermes.sortie = reouvrir_si_ferme(STDOUT_FILENO);
     reouvrir_si_ferme(STDERR_FILENO);

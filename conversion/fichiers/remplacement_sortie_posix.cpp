@@ -1,15 +1,16 @@
-#include "fichiers/remplacement_sortie.h"
+#include "fichiers/remplacement_sortie_posix.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 
+#include "fichiers/chemin_proc_posix.h"
 #include "fichiers/erreur_es.h"
 #include "fichiers/fichiers_abandonnes.h"
 #include "fichiers/meme_fichier.h"
 #include "fichiers/nom_provisoire.h"
 #include "fichiers/numeros_erreur.h"
+#include "fichiers/numeros_erreur_posix.h"
 
 namespace trelvix {
 
@@ -27,13 +28,21 @@ bool sans_fichier_sans_nom(int valeur_errno) {
 
 // Read access is only needed to sync the folder, so a folder that may be written but not
 // listed is opened for paths only.
-remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
-                                                    const std::string& chemin) {
+std::optional<remplacement_sortie::emplacement> essayer_emplacement(const std::string& dossier,
+                                                                    std::string nom) {
     int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool lisible = fd >= 0;
     if (fd < 0 && errno == EACCES) fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) echec_systeme(errno, chemin);
-    return {descripteur(fd), lisible, std::move(nom)};
+    if (fd < 0) return std::nullopt;
+    return remplacement_sortie::emplacement{descripteur(fd), lisible, std::move(nom)};
+}
+
+remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
+                                                    const std::string& chemin) {
+    std::optional<remplacement_sortie::emplacement> ouvert =
+        essayer_emplacement(dossier, std::move(nom));
+    if (!ouvert) echec_systeme(errno, chemin);
+    return std::move(*ouvert);
 }
 
 remplacement_sortie::remplacement_sortie(emplacement ou, const struct stat* existant,
@@ -92,7 +101,7 @@ void remplacement_sortie::verifier_pas_l_entree() {
 void remplacement_sortie::creer_sans_nom() {
     // An unnamed file is named later through /proc, or else by root alone (AT_EMPTY_PATH):
     // without either it could never take the itinéraire's place.
-    if (::geteuid() != 0 && ::access("/proc/self/fd", X_OK) != 0) return;
+    if (::geteuid() != 0 && ::access(dossier_descripteurs_proc, X_OK) != 0) return;
     int fd = ::openat(dossier_.fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd < 0 && !sans_fichier_sans_nom(errno)) echec_systeme(errno, chemin_);
     fichier_ = descripteur(fd);
@@ -125,12 +134,11 @@ void remplacement_sortie::donner_droits(const struct stat& existant) {
 // Gives the unnamed file a hidden name in the folder, through /proc, or else directly
 // (which needs CAP_DAC_READ_SEARCH). Called with the signals held, right before the rename.
 void remplacement_sortie::nommer() {
-    char chemin_proc[64];
-    std::snprintf(chemin_proc, sizeof chemin_proc, "/proc/self/fd/%d", fichier_.fd());
+    const std::string lien = chemin_proc(fichier_.fd());
     for (int essai = 0; essai < essais_de_nom; ++essai) {
         std::string nom = nom_provisoire_signe();
         int resultat =
-            ::linkat(AT_FDCWD, chemin_proc, dossier_.fd(), nom.c_str(), AT_SYMLINK_FOLLOW);
+            ::linkat(AT_FDCWD, lien.c_str(), dossier_.fd(), nom.c_str(), AT_SYMLINK_FOLLOW);
         if (resultat != 0 && errno == ENOENT)
             resultat = ::linkat(fichier_.fd(), "", dossier_.fd(), nom.c_str(), AT_EMPTY_PATH);
         if (resultat == 0) {

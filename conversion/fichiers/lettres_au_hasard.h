@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace trelvix {
+
+// `nombre` small letters and digits drawn at random: the part of a new file's name that keeps
+// it from meeting another run's.
+std::string lettres_au_hasard(std::size_t nombre);
+
+// Fills `octets` with `nombre` bytes from the system's random source (octets_au_hasard_posix.cpp,
+// octets_au_hasard_windows.cpp); it never fails and never waits.
+void octets_au_hasard(unsigned char* octets, std::size_t nombre);
+
+}  // namespace trelvix
