@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace trelvix {
@@ -8,9 +9,12 @@ namespace trelvix {
 inline constexpr const char* dossier_descripteurs_proc = "/proc/self/fd";
 
 // The path /proc gives the file open as `fd` ("/proc/self/fd/3"): a link the kernel follows to
-// that very file, whatever became of its name.
+// that very file, whatever became of its name. Formatted into a buffer of known size, a write
+// the hardened build (_FORTIFY_SOURCE) checks.
 inline std::string chemin_proc(int fd) {
-    return std::string(dossier_descripteurs_proc) + '/' + std::to_string(fd);
+    char chemin[64];
+    std::snprintf(chemin, sizeof chemin, "%s/%d", dossier_descripteurs_proc, fd);
+    return chemin;
 }
 
 }  // namespace trelvix
