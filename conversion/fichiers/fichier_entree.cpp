@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "fichiers/fin_de_ligne.h"
-
 namespace trelvix {
 
 namespace {
@@ -96,9 +94,9 @@ std::string_view fichier_entree::lire_ligne() {
         const char* debut = bloc_.get() + debut_;
         const char* fin = bloc_.get() + fin_bloc_;
         ligne_simple ligne;
-        if (trouver_ligne_simple(debut, fin, ligne)) {
+        if (ligne_simple_en(debut, fin, 0, ligne)) {
             debut_ += ligne.suivante;
-            return {debut, std::min(ligne.taille, longueur_gardee)};
+            return ligne.texte;
         }
     }
     std::size_t longueur = 0;

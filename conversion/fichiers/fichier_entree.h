@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "fichiers/operations_fichiers.h"
+#include "octets/octets.h"
 
 namespace trelvix {
 
@@ -22,6 +23,27 @@ class fichier_entree {
     static constexpr std::size_t longueur_gardee = 111;
     static constexpr std::size_t taille_bloc = 128 * 1024;
 
+    // A line lying whole in the bytes from `debut` to `fin`, ended by LF or by CR LF with no
+    // other CR in it: the most common line, whose text is its bytes as they stand.
+    struct ligne_simple {
+        std::string_view texte;    // its text, cut to longueur_gardee bytes
+        std::size_t suivante = 0;  // where the next line starts, past the line end
+    };
+    // The line at `debut` when it is a simple one, its first `sans_fin` bytes known to hold no
+    // line end; false when it is not, or not whole there. Every line the input hands out whole
+    // is cut by this, whether lire_ligne() or a reader of octets_en_attente() takes it.
+    static bool ligne_simple_en(const char* debut, const char* fin, std::size_t sans_fin,
+                                ligne_simple& ligne) {
+        const char* q = premier_cr_ou_lf(debut + sans_fin, fin);
+        if (!q) return false;
+        bool lf = *q == '\n';
+        if (!lf && !(fin - q >= 2 && q[1] == '\n')) return false;
+        auto taille = static_cast<std::size_t>(q - debut);
+        ligne.texte = {debut, taille < longueur_gardee ? taille : longueur_gardee};
+        ligne.suivante = taille + (lf ? 1 : 2);
+        return true;
+    }
+
     fichier_entree(operations_fichiers& operations, const std::string& chemin);
     ~fichier_entree();
     fichier_entree(const fichier_entree&) = delete;
@@ -31,8 +53,8 @@ class fichier_entree {
     // The text stays valid until the next call of lire_ligne() or a_la_fin().
     std::string_view lire_ligne();
     // The bytes of the block read so far that no line has taken yet, from the next line's
-    // start (nothing at the end of the file): a reader taking whole lines from them at once
-    // then passes over those lines with passer().
+    // start (nothing at the end of the file): a reader taking whole lines from them at once,
+    // each cut by ligne_simple_en(), then passes over those lines with passer().
     std::string_view octets_en_attente() {
         if (!remplir()) return {};
         return {bloc_.get() + debut_, fin_bloc_ - debut_};

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fichiers/fichier_entree.h"
-#include "fichiers/fin_de_ligne.h"
 #include "lecture/colles.h"
 #include "lecture/degres.h"
 #include "lecture/minutes_a_part.h"
@@ -63,23 +62,23 @@ template <systeme_coordonnees systeme>
 
 // The loop of lire_lot_rapide(), made once for each system its readings serve.
 template <systeme_coordonnees systeme>
-std::size_t lire_lot(std::string_view octets, std::uint64_t avant, lot_etapes& lot) {
+std::size_t lire_lot(std::string_view octets, std::uint64_t avant, lot_etapes& lot,
+                     std::string_view& laissee) {
     const char* const debut = octets.data();
     const char* const fin = debut + octets.size();
     const char* p = debut;
-    ligne_simple ligne;
+    fichier_entree::ligne_simple ligne;
     std::size_t n = lot.nombre;  // kept out of memory through the loop
-    // The line read at `p` whose pattern took `motif` bytes: its line end, looked for after them.
+    // The line at `p` read by a pattern of `motif` bytes, which hold no line end: taken.
     auto prise = [&](std::size_t motif) {
-        if (!trouver_ligne_simple(p + motif, fin, ligne)) return false;
-        p += ligne.suivante + motif;
+        if (!fichier_entree::ligne_simple_en(p, fin, motif, ligne)) return false;
+        p += ligne.suivante;
         lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);
         return true;
     };
     for (; n < lot_etapes::taille_max; ++n) {
         Etape& cellule = lot.cellules[n];
-        // The commonest line (its "T" checked with its pattern): its first 28 bytes hold no
-        // line end.
+        // The commonest line (its "T" checked with its pattern).
         if (systeme == degres && fin - p > 28 && degres_du_motif(p, cellule)) {
             if (!prise(28)) break;
             continue;
@@ -91,10 +90,12 @@ std::size_t lire_lot(std::string_view octets, std::uint64_t avant, lot_etapes& l
                 continue;
             }
         }
-        if (p == fin || *p != 'T' || !trouver_ligne_simple(p, fin, ligne)) break;
-        std::string_view texte(p, std::min(ligne.taille, fichier_entree::longueur_gardee));
-        if (!lire_une_trace<systeme>(texte, cellule)) break;
+        if (p == fin || *p != 'T' || !fichier_entree::ligne_simple_en(p, fin, 0, ligne)) break;
         p += ligne.suivante;
+        if (!lire_une_trace<systeme>(ligne.texte, cellule)) {
+            laissee = ligne.texte;
+            break;
+        }
         lot.octets_lus[n] = avant + static_cast<std::size_t>(p - debut);
     }
     lot.nombre = n;
@@ -118,14 +119,16 @@ bool lire_trace_rapide(std::string_view ligne, systeme_coordonnees systeme, Etap
 }
 
 std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
-                            systeme_coordonnees systeme, lot_etapes& lot) {
+                            systeme_coordonnees systeme, lot_etapes& lot,
+                            std::string_view& laissee) {
+    laissee = {};
     switch (systeme) {
         case degres:
-            return lire_lot<degres>(octets, avant, lot);
+            return lire_lot<degres>(octets, avant, lot, laissee);
         case degres_minutes:
-            return lire_lot<degres_minutes>(octets, avant, lot);
+            return lire_lot<degres_minutes>(octets, avant, lot, laissee);
         case degres_minutes_secondes:
-            return lire_lot<degres_minutes_secondes>(octets, avant, lot);
+            return lire_lot<degres_minutes_secondes>(octets, avant, lot, laissee);
         case utm_ups:
             break;
     }

@@ -22,11 +22,14 @@ bool lire_trace_rapide(std::string_view ligne, systeme_coordonnees systeme, Etap
 
 // The lines at the start of `octets` (the track's bytes from a line's start on, `avant` bytes
 // into the track) that lire_trace_rapide() takes in `systeme`, each lying whole there ended by LF
-// or CR LF with no other CR: read into `lot` after the steps it holds, until it is full. Stops at
-// the first other line, which the exact rules read. Returns the bytes of the lines read, line ends
-// included. The loop over a block's lines costs less than a call for each line. Only for positions
-// read with no shift, as above.
+// or CR LF with no other CR: read into `lot` after the steps it holds, until it is full. The loop
+// over a block's lines costs less than a call for each line. Stops at the first other line: a
+// track-point line of that kind is taken all the same, its text (cut as the input cuts it) left
+// in `laissee` for the exact rules, so that no line is cut or tried twice; `laissee` has no data
+// when the loop stopped before another kind of line, which the input then hands out. Returns the
+// bytes of the lines read, line ends included. Only for positions read with no shift, as above.
 std::size_t lire_lot_rapide(std::string_view octets, std::uint64_t avant,
-                            systeme_coordonnees systeme, lot_etapes& lot);
+                            systeme_coordonnees systeme, lot_etapes& lot,
+                            std::string_view& laissee);
 
 }  // namespace trelvix

@@ -19,17 +19,23 @@ void garder_point(destination_etapes& destination, const Etape& cellule,
     if (routes.nb_etapes() > 0) routes.oublier();
 }
 
-// The common track-point lines waiting in the input's block, read and handed over together;
-// their number.
-std::size_t garder_lot_rapide(fichier_entree& entree, destination_etapes& destination,
-                              systeme_coordonnees systeme, lot_etapes& lot) {
-    std::string_view octets = entree.octets_en_attente();
+// What the fast readings took from the input's block at once.
+struct lot_lu {
+    std::size_t lignes = 0;    // lines read into steps, handed over
+    std::string_view laissee;  // the track-point line they left to the exact rules, if any
+};
+
+// The common track-point lines waiting in the input's block, read and handed over together.
+lot_lu garder_lot_rapide(fichier_entree& entree, destination_etapes& destination,
+                         systeme_coordonnees systeme, lot_etapes& lot) {
+    lot_lu lu;
     lot.nombre = 0;
-    std::size_t lus = lire_lot_rapide(octets, entree.octets_lus(), systeme, lot);
-    if (lot.nombre == 0) return 0;
-    entree.passer(lus);
-    destination.garder_lot(lot);
-    return lot.nombre;
+    std::size_t octets =
+        lire_lot_rapide(entree.octets_en_attente(), entree.octets_lus(), systeme, lot, lu.laissee);
+    entree.passer(octets);
+    if (lot.nombre > 0) destination.garder_lot(lot);
+    lu.lignes = lot.nombre;
+    return lu;
 }
 
 }  // namespace
@@ -42,22 +48,29 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
     std::int64_t numero_ligne = 0;
     lot_etapes lot;
     do {
+        std::string_view ligne;
+        bool essayee = false;  // the fast readings have already looked at the line
         if (lecture.calculees_sans_decalage()) {
-            if (std::size_t lues = garder_lot_rapide(entree, destination, lecture.systeme(), lot)) {
-                numero_ligne += static_cast<std::int64_t>(lues);
+            lot_lu lu = garder_lot_rapide(entree, destination, lecture.systeme(), lot);
+            if (lu.lignes > 0) {
+                numero_ligne += static_cast<std::int64_t>(lu.lignes);
                 points_vus = true;
                 if (routes.nb_etapes() > 0) routes.oublier();
-                continue;
             }
+            essayee = lu.laissee.data() != nullptr;
+            if (essayee)
+                ligne = lu.laissee;
+            else if (lu.lignes > 0)
+                continue;
         }
-        std::string_view ligne = entree.lire_ligne();
+        if (!essayee) ligne = entree.lire_ligne();
         ++numero_ligne;
         if (ligne.empty()) continue;
         switch (ligne[0]) {
             case 'T': {
                 Etape& cellule = destination.preparer();
                 // The common layouts first, by their shape; every other line by the rules.
-                if (lecture.calculees_sans_decalage() &&
+                if (!essayee && lecture.calculees_sans_decalage() &&
                     lire_trace_rapide(ligne, lecture.systeme(), cellule)) {
                     garder_point(destination, cellule, entree, routes, points_vus);
                     break;

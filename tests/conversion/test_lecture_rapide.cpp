@@ -122,7 +122,9 @@ TEST(lire_trace_rapide, positions_tirees_au_hasard) {
 
 // A block's lines read at once: the lot takes, in order, the lines that lie whole in the bytes,
 // ended by LF or CR LF with no other CR, and that a fast reading of the system takes (their
-// text cut at the length a line keeps), and stops at the first other line or when full.
+// text cut at the length a line keeps), and stops at the first other line or when full. A
+// whole track-point line that no fast reading takes is taken too, its text left for the exact
+// rules.
 TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
     const std::string lettree = "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416";
     const std::string signee = "T  -47.8563380 +008.0283022 07-SEP-05 10:12:06 1235";
@@ -135,6 +137,7 @@ TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
         std::string octets;
         std::size_t prises;  // lines the lot takes
         systeme_coordonnees systeme = degres;
+        std::string laissee = {};  // the line left to the exact rules, if any
     };
     std::string soixante_dix;
     for (int k = 0; k < 70; ++k) soixante_dix += (k % 2 ? lettree : signee) + "\r\n";
@@ -149,15 +152,19 @@ TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
         {"nothing after the numbers", "T  N45.1234567 E006.1234567\r\n" + lettree + "\n", 2},
         {"tabs and one blank", "T\tN45.1234567\tE006.1234567\r\nT +47.8563380 +008.0283022 x\n", 2},
         {"a line longer than kept", lettree + std::string(200, 'x') + "\r\n" + lettree + "\n", 2},
-        {"a position out of range", lettree + "\n" + "T  N91.0000000 E006.1234567 x\n", 1},
-        {"letters then a sign", "T  N45.1234567 +006.1234567 x\n", 0},
+        {"a position out of range", lettree + "\n" + "T  N91.0000000 E006.1234567 x\n", 1, degres,
+         "T  N91.0000000 E006.1234567 x"},
+        {"letters then a sign", "T  N45.1234567 +006.1234567 x\r\n" + lettree + "\n", 0, degres,
+         "T  N45.1234567 +006.1234567 x"},
+        {"a long line left, cut", "T  x" + std::string(200, 'x') + "\n", 0, degres,
+         "T  x" + std::string(107, 'x')},
         {"more lines than the lot holds", soixante_dix, lot_etapes::taille_max},
         {"empty", "", 0},
         {"minutes apart among degrees", lettree + "\r\n" + a_part + "\r\n" + signee + "\r\n", 3},
         {"degrees and minutes packed", colles + "\r\n" + colles + "\n" + a_part + "\r\n", 3,
          degres_minutes},
         {"with seconds", secondes + "\r\n" + secondes + "\r\nW  x\r\n", 2, degres_minutes_secondes},
-        {"no degrees in that system", signee + "\r\n", 0, degres_minutes},
+        {"no degrees in that system", signee + "\r\n", 0, degres_minutes, signee},
         {"a grid", "T  15S 0345695 4312736 x\r\n", 0, utm_ups},
     };
     for (const cas& c : cas_essayes) {
@@ -165,7 +172,8 @@ TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
         lot_etapes lot;
         lot.nombre = 0;
         const std::uint64_t avant = 1000;
-        std::size_t lus = lire_lot_rapide(c.octets, avant, c.systeme, lot);
+        std::string_view laissee;
+        std::size_t lus = lire_lot_rapide(c.octets, avant, c.systeme, lot, laissee);
         ASSERT_EQ(lot.nombre, c.prises);
         // Each line taken, as the line-by-line reading sees it.
         std::size_t debut = 0;
@@ -180,6 +188,9 @@ TEST(lire_lot_rapide, prend_les_lignes_entieres_que_prend_la_lecture_rapide) {
             debut = lf + 1;
             EXPECT_EQ(lot.octets_lus[k], avant + debut);
         }
+        EXPECT_EQ(std::string(laissee), c.laissee);
+        EXPECT_EQ(laissee.data() != nullptr, !c.laissee.empty());
+        if (!c.laissee.empty()) debut = c.octets.find('\n', debut) + 1;
         EXPECT_EQ(lus, debut);
     }
 }
