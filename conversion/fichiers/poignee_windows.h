@@ -2,34 +2,19 @@
 
 #include <windows.h>
 
-#include <utility>
+#include "fichiers/possession.h"
 
 namespace trelvix {
 
-// A Windows file handle closed when the object goes, unless it was closed or handed on before.
-class poignee_windows {
-  public:
-    poignee_windows() = default;
-    explicit poignee_windows(HANDLE poignee) : poignee_(poignee) {}
-    ~poignee_windows() {
-        if (*this) ::CloseHandle(poignee_);
+struct regles_poignee_windows {
+    static HANDLE aucune() { return INVALID_HANDLE_VALUE; }
+    static bool valide(HANDLE poignee) {
+        return poignee != INVALID_HANDLE_VALUE && poignee != nullptr;
     }
-    poignee_windows(poignee_windows&& autre) noexcept
-        : poignee_(std::exchange(autre.poignee_, INVALID_HANDLE_VALUE)) {}
-    poignee_windows& operator=(poignee_windows&& autre) noexcept {
-        std::swap(poignee_, autre.poignee_);
-        return *this;
-    }
-
-    HANDLE get() const { return poignee_; }
-    explicit operator bool() const {
-        return poignee_ != INVALID_HANDLE_VALUE && poignee_ != nullptr;
-    }
-    // Gives the handle up to the caller, who closes it.
-    HANDLE liberer() { return std::exchange(poignee_, INVALID_HANDLE_VALUE); }
-
-  private:
-    HANDLE poignee_ = INVALID_HANDLE_VALUE;
+    static void fermer(HANDLE poignee) { ::CloseHandle(poignee); }
 };
+
+// A Windows file handle closed when the object goes, unless it was closed or handed on before.
+using poignee_windows = possession<regles_poignee_windows>;
 
 }  // namespace trelvix
