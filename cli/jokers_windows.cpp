@@ -1,9 +1,11 @@
 #include <windows.h>
 
 #include <algorithm>
-
 #include <memory>
+
+#include "conventions_systeme.h"
 #include "fichiers/chemin_large.h"
+#include "fichiers/dossier_et_nom.h"
 #include "fichiers/erreur_es.h"
 #include "jokers.h"
 
@@ -16,15 +18,13 @@ struct fin_recherche {
 };
 
 bool a_des_jokers(const std::string& nom) {
-    std::size_t debut = nom.find_last_of("\\/:");
-    debut = debut == std::string::npos ? 0 : debut + 1;
-    return nom.find_first_of("*?", debut) != std::string::npos;
+    return nom.find_first_of("*?", debut_du_nom(nom, conventions_systeme.separateurs)) !=
+           std::string::npos;
 }
 
 std::vector<std::string> correspondances(const std::string& motif) {
-    std::size_t fin_dossier = motif.find_last_of("\\/:");
     const std::string dossier =
-        fin_dossier == std::string::npos ? std::string() : motif.substr(0, fin_dossier + 1);
+        motif.substr(0, debut_du_nom(motif, conventions_systeme.separateurs));
     std::vector<std::string> trouves;
     WIN32_FIND_DATAW trouve{};
     HANDLE recherche = ::FindFirstFileExW(chemin_windows(motif).c_str(), FindExInfoBasic, &trouve,
