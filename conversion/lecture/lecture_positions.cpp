@@ -17,6 +17,28 @@ bool lecture_positions::lettree_exacte(std::string_view ligne, const Etape& cell
     return trelvix::lettree_exacte(ligne, debut_position_, cellule);
 }
 
+void lecture_positions::lire_reglage(std::string_view ligne, std::int64_t numero_ligne,
+                                     bilan_lecture* bilan) {
+    switch (ligne.empty() ? '\0' : ligne[0]) {
+        case 'U':
+            lire_systeme(ligne);
+            break;
+        case 'M':
+            lire_datum(ligne);
+            break;
+        case 'V':
+            if (numero_ligne == 1) lire_premiere_ligne(ligne);
+            break;
+        case 'D':  // G7ToWin's datum: "D WGS-84", never "Description: ..."
+            if (!fichier_g7towin() || !ligne_de_datum_g7towin(ligne)) break;
+            [[fallthrough]];
+        case 'G':  // CompeGPS's datum
+            if (!lire_nom_datum(ligne) && bilan)
+                bilan->noter_datum_inconnu(numero_ligne, ligne.substr(1));
+            break;
+    }
+}
+
 void lecture_positions::lire_systeme(std::string_view ligne) {
     champs_ligne mots = champs_ligne::decouper(ligne.substr(1));
     auto est = [&](std::initializer_list<std::string_view> attendus) {

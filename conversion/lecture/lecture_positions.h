@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "etapes/etape.h"
+#include "lecture/bilan_lecture.h"
 #include "lecture/champs_ligne.h"
 #include "lecture/degres.h"
 #include "lecture/geodesie.h"
@@ -41,6 +43,12 @@ class lecture_positions {
     // Its geodesy reads the datum where it is: it stays in place.
     lecture_positions(const lecture_positions&) = delete;
     lecture_positions& operator=(const lecture_positions&) = delete;
+
+    // A line, the `numero_ligne`th, that sets how the positions after it are read: "U" (the
+    // system), "M" (the datum, or a G7ToWin file's layout), "V" as the first line, "G" or a
+    // G7ToWin file's "D" (a datum by name; one the table does not know goes to `bilan`). Any
+    // other line is left alone.
+    void lire_reglage(std::string_view ligne, std::int64_t numero_ligne, bilan_lecture* bilan);
 
     // The track's first line: "Version 2:G7T" marks a G7ToWin file.
     void lire_premiere_ligne(std::string_view ligne);

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "ecriture/routes_en_attente.h"
-#include "lecture/g7towin.h"
 #include "lecture/lecture_positions.h"
 #include "lecture/lecture_rapide.h"
 
@@ -84,22 +83,6 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
                 garder_point(destination, cellule, entree, routes, points_vus);
                 break;
             }
-            case 'U':
-                lecture.lire_systeme(ligne);
-                break;
-            case 'M':
-                lecture.lire_datum(ligne);
-                break;
-            case 'V':
-                if (numero_ligne == 1) lecture.lire_premiere_ligne(ligne);
-                break;
-            case 'D':  // G7ToWin's datum: "D WGS-84", never "Description: ..."
-                if (!lecture.fichier_g7towin() || !ligne_de_datum_g7towin(ligne)) break;
-                [[fallthrough]];
-            case 'G':  // CompeGPS's datum
-                if (!lecture.lire_nom_datum(ligne) && bilan)
-                    bilan->noter_datum_inconnu(numero_ligne, ligne.substr(1));
-                break;
             case 'R':
                 route_commencee = true;
                 break;
@@ -109,6 +92,8 @@ void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_le
                     if (lecture.lire_route(ligne, etape)) routes.ajouter(etape);
                 }
                 break;
+            default:
+                lecture.lire_reglage(ligne, numero_ligne, bilan);
         }
     } while (!entree.a_la_fin());
     if (!points_vus) routes.rejouer(destination, entree.octets_lus());

@@ -41,8 +41,8 @@ std::vector<std::string> lignes_du_fichier(std::string_view contenu) {
     return lignes;
 }
 
-// The track read by the exact rules of lecture_positions alone, one line at a time, as the
-// reader hands its lines to them.
+// The track read by the exact rules of lecture_positions alone, one line at a time: the lines
+// that set the system or the datum, and every track point by the rules.
 lecture_complete lire_par_les_seules_regles(std::string_view contenu) {
     lecture_complete lue;
     lecture_positions lecture;
@@ -51,34 +51,16 @@ lecture_complete lire_par_les_seules_regles(std::string_view contenu) {
     for (const std::string& ligne : lignes_du_fichier(contenu)) {
         ++numero;
         if (ligne.empty()) continue;
-        switch (ligne[0]) {
-            case 'T': {
-                Etape cellule{};
-                reconnaissance r = lecture.lire_trace(ligne, cellule);
-                if (r == reconnaissance::non_reconnue ||
-                    (r == reconnaissance::lettree && !lecture.lettree_exacte(ligne, cellule)))
-                    bilan.noter_non_reconnue(numero);
-                lue.etapes.push_back(decrire(cellule));
-                break;
-            }
-            case 'U':
-                lecture.lire_systeme(ligne);
-                break;
-            case 'M':
-                lecture.lire_datum(ligne);
-                break;
-            case 'V':
-                if (numero == 1) lecture.lire_premiere_ligne(ligne);
-                break;
-            case 'D':
-                if (lecture.fichier_g7towin() && ligne.size() >= 2 &&
-                    (ligne[1] == ' ' || ligne[1] == '\t'))
-                    lecture.lire_nom_datum(ligne);
-                break;
-            case 'G':
-                lecture.lire_nom_datum(ligne);
-                break;
+        if (ligne[0] != 'T') {
+            lecture.lire_reglage(ligne, numero, &bilan);
+            continue;
         }
+        Etape cellule{};
+        reconnaissance r = lecture.lire_trace(ligne, cellule);
+        if (r == reconnaissance::non_reconnue ||
+            (r == reconnaissance::lettree && !lecture.lettree_exacte(ligne, cellule)))
+            bilan.noter_non_reconnue(numero);
+        lue.etapes.push_back(decrire(cellule));
     }
     lue.non_reconnues.assign(bilan.premieres_non_reconnues.begin(),
                              bilan.premieres_non_reconnues.begin() +
