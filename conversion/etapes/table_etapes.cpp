@@ -1,13 +1,9 @@
 #include "etapes/table_etapes.h"
 
-#ifdef _WIN32
-#include <malloc.h>
-#else
-#include <sys/mman.h>
-#endif
 #include <new>
 #include <type_traits>
 
+#include "etapes/memoire_alignee.h"
 #include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
 
@@ -16,23 +12,12 @@ namespace trelvix {
 static_assert(std::is_trivially_destructible_v<Etape>, "cells are never destroyed one by one");
 
 void table_etapes::liberer_bloc::operator()(Etape* bloc) const {
-#ifdef _WIN32
-    ::_aligned_free(bloc);
-#else
-    std::free(bloc);
-#endif
+    liberer_aligne(bloc);
 }
 
 table_etapes::bloc table_etapes::nouveau_bloc() {
-#ifdef _WIN32
-    void* memoire = ::_aligned_malloc(octets_par_bloc, octets_par_bloc);
-#else
-    void* memoire = std::aligned_alloc(octets_par_bloc, octets_par_bloc);
-#endif
+    void* memoire = allouer_aligne(octets_par_bloc);
     if (!memoire) throw erreur_es(erreur_memoire);
-#ifdef MADV_HUGEPAGE
-    ::madvise(memoire, octets_par_bloc, MADV_HUGEPAGE);  // a hint: its result does not matter
-#endif
     return bloc(static_cast<Etape*>(memoire));
 }
 

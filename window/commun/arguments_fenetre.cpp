@@ -1,37 +1,34 @@
 #include "arguments_fenetre.h"
 
+#include "conventions_fenetre.h"
+
 namespace trelvix {
 
 namespace {
 
 constexpr std::string_view ligne_usage = "Utilisation : trelvix [FICHIER]\n";
 
-constexpr std::string_view details_aide =
-    "Ouvre la fenêtre de Trelvix, qui convertit une trace GPS au format PCX5 (.txt,\n"
-    ".trk) ou GPX (.gpx) en fichier d'itinéraire IGN Rando (.rdn).\n"
-    "\n"
-    "  FICHIER      la trace à convertir, déjà choisie à l'ouverture de la fenêtre\n"
-    "               (on peut aussi la déposer sur la fenêtre)\n"
-#ifdef _WIN32
-    "  -h, --help, /?\n"
-    "               affiche cette aide\n"
-#else
-    "  -h, --help   affiche cette aide\n"
-#endif
-    "  --version    affiche la version\n"
-    "  --           ce qui suit est un nom de fichier\n"
-    "\n"
-#ifndef _WIN32
-    "Les options de Qt (-platform, -display ...) sont aussi acceptées.\n"
-#endif
-    "Pour convertir sans fenêtre : trelvix-cli --help\n";
+// The help's text, around the lines that differ from one system to the other.
+std::string details_aide() {
+    std::string texte =
+        "Ouvre la fenêtre de Trelvix, qui convertit une trace GPS au format PCX5 (.txt,\n"
+        ".trk) ou GPX (.gpx) en fichier d'itinéraire IGN Rando (.rdn).\n"
+        "\n"
+        "  FICHIER      la trace à convertir, déjà choisie à l'ouverture de la fenêtre\n"
+        "               (on peut aussi la déposer sur la fenêtre)\n";
+    texte += conventions_fenetre::ligne_aide;
+    texte +=
+        "  --version    affiche la version\n"
+        "  --           ce qui suit est un nom de fichier\n"
+        "\n";
+    texte += conventions_fenetre::options_boite_a_outils;
+    texte += "Pour convertir sans fenêtre : trelvix-cli --help\n";
+    return texte;
+}
 
-// Windows programs take "/?" for their help.
 bool est_aide(std::string_view argument) {
-#ifdef _WIN32
-    if (argument == "/?") return true;
-#endif
-    return argument == "-h" || argument == "--help";
+    return argument == "-h" || argument == "--help" ||
+           (conventions_fenetre::aide_par_barre && argument == "/?");
 }
 
 bool est_option(std::string_view argument) {
@@ -71,7 +68,7 @@ commande_fenetre analyser_arguments_fenetre(std::span<const std::string_view> ar
 }
 
 std::string texte_aide_fenetre() {
-    return std::string(ligne_usage) + std::string(details_aide);
+    return std::string(ligne_usage) + details_aide();
 }
 
 std::string texte_version_fenetre() {

@@ -140,10 +140,10 @@ void retirer_curseur_application() {
 
 // The folders the two file dialogs start in, set again at every click: the user's documents
 // folder, or the home folder when there is none (the fixed folders are Windows' only).
-QString dossier_initial(std::string_view fixe) {
+QString dossier_initial() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QString::fromStdString(
-        dossier_depart(fixe, documents.toStdString(), QDir::homePath().toStdString(),
+        dossier_depart({}, documents.toStdString(), QDir::homePath().toStdString(),
                        [](const std::string& dossier) {
                            return QFileInfo(QString::fromStdString(dossier)).isDir();
                        }));
@@ -212,10 +212,11 @@ dialogue_fichier& TForm1::dialogue(choix_fichier choix) {
     return creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
 }
 
-std::string TForm1::executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
+// The fixed folders are Windows' only: Qt's dialogs start where dossier_initial() says.
+std::string TForm1::executer_dialogue(choix_fichier choix, std::string_view /*dossier_fixe*/,
                                       std::string_view titre) {
     dialogue_fichier& ouvert = dialogue(choix);
-    ouvert.setDirectory(dossier_initial(dossier_fixe));
+    ouvert.setDirectory(dossier_initial());
     ouvert.setWindowTitle(texte_qt(titre));
     ouvert.executer();
     return ouvert.nom_fichier();

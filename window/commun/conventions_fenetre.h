@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+// What the window's command line does its own way on each system: the help's option lines, and
+// whether "/?" asks for it (conventions_fenetre_posix.cpp, conventions_fenetre_windows.cpp,
+// chosen by the CMake list).
+namespace trelvix::conventions_fenetre {
+
+// The help's line for its own options.
+extern const std::string_view ligne_aide;
+// The toolkit's options the window also takes, said in the help; empty where there are none.
+extern const std::string_view options_boite_a_outils;
+// Windows programs take "/?" for their help.
+extern const bool aide_par_barre;
+
+}  // namespace trelvix::conventions_fenetre

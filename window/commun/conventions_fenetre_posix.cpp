@@ -1,0 +1,10 @@
+#include "conventions_fenetre.h"
+
+namespace trelvix::conventions_fenetre {
+
+const std::string_view ligne_aide = "  -h, --help   affiche cette aide\n";
+const std::string_view options_boite_a_outils =
+    "Les options de Qt (-platform, -display ...) sont aussi acceptées.\n";
+const bool aide_par_barre = false;
+
+}  // namespace trelvix::conventions_fenetre

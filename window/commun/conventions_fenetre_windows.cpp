@@ -1,0 +1,11 @@
+#include "conventions_fenetre.h"
+
+namespace trelvix::conventions_fenetre {
+
+const std::string_view ligne_aide =
+    "  -h, --help, /?\n"
+    "               affiche cette aide\n";
+const std::string_view options_boite_a_outils = {};
+const bool aide_par_barre = true;
+
+}  // namespace trelvix::conventions_fenetre
