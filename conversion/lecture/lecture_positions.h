@@ -66,10 +66,10 @@ class lecture_positions {
 
     // True when positions are read as written in a PCX5 file: degrees, WGS 84, no shift of
     // any kind (no "M" line with parameters, no datum named other than WGS 84, no other
-    // system from a "U" line). Only then may a lettered or signed line's texts be copied
-    // without asking the rules below, as lire_trace_rapide() does. Never in a G7ToWin file, whose
-    // lettered degrees are read as a layout of their own ("N53.643520 E010.463480" gives those two
-    // numbers).
+    // system from a "U" line). Only then is a lettered line's text copied at once by
+    // lire_trace(), and may a lettered or signed line be read by lire_trace_rapide(), which
+    // takes degrees in that system only. Never in a G7ToWin file, whose lettered degrees are
+    // read as a layout of their own ("N53.643520 E010.463480" gives those two numbers).
     bool positions_telles_quelles() const {
         return systeme_ == systeme_coordonnees::degres && datum_.est_wgs84() &&
                producteur_ == producteur::pcx5;
@@ -77,7 +77,7 @@ class lecture_positions {
 
     // True when a position worked out from numbers is written as it is worked out: WGS 84
     // in a PCX5 file (no "M" line with parameters, no datum named other than WGS 84, not
-    // G7ToWin). Only then may lire_trace_calculee_rapide() read a line first, in systeme().
+    // G7ToWin). Only then may lire_trace_rapide() read a line first, in systeme().
     bool calculees_sans_decalage() const {
         return datum_.est_wgs84() && producteur_ == producteur::pcx5;
     }
