@@ -10,97 +10,114 @@ namespace trelvix {
 
 namespace {
 
-// Hands a track point over; the routes read before it are of no more use.
-void garder_point(destination_etapes& destination, const Etape& cellule,
-                  const fichier_entree& entree, routes_en_attente& routes, bool& points_vus) {
-    destination.garder(cellule, entree.octets_lus());
-    points_vus = true;
-    if (routes.nb_etapes() > 0) routes.oublier();
-}
+// One reading of a PCX5 track: its lines one after the other, the common track points a
+// block at a time.
+class lecteur_pcx5 {
+  public:
+    lecteur_pcx5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan)
+        : entree_(entree), destination_(destination), bilan_(bilan) {}
 
-// What the fast readings took from the input's block at once.
-struct lot_lu {
-    std::size_t lignes = 0;    // lines read into steps, handed over
-    std::string_view laissee;  // the track-point line they left to the exact rules, if any
+    void lire() {
+        do {
+            std::string_view ligne;
+            bool essayee = false;  // the fast readings have already looked at the line
+            if (!ligne_suivante(ligne, essayee)) continue;
+            ++numero_ligne_;
+            if (!ligne.empty()) lire_ligne(ligne, essayee);
+        } while (!entree_.a_la_fin());
+        if (!points_vus_) routes_.rejouer(destination_, entree_.octets_lus());
+        if (bilan_) {
+            bilan_->nb_etapes = destination_.nb_etapes();
+            bilan_->sans_proj = lecture_.geodesie_manquante();
+        }
+    }
+
+  private:
+    // The next line to read by the rules: first the common track points waiting in the
+    // input's block, read and handed over together; then the line they stopped at, already cut
+    // (`essayee`), or the input's next one. False when the block's lines were all taken.
+    bool ligne_suivante(std::string_view& ligne, bool& essayee) {
+        if (lecture_.calculees_sans_decalage()) {
+            lot_.nombre = 0;
+            const std::size_t octets = lire_lot_rapide(
+                entree_.octets_en_attente(), entree_.octets_lus(), lecture_.systeme(), lot_, ligne);
+            entree_.passer(octets);
+            if (lot_.nombre > 0) {
+                destination_.garder_lot(lot_);
+                numero_ligne_ += static_cast<std::int64_t>(lot_.nombre);
+                points_vus();
+            }
+            essayee = ligne.data() != nullptr;
+            if (essayee) return true;
+            if (lot_.nombre > 0) return false;
+        }
+        ligne = entree_.lire_ligne();
+        return true;
+    }
+
+    void lire_ligne(std::string_view ligne, bool essayee) {
+        switch (ligne[0]) {
+            case 'T':
+                lire_point(ligne, essayee);
+                break;
+            case 'R':
+                route_commencee_ = true;
+                break;
+            case 'W':
+                if (route_commencee_ && !points_vus_) {
+                    Etape etape;
+                    if (lecture_.lire_route(ligne, etape)) routes_.ajouter(etape);
+                }
+                break;
+            default:
+                lecture_.lire_reglage(ligne, numero_ligne_, bilan_);
+        }
+    }
+
+    // A track point: the common layouts first, by their shape, unless they have already
+    // looked at it; every other line by the rules.
+    void lire_point(std::string_view ligne, bool essayee) {
+        Etape& cellule = destination_.preparer();
+        if (!essayee && lecture_.calculees_sans_decalage() &&
+            lire_trace_rapide(ligne, lecture_.systeme(), cellule)) {
+            garder(cellule);
+            return;
+        }
+        reconnaissance lue = lecture_.lire_trace(ligne, cellule);
+        // Only a report needs to know whether a lettered line is exactly of its layout.
+        if (bilan_ &&
+            (lue == reconnaissance::non_reconnue ||
+             (lue == reconnaissance::lettree && !lecture_.lettree_exacte(ligne, cellule))))
+            bilan_->noter_non_reconnue(numero_ligne_);
+        garder(cellule);
+    }
+
+    void garder(const Etape& cellule) {
+        destination_.garder(cellule, entree_.octets_lus());
+        points_vus();
+    }
+
+    // The routes read before a track point are of no more use.
+    void points_vus() {
+        points_vus_ = true;
+        if (routes_.nb_etapes() > 0) routes_.oublier();
+    }
+
+    fichier_entree& entree_;
+    destination_etapes& destination_;
+    bilan_lecture* bilan_;
+    lecture_positions lecture_;
+    routes_en_attente routes_;  // used only when the file has no track point
+    lot_etapes lot_;
+    bool route_commencee_ = false;
+    bool points_vus_ = false;
+    std::int64_t numero_ligne_ = 0;
 };
-
-// The common track-point lines waiting in the input's block, read and handed over together.
-lot_lu garder_lot_rapide(fichier_entree& entree, destination_etapes& destination,
-                         systeme_coordonnees systeme, lot_etapes& lot) {
-    lot_lu lu;
-    lot.nombre = 0;
-    std::size_t octets =
-        lire_lot_rapide(entree.octets_en_attente(), entree.octets_lus(), systeme, lot, lu.laissee);
-    entree.passer(octets);
-    if (lot.nombre > 0) destination.garder_lot(lot);
-    lu.lignes = lot.nombre;
-    return lu;
-}
 
 }  // namespace
 
 void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
-    lecture_positions lecture;
-    routes_en_attente routes;  // used only when the file has no track point
-    bool route_commencee = false;
-    bool points_vus = false;
-    std::int64_t numero_ligne = 0;
-    lot_etapes lot;
-    do {
-        std::string_view ligne;
-        bool essayee = false;  // the fast readings have already looked at the line
-        if (lecture.calculees_sans_decalage()) {
-            lot_lu lu = garder_lot_rapide(entree, destination, lecture.systeme(), lot);
-            if (lu.lignes > 0) {
-                numero_ligne += static_cast<std::int64_t>(lu.lignes);
-                points_vus = true;
-                if (routes.nb_etapes() > 0) routes.oublier();
-            }
-            essayee = lu.laissee.data() != nullptr;
-            if (essayee)
-                ligne = lu.laissee;
-            else if (lu.lignes > 0)
-                continue;
-        }
-        if (!essayee) ligne = entree.lire_ligne();
-        ++numero_ligne;
-        if (ligne.empty()) continue;
-        switch (ligne[0]) {
-            case 'T': {
-                Etape& cellule = destination.preparer();
-                // The common layouts first, by their shape; every other line by the rules.
-                if (!essayee && lecture.calculees_sans_decalage() &&
-                    lire_trace_rapide(ligne, lecture.systeme(), cellule)) {
-                    garder_point(destination, cellule, entree, routes, points_vus);
-                    break;
-                }
-                reconnaissance lue = lecture.lire_trace(ligne, cellule);
-                // Only a report needs to know whether a lettered line is exactly of its layout.
-                if (bilan &&
-                    (lue == reconnaissance::non_reconnue ||
-                     (lue == reconnaissance::lettree && !lecture.lettree_exacte(ligne, cellule))))
-                    bilan->noter_non_reconnue(numero_ligne);
-                garder_point(destination, cellule, entree, routes, points_vus);
-                break;
-            }
-            case 'R':
-                route_commencee = true;
-                break;
-            case 'W':
-                if (route_commencee && !points_vus) {
-                    Etape etape;
-                    if (lecture.lire_route(ligne, etape)) routes.ajouter(etape);
-                }
-                break;
-            default:
-                lecture.lire_reglage(ligne, numero_ligne, bilan);
-        }
-    } while (!entree.a_la_fin());
-    if (!points_vus) routes.rejouer(destination, entree.octets_lus());
-    if (bilan) {
-        bilan->nb_etapes = destination.nb_etapes();
-        bilan->sans_proj = lecture.geodesie_manquante();
-    }
+    lecteur_pcx5(entree, destination, bilan).lire();
 }
 
 }  // namespace trelvix
