@@ -11,7 +11,7 @@
 #include "dossier_temporaire.h"
 #include "execution_programme.h"
 #include "fichiers/erreur_es.h"
-#include "route_attendue.h"
+#include "itineraire_attendu.h"
 
 namespace trelvix {
 namespace {
@@ -107,7 +107,7 @@ TEST(table_etapes, points_sans_memoire_en_plus) {
     for (int i = 0; i < 600000; ++i) piste += "TN1E2\n";
     EXPECT_EQ(convertir_sous_plafond(dossier, piste), 0);
     EXPECT_TRUE(essais::lire_fichier(dossier / "route.rdn") ==
-                essais::route_attendue(std::vector<std::string>(600000, "1E2,+2")));
+                essais::itineraire_attendu(std::vector<std::string>(600000, "1E2,+2")));
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
 }
 

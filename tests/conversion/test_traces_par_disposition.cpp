@@ -23,8 +23,8 @@
 #include "convertir.h"
 #include "dossier_temporaire.h"
 #include "fichiers/operations_posix.h"
+#include "itineraire_attendu.h"
 #include "nom_du_cas.h"
-#include "route_attendue.h"
 
 namespace trelvix {
 namespace {
@@ -48,7 +48,7 @@ TEST_P(traces_par_disposition, donnent_la_route_exacte) {
     convertir(
         selection, [](std::string_view) {}, operations_posix(), &bilan);
     EXPECT_EQ(essais::lire_fichier(dossier / "route.rdn"),
-              essais::route_attendue(GetParam().positions));
+              essais::itineraire_attendu(GetParam().positions));
     EXPECT_EQ(bilan.nb_non_reconnues, 0);
 }
 

@@ -20,9 +20,9 @@
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
+#include "itineraire_attendu.h"
 #include "messages.h"
 #include "pilote_dialogue.h"
-#include "route_attendue.h"
 #include "texte_qt.h"
 
 namespace trelvix::essais {
@@ -482,7 +482,8 @@ TEST(dialogues, trace_gpx_choisie_et_exportee) {
     QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
     EXPECT_EQ(fenetre.controle<QLabel>("termine").text(),
               "Conversion terminée ; 1 point sans position ignoré");
-    EXPECT_EQ(lire_fichier(dossier / "sortie.rdn"), route_attendue({"45.1234567,+006.1234567"}));
+    EXPECT_EQ(lire_fichier(dossier / "sortie.rdn"),
+              itineraire_attendu({"45.1234567,+006.1234567"}));
 }
 
 // The open dialog takes a name that does not exist; the failure comes at Exporter.

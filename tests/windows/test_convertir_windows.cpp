@@ -9,7 +9,7 @@
 #include "dossier_temporaire.h"
 #include "fichiers/chemin_large.h"
 #include "messages.h"
-#include "route_attendue.h"
+#include "itineraire_attendu.h"
 
 namespace trelvix::essais {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::string_view piste =
     "T  S33.8567844 W070.1234567 29-JUN-04 14:03:18 00420\r\n";
 
 std::string route_de_la_piste() {
-    return route_attendue({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"});
+    return itineraire_attendu({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"});
 }
 
 std::string convertir_sans_echec(const std::string& entree, const std::string& sortie) {

@@ -13,7 +13,7 @@
 #include "fichiers/chemin_large.h"
 #include "identifiants_controles.h"
 #include "pilote_fenetre.h"
-#include "route_attendue.h"
+#include "itineraire_attendu.h"
 
 namespace trelvix::essais {
 
@@ -30,7 +30,7 @@ const std::wstring statut_choix_manquant =
     L"Problème : Fichier PCX5 et/ou Fichier IGN Rando non spécifié(s)";
 
 std::string route_de_la_piste() {
-    return route_attendue({"45.1234567,+006.1234567", "45.1240000,-006.1250000"});
+    return itineraire_attendu({"45.1234567,+006.1234567", "45.1240000,-006.1250000"});
 }
 
 // The place and size of a control in its window's inner area.
@@ -319,7 +319,7 @@ TEST_F(fenetre_windows, trace_gpx_choisie_et_exportee) {
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
     EXPECT_EQ(lire_fichier(dossier_ / "sortie.rdn"),
-              route_attendue({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"}));
+              itineraire_attendu({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"}));
 }
 
 TEST_F(fenetre_windows, alt_q_termine_le_programme) {
