@@ -78,7 +78,7 @@ trace_exemple trace_illisible() {
         exemple.trace += "T  ?\r\n";
         positions.push_back(",");
     }
-    exemple.route = itineraire_attendu(positions);
+    exemple.itineraire = itineraire_attendu(positions);
     for (int ligne = 2; ligne <= 11; ++ligne)
         exemple.avertissements +=
             "@:" + std::to_string(ligne) + " : position non reconnue, recopiée telle quelle\n";
@@ -94,7 +94,7 @@ trace_exemple trace_de(int nombre) {
         exemple.trace += "T  N45.123" + numero + " E006.123" + numero + "\r\n";
         positions.push_back("45.123" + numero + ",+006.123" + numero);
     }
-    exemple.route = itineraire_attendu(positions);
+    exemple.itineraire = itineraire_attendu(positions);
     return exemple;
 }
 
