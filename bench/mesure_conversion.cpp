@@ -33,7 +33,7 @@ constexpr std::size_t petite_trace = 2'000;
 constexpr std::size_t longueur_ligne_longue = 100'000'000;
 constexpr int repetitions_grandes = 7;
 constexpr int repetitions_petites = 301;
-// What the fifty-million-point run needs on the disk: its track (about 2.7 GB), its route
+// What the fifty-million-point run needs on the disk: its track (about 2.7 GB), its itinéraire
 // (about 3.3 GB) and some room to spare.
 constexpr double octets_pour_cinquante_millions = 7.5e9;
 
@@ -84,11 +84,12 @@ double taille_mo(const std::string& chemin) {
     return static_cast<double>(std::filesystem::file_size(chemin)) / 1e6;
 }
 
-// Converts once and returns the route's size, which the floor then writes.
-std::uintmax_t taille_route(const programmes& p, const std::string& trace,
-                            const std::string& route) {
-    if (mesurer({p.cli, trace, route}).code != 0) throw std::runtime_error(p.cli + " a échoué");
-    return std::filesystem::file_size(route);
+// Converts once and returns the itinéraire's size, which the floor then writes.
+std::uintmax_t taille_itineraire(const programmes& p, const std::string& trace,
+                                 const std::string& itineraire) {
+    if (mesurer({p.cli, trace, itineraire}).code != 0)
+        throw std::runtime_error(p.cli + " a échoué");
+    return std::filesystem::file_size(itineraire);
 }
 
 // A million points in each layout, in one folder; returns the peak memory seen.
@@ -101,20 +102,20 @@ long mesurer_million(const programmes& p, const std::filesystem::path& parent, c
     for (disposition forme : dispositions) {
         std::string nom = std::to_string(static_cast<int>(forme));
         std::string trace = dossier / ("trace" + nom + ".txt");
-        std::string route = dossier / ("route" + nom + ".rdn");
+        std::string itineraire = dossier / ("itineraire" + nom + ".rdn");
         std::string copie = dossier / ("copie" + nom + ".txt");
         std::string plancher = dossier / ("plancher" + nom + ".rdn");
         generer_trace_points(trace, million, forme);
-        std::uintmax_t octets_route = taille_route(p, trace, route);
+        std::uintmax_t octets_itineraire = taille_itineraire(p, trace, itineraire);
         tailles.push_back(taille_mo(trace));
-        tailles.push_back(static_cast<double>(octets_route) / 1e6);
+        tailles.push_back(static_cast<double>(octets_itineraire) / 1e6);
         std::optional<double> compte;
         if (avec_objectifs) compte = instructions(p.cli, trace, dossier.chemin());
         par_point.push_back(compte ? std::optional(*compte / million) : std::nullopt);
         essais.push_back({{"cp", trace, copie}, copie, {}});
         essais.push_back(
-            {{p.plancher, trace, plancher, std::to_string(octets_route)}, plancher, {}});
-        essais.push_back({{p.cli, trace, route}, route, {}});
+            {{p.plancher, trace, plancher, std::to_string(octets_itineraire)}, plancher, {}});
+        essais.push_back({{p.cli, trace, itineraire}, itineraire, {}});
     }
     std::vector<resultat_essai> r = mesurer_entrelaces(essais, repetitions_grandes);
 
@@ -155,8 +156,9 @@ void afficher_pic(const char* quoi, long pic_ko, double secondes) {
                 secondes, pic_vise_mo, verdict(en_mo(pic_ko) <= pic_vise_mo));
 }
 
-mesure convertir_une_fois(const programmes& p, const std::string& trace, const std::string& route) {
-    mesure une = mesurer({p.cli, trace, route});
+mesure convertir_une_fois(const programmes& p, const std::string& trace,
+                          const std::string& itineraire) {
+    mesure une = mesurer({p.cli, trace, itineraire});
     if (une.code != 0) throw std::runtime_error(p.cli + " a échoué");
     return une;
 }
@@ -194,10 +196,12 @@ void mesurer_petite_trace(const programmes& p, const std::filesystem::path& disq
     dossier_banc dossier(disque);
     std::string trace = dossier / "randonnee.txt";
     generer_trace_points(trace, petite_trace);
-    std::string route = dossier / "randonnee.rdn", copie = dossier / "copie.txt";
-    std::vector<resultat_essai> r = mesurer_entrelaces(
-        {{{p.cli, trace, route}, route, {}}, {{"cat", trace}, copie, copie}, {{"true"}, {}, {}}},
-        repetitions_petites);
+    std::string itineraire = dossier / "randonnee.rdn", copie = dossier / "copie.txt";
+    std::vector<resultat_essai> r =
+        mesurer_entrelaces({{{p.cli, trace, itineraire}, itineraire, {}},
+                            {{"cat", trace}, copie, copie},
+                            {{"true"}, {}, {}}},
+                           repetitions_petites);
     double cli = r[0].mediane_secondes, cat = r[1].mediane_secondes, vrai = r[2].mediane_secondes;
     std::printf("Petite trace, 2 000 points (%.0f ko), processus entier, médianes de %d tours :\n",
                 taille_mo(trace) * 1000, repetitions_petites);

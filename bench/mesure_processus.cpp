@@ -52,16 +52,16 @@ mesure mesurer(const std::vector<std::string>& commande, const std::string& sort
 std::optional<double> instructions(const std::string& cli, const std::string& trace,
                                    const std::filesystem::path& dossier) {
     std::string journal = dossier / "callgrind.txt", compte = dossier / "callgrind.out";
-    std::string route = dossier / "cg.rdn";
+    std::string itineraire = dossier / "cg.rdn";
     mesure une;
     try {
         une = mesurer({"valgrind", "--tool=callgrind", "--log-file=" + journal,
-                       "--callgrind-out-file=" + compte, cli, trace, route});
+                       "--callgrind-out-file=" + compte, cli, trace, itineraire});
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
     std::filesystem::remove(compte);
-    std::filesystem::remove(route);
+    std::filesystem::remove(itineraire);
     if (une.code != 0) return std::nullopt;
     std::ifstream lu(journal);
     std::optional<double> collectees;

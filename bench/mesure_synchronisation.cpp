@@ -1,5 +1,5 @@
-// Measures what putting the route on the device costs: the same conversion, in-process,
-// with the flush to the device (fdatasync of the route, fsync of its folder) and without it,
+// Measures what putting the itinéraire on the device costs: the same conversion, in-process,
+// with the flush to the device (fdatasync of the itinéraire, fsync of its folder) and without it,
 // for a 2,000-point and a 1,000,000-point track, in each folder given (by default the current
 // folder and /dev/shm, a tmpfs; mesurer_synchronisation.sh gives the build folder, on the
 // disk, and /dev/shm). Prints the medians and their ratio. The
@@ -43,7 +43,7 @@ void mesurer_dans(const std::string& parent) {
     banc::dossier_banc dossier(parent);
     for (const taille_essai& taille : tailles) {
         banc::generer_trace_points(dossier / "trace.txt", taille.points);
-        etat_selection selection{dossier / "trace.txt", true, dossier / "route.rdn", true};
+        etat_selection selection{dossier / "trace.txt", true, dossier / "itineraire.rdn", true};
         convertir_en_ms(selection, true);  // warms the caches
         std::vector<double> avec, sans;
         // Alternated, so that a slow moment of the machine weighs on both.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the flush benchmark in Release and runs it: the cost of putting the route on the
+# Builds the flush benchmark in Release and runs it: the cost of putting the itinéraire on the
 # device, for 2,000 and 1,000,000 points, on the disk (the build folder) and on /dev/shm.
 #   bench/mesurer_synchronisation.sh [DOSSIER...]
 set -euo pipefail

@@ -1,6 +1,6 @@
 // The floor a converter cannot go below: reads a file through user space in 128 KiB blocks
-// and writes, through a 256 KiB buffer, as many bytes as asked (the size of the route),
-// each a copy of a byte read, spread over the run as the route would be.
+// and writes, through a 256 KiB buffer, as many bytes as asked (the size of the itinéraire),
+// each a copy of a byte read, spread over the run as the itinéraire would be.
 //   plancher_lecture_ecriture ENTREE SORTIE OCTETS_A_ECRIRE
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         if (n < 0) echouer("lecture");
         if (n == 0) break;
         lu += static_cast<unsigned long long>(n);
-        // What the route has reached once this much of the track is read.
+        // What the itinéraire has reached once this much of the track is read.
         unsigned long long du = taille_entree
                                     ? static_cast<unsigned long long>(
                                           static_cast<long double>(a_ecrire) * lu / taille_entree)

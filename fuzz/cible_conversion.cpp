@@ -1,4 +1,4 @@
-// libFuzzer target: converts arbitrary bytes as a track, in memory, and checks the route
+// libFuzzer target: converts arbitrary bytes as a track, in memory, and checks the itinéraire
 // document against an independent reading of the same bytes: the PCX5 model, or for a track
 // that starts as XML, the GPX model read by libxml2.
 #include <iconv.h>
@@ -35,12 +35,12 @@ void verifier(bool condition, const char* quoi) {
 }
 
 // Converts the bytes in memory, reads cut into pieces of at most `taille_lecture_max`
-// bytes (0: as asked); returns the route document, or nothing when the track is refused as
+// bytes (0: as asked); returns the itinéraire document, or nothing when the track is refused as
 // a GPX document that is not well-formed (the only failure a track in memory may have).
 std::optional<std::string> convertir_en_memoire(std::string_view piste,
                                                 std::size_t taille_lecture_max) {
     operations_memoire operations(piste, taille_lecture_max);
-    trelvix::etat_selection selection{"piste.txt", true, "route.rdn", true};
+    trelvix::etat_selection selection{"piste.txt", true, "itineraire.rdn", true};
     std::string statut = "avant";
     try {
         trelvix::convertir(
@@ -123,8 +123,8 @@ void parcourir(xmlNode* noeud, lecture_document& lu) {
 }
 
 lecture_document lire_document(const std::string& document) {
-    xmlDoc* arbre = xmlReadMemory(document.data(), static_cast<int>(document.size()), "route.rdn",
-                                  nullptr, XML_PARSE_NONET);
+    xmlDoc* arbre = xmlReadMemory(document.data(), static_cast<int>(document.size()),
+                                  "itineraire.rdn", nullptr, XML_PARSE_NONET);
     verifier(arbre != nullptr, "document XML mal formé");
     xmlNode* racine = xmlDocGetRootElement(arbre);
     verifier(racine && nomme(racine, "RANDONNEE"), "racine RANDONNEE");

@@ -50,7 +50,7 @@ bool operations_memoire::repositionnable(poignee sortie) {
 }
 
 // Reads and writes at a place, capped like reads of the input, and never past the end
-// written: the route moves its own bytes only.
+// written: the itinéraire moves its own bytes only.
 std::size_t operations_memoire::lire_a(poignee sortie, char* tampon, std::size_t taille,
                                        std::uint64_t position) {
     exiger_sortie_ouverte(sortie);

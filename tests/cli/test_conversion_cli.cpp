@@ -17,22 +17,22 @@ namespace {
 
 constexpr std::string_view statut_termine = "Conversion terminée\n";
 
-// --- Contents: each track, file to file, gives its exact route. ---
+// --- Contents: each track, file to file, gives its exact itinéraire. ---
 
 class conversion_cli_table : public testing::TestWithParam<trace_exemple> {};
 
-TEST_P(conversion_cli_table, ecrit_la_route_exacte_et_bien_formee) {
+TEST_P(conversion_cli_table, ecrit_l_itineraire_exact_et_bien_forme) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", GetParam().trace);
 
-    resultat_execution resultat = lancer_cli({dossier / "trace.txt", dossier / "route.rdn"});
+    resultat_execution resultat = lancer_cli({dossier / "trace.txt", dossier / "itineraire.rdn"});
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs, avec_chemin(GetParam().avertissements, dossier / "trace.txt") +
                                     std::string(statut_termine));
     EXPECT_EQ(resultat.sortie, "");
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), GetParam().route);
-    EXPECT_TRUE(xml_bien_forme(dossier / "route.rdn"));
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), GetParam().itineraire);
+    EXPECT_TRUE(xml_bien_forme(dossier / "itineraire.rdn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(traces, conversion_cli_table,
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(traces, conversion_cli_table,
                                          trace_illisible(), trace_datum_inconnu()),
                          nom_du_cas);
 
-// --- Where the track comes from and the route goes: files or "-". ---
+// --- Where the track comes from and the itinéraire goes: files or "-". ---
 
 struct cas_flux {
     const char* nom;
@@ -63,19 +63,19 @@ TEST_P(flux_standard_cli, lit_et_ecrit_ou_on_lui_dit) {
     lancement comment;
     if (cas.entree_standard) comment.entree_standard = dossier / "trace.txt";
     comment.arguments = {cas.entree_standard ? "-" : dossier / "trace.txt",
-                         cas.sortie_standard ? "-" : dossier / "route.rdn"};
+                         cas.sortie_standard ? "-" : dossier / "itineraire.rdn"};
 
     resultat_execution resultat = lancer_cli(comment);
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs, statut_termine);
     if (cas.sortie_standard) {
-        EXPECT_EQ(resultat.sortie, exemple.route);
-        EXPECT_FALSE(existe(dossier / "route.rdn"));
+        EXPECT_EQ(resultat.sortie, exemple.itineraire);
+        EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
         EXPECT_FALSE(existe(dossier / "-"));
     } else {
         EXPECT_EQ(resultat.sortie, "");
-        EXPECT_EQ(lire_fichier(dossier / "route.rdn"), exemple.route);
+        EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), exemple.itineraire);
     }
     EXPECT_EQ(lire_fichier(dossier / "trace.txt"), exemple.trace);
 }
@@ -101,7 +101,7 @@ TEST(conversion_cli, nomme_l_entree_standard_en_avertissement) {
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs,
               avec_chemin(exemple.avertissements, "entrée standard") + std::string(statut_termine));
-    EXPECT_EQ(resultat.sortie, exemple.route);
+    EXPECT_EQ(resultat.sortie, exemple.itineraire);
 }
 
 // A track's name with control bytes is shown with them as "\xHH" in the warnings.
@@ -111,7 +111,7 @@ TEST(conversion_cli, avertissement_sans_octet_de_controle) {
     const std::string trace = dossier / "t\x1b[2K\n.txt";
     ecrire_fichier(trace, exemple.trace);
 
-    resultat_execution resultat = lancer_cli({trace, dossier / "route.rdn"});
+    resultat_execution resultat = lancer_cli({trace, dossier / "itineraire.rdn"});
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs,
@@ -124,39 +124,41 @@ TEST(conversion_cli, ecrit_au_chemin_exact_et_remplace) {
     const trace_exemple exemple = trace_deux_points();
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", exemple.trace);
-    ecrire_fichier(dossier / "route", "ancien contenu, plus long que rien du tout\n");
+    ecrire_fichier(dossier / "itineraire", "ancien contenu, plus long que rien du tout\n");
 
-    resultat_execution resultat = lancer_cli({dossier / "trace.txt", dossier / "route"});
+    resultat_execution resultat = lancer_cli({dossier / "trace.txt", dossier / "itineraire"});
 
     EXPECT_EQ(resultat.code, 0);
-    EXPECT_EQ(lire_fichier(dossier / "route"), exemple.route);
-    EXPECT_FALSE(existe(dossier / "route.rdn"));
+    EXPECT_EQ(lire_fichier(dossier / "itineraire"), exemple.itineraire);
+    EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
 }
 
-// A file-size limit (ulimit -f, 20 KB) passed by a longer route: the message of a file too
-// large naming the route, the earlier route untouched, nothing beside it; not a death by SIGXFSZ.
+// A file-size limit (ulimit -f, 20 KB) passed by a longer itinéraire: the message of a file too
+// large naming the itinéraire, the earlier itinéraire untouched, nothing beside it; not a death by
+// SIGXFSZ.
 TEST(conversion_cli, limite_de_taille_de_fichier) {
     dossier_temporaire dossier;
     std::string trace;
     for (int i = 0; i < 2000; ++i)
         trace += "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
     ecrire_fichier(dossier / "trace.txt", trace);
-    ecrire_fichier(dossier / "route.rdn", "ancienne route\n");
+    ecrire_fichier(dossier / "itineraire.rdn", "ancien itinéraire\n");
     lancement comment;
     comment.arguments = {"-c", "ulimit -f 40 && exec \"$0\" \"$@\"", TRELVIX_CLI,
-                         dossier / "trace.txt", dossier / "route.rdn"};
+                         dossier / "trace.txt", dossier / "itineraire.rdn"};
 
     resultat_execution resultat = executer("/bin/sh", comment);
 
     EXPECT_EQ(resultat.code, 1);
-    EXPECT_EQ(resultat.erreurs, dossier / "route.rdn" + " : Erreur E/S 223 (fichier trop gros).\n");
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), "ancienne route\n");
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"route.rdn", "trace.txt"}));
+    EXPECT_EQ(resultat.erreurs,
+              dossier / "itineraire.rdn" + " : Erreur E/S 223 (fichier trop gros).\n");
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), "ancien itinéraire\n");
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "trace.txt"}));
 }
 
 // --- Failures: the message the error box would show, exit code 1. ---
 
-constexpr std::string_view ancienne_route = "ancienne route\n";
+constexpr std::string_view ancien_itineraire = "ancien itinéraire\n";
 
 // What the command line says after "Erreur E/S 32".
 const std::string explication_32 =
@@ -172,8 +174,8 @@ struct cas_echec {
     std::string message;
     // Run before the program, in the folder that holds "trace.txt".
     std::function<void(const dossier_temporaire&)> preparer = [](const dossier_temporaire&) {};
-    // Afterwards "route.rdn" must not exist, or else (when prepared) keep its old content.
-    bool route_absente = true;
+    // Afterwards "itineraire.rdn" must not exist, or else (when prepared) keep its old content.
+    bool itineraire_absent = true;
 };
 
 void PrintTo(const cas_echec& cas, std::ostream* flux) {
@@ -184,9 +186,9 @@ std::string dans(const dossier_temporaire& dossier, const std::string& nom) {
     return nom.empty() || nom.front() == '-' || nom.front() == '/' ? nom : dossier / nom;
 }
 
-void route_protegee(const dossier_temporaire& dossier) {
-    ecrire_fichier(dossier / "route.rdn", ancienne_route);
-    ::chmod((dossier / "route.rdn").c_str(), 0444);
+void itineraire_protege(const dossier_temporaire& dossier) {
+    ecrire_fichier(dossier / "itineraire.rdn", ancien_itineraire);
+    ::chmod((dossier / "itineraire.rdn").c_str(), 0444);
 }
 
 void creer_sous_dossier(const dossier_temporaire& dossier) {
@@ -213,24 +215,24 @@ TEST_P(echec_cli, affiche_le_message_et_sort_en_echec) {
     EXPECT_EQ(resultat.erreurs, avec_chemin(cas.message, dossier.chemin().string()) + "\n");
     EXPECT_EQ(resultat.sortie, "");
     EXPECT_EQ(lire_fichier(dossier / "trace.txt"), trace) << "l'entrée a changé";
-    if (cas.route_absente)
-        EXPECT_FALSE(existe(dossier / "route.rdn"));
+    if (cas.itineraire_absent)
+        EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
     else
-        EXPECT_EQ(lire_fichier(dossier / "route.rdn"), ancienne_route);
+        EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), ancien_itineraire);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     echecs, echec_cli,
     testing::Values(
         cas_echec{.nom = "entree_absente",
-                  .arguments = {"absente.txt", "route.rdn"},
+                  .arguments = {"absente.txt", "itineraire.rdn"},
                   .message = "@/absente.txt : Fichier introuvable."},
         cas_echec{
             .nom = "dossier_de_sortie_absent",
-            .arguments = {"trace.txt", "manque/route.rdn"},
-            .message = "@/manque/route.rdn : Nom de fichier incorrect (dossier introuvable)."},
+            .arguments = {"trace.txt", "manque/itineraire.rdn"},
+            .message = "@/manque/itineraire.rdn : Nom de fichier incorrect (dossier introuvable)."},
         cas_echec{.nom = "dossier_en_entree",
-                  .arguments = {"dossier", "route.rdn"},
+                  .arguments = {"dossier", "itineraire.rdn"},
                   .message = "@/dossier : Ce n'est pas un fichier.",
                   .preparer = creer_sous_dossier},
         cas_echec{.nom = "dossier_en_sortie",
@@ -238,10 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = "@/dossier : Accès au fichier refusé.",
                   .preparer = creer_sous_dossier},
         cas_echec{.nom = "sortie_en_lecture_seule",
-                  .arguments = {"trace.txt", "route.rdn"},
-                  .message = "@/route.rdn : Accès au fichier refusé.",
-                  .preparer = route_protegee,
-                  .route_absente = false},
+                  .arguments = {"trace.txt", "itineraire.rdn"},
+                  .message = "@/itineraire.rdn : Accès au fichier refusé.",
+                  .preparer = itineraire_protege,
+                  .itineraire_absent = false},
         cas_echec{.nom = "sortie_est_l_entree",
                   .arguments = {"trace.txt", "trace.txt"},
                   .message = "@/trace.txt : Erreur E/S 32 (" + explication_32 + ")."},
@@ -266,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .sortie_standard = "trace.txt",
                   .message = "sortie standard : Erreur E/S 32 (" + explication_32 + ")."},
         cas_echec{.nom = "apres_double_tiret_un_nom_d_option_est_un_fichier",
-                  .arguments = {"--", "--help", "route.rdn"},
+                  .arguments = {"--", "--help", "itineraire.rdn"},
                   .message = "--help : Fichier introuvable."}),
     nom_du_cas);
 

@@ -1,5 +1,5 @@
 // A batch writing to a disk that ignores case (FAT, exFAT, SMB), played by a file layer that
-// folds the routes' names to lower case.
+// folds the itinéraires' names to lower case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +34,7 @@ class operations_sans_casse : public operations_posix_impl {
 
 TEST(lot_sans_casse, deux_noms_differant_par_la_casse) {
     dossier_temporaire dossier;
-    for (const char* sous_dossier : {"a", "b", "routes"})
+    for (const char* sous_dossier : {"a", "b", "itineraires"})
         std::filesystem::create_directory(dossier / sous_dossier);
     ecrire_fichier(dossier / "a/Trace.txt", trace_de(1).trace);
     ecrire_fichier(dossier / "b/TRACE.txt", trace_de(2).trace);
@@ -42,14 +42,14 @@ TEST(lot_sans_casse, deux_noms_differant_par_la_casse) {
     operations_sans_casse operations;
     std::ostringstream erreurs;
 
-    int code = cli::convertir_lot(dossier / "routes", fichiers, erreurs, false, operations);
+    int code = cli::convertir_lot(dossier / "itineraires", fichiers, erreurs, false, operations);
 
     EXPECT_EQ(code, 1);
     EXPECT_EQ(erreurs.str(), dossier / "b/TRACE.txt" + " : non converti, sa sortie " +
-                                 dossier / "routes/TRACE.rdn" + " est déjà celle de " +
+                                 dossier / "itineraires/TRACE.rdn" + " est déjà celle de " +
                                  dossier / "a/Trace.txt" + ".\nFichiers convertis : 1 sur 2.\n");
-    EXPECT_EQ(lire_fichier(dossier / "routes/trace.rdn"), trace_de(1).route);
-    EXPECT_EQ(nombre_d_entrees(dossier / "routes"), 1u);
+    EXPECT_EQ(lire_fichier(dossier / "itineraires/trace.rdn"), trace_de(1).itineraire);
+    EXPECT_EQ(nombre_d_entrees(dossier / "itineraires"), 1u);
 }
 
 }  // namespace

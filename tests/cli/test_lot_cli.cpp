@@ -31,7 +31,7 @@ std::vector<std::string> arguments_lot(const dossier_temporaire& dossier, const 
     return arguments;
 }
 
-TEST(lot_cli, nomme_chaque_route_d_apres_sa_trace) {
+TEST(lot_cli, nomme_chaque_itineraire_d_apres_sa_trace) {
     const std::vector<std::pair<std::string, std::string>> noms = {
         {"a.txt", "a.rdn"},
         {"b.trk", "b.rdn"},
@@ -41,30 +41,31 @@ TEST(lot_cli, nomme_chaque_route_d_apres_sa_trace) {
         {"f.RDN", "f.rdn"}};
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier.chemin() / "traces");
-    std::filesystem::create_directory(dossier.chemin() / "routes");
+    std::filesystem::create_directory(dossier.chemin() / "itineraires");
     std::vector<std::string> fichiers;
     for (std::size_t k = 0; k < noms.size(); ++k) {
         fichiers.push_back("traces/" + noms[k].first);
         ecrire_fichier(dossier / fichiers.back(), trace_de(static_cast<int>(k) + 1).trace);
     }
 
-    resultat_execution resultat = lancer_cli(arguments_lot(dossier, "routes", fichiers));
+    resultat_execution resultat = lancer_cli(arguments_lot(dossier, "itineraires", fichiers));
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs, "Fichiers convertis : 6 sur 6.\n");
     EXPECT_EQ(resultat.sortie, "");
     for (std::size_t k = 0; k < noms.size(); ++k) {
-        const std::string route = dossier / ("routes/" + noms[k].second);
-        ASSERT_TRUE(existe(route)) << route;
-        EXPECT_EQ(lire_fichier(route), trace_de(static_cast<int>(k) + 1).route) << route;
-        EXPECT_TRUE(xml_bien_forme(route)) << route;
+        const std::string itineraire = dossier / ("itineraires/" + noms[k].second);
+        ASSERT_TRUE(existe(itineraire)) << itineraire;
+        EXPECT_EQ(lire_fichier(itineraire), trace_de(static_cast<int>(k) + 1).itineraire)
+            << itineraire;
+        EXPECT_TRUE(xml_bien_forme(itineraire)) << itineraire;
     }
-    EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "routes"), noms.size());
+    EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "itineraires"), noms.size());
 }
 
 // --- A failing file is reported with its name; the others are converted. ---
 
-constexpr std::string_view ancienne_route = "ancienne route\n";
+constexpr std::string_view ancien_itineraire = "ancien itinéraire\n";
 
 struct cas_lot {
     const char* nom;
@@ -72,7 +73,7 @@ struct cas_lot {
     // The lines on standard error; "@" stands for the folder's path.
     std::vector<std::string> erreurs;
     // What the output folder must hold afterwards (name, content), and nothing else.
-    std::map<std::string, std::string> routes;
+    std::map<std::string, std::string> itineraires;
     std::function<void(const dossier_temporaire&)> preparer = [](const dossier_temporaire&) {};
 };
 
@@ -85,33 +86,33 @@ class lot_cli_table : public testing::TestWithParam<cas_lot> {};
 TEST_P(lot_cli_table, signale_le_fichier_et_continue) {
     const cas_lot& cas = GetParam();
     dossier_temporaire dossier;
-    for (const char* sous_dossier : {"traces", "autres", "routes"})
+    for (const char* sous_dossier : {"traces", "autres", "itineraires"})
         std::filesystem::create_directory(dossier.chemin() / sous_dossier);
     ecrire_fichier(dossier / "traces/un.txt", trace_de(1).trace);
     ecrire_fichier(dossier / "traces/deux.txt", trace_de(2).trace);
     ecrire_fichier(dossier / "autres/un.trk", trace_de(3).trace);
     cas.preparer(dossier);
 
-    resultat_execution resultat = lancer_cli(arguments_lot(dossier, "routes", cas.fichiers));
+    resultat_execution resultat = lancer_cli(arguments_lot(dossier, "itineraires", cas.fichiers));
 
     std::string erreurs_attendues;
     for (const std::string& ligne : cas.erreurs)
         erreurs_attendues += avec_chemin(ligne, dossier.chemin().string()) + "\n";
     EXPECT_EQ(resultat.code, 1);
     EXPECT_EQ(resultat.erreurs, erreurs_attendues);
-    for (const auto& [nom, contenu] : cas.routes)
-        EXPECT_EQ(lire_fichier(dossier / ("routes/" + nom)), contenu) << nom;
-    EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "routes"), cas.routes.size());
+    for (const auto& [nom, contenu] : cas.itineraires)
+        EXPECT_EQ(lire_fichier(dossier / ("itineraires/" + nom)), contenu) << nom;
+    EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "itineraires"), cas.itineraires.size());
     EXPECT_EQ(lire_fichier(dossier / "autres/un.trk"), trace_de(3).trace);
 }
 
-void proteger_route_un(const dossier_temporaire& dossier) {
-    ecrire_fichier(dossier / "routes/un.rdn", ancienne_route);
-    ::chmod((dossier / "routes/un.rdn").c_str(), 0444);
+void proteger_itineraire_un(const dossier_temporaire& dossier) {
+    ecrire_fichier(dossier / "itineraires/un.rdn", ancien_itineraire);
+    ::chmod((dossier / "itineraires/un.rdn").c_str(), 0444);
 }
 
-void trace_dans_les_routes(const dossier_temporaire& dossier) {
-    ecrire_fichier(dossier / "routes/trois.rdn", trace_de(3).trace);
+void trace_dans_les_itineraires(const dossier_temporaire& dossier) {
+    ecrire_fichier(dossier / "itineraires/trois.rdn", trace_de(3).trace);
 }
 
 // A named pipe that nobody writes and a device that never ends, among the tracks.
@@ -121,8 +122,8 @@ void traces_qui_ne_sont_pas_des_fichiers(const dossier_temporaire& dossier) {
     std::filesystem::create_directory(dossier / "traces/dossier.txt");
 }
 
-void route_deux_liee_a_route_un(const dossier_temporaire& dossier) {
-    std::filesystem::create_symlink("un.rdn", dossier / "routes/deux.rdn");
+void itineraire_deux_lie_a_itineraire_un(const dossier_temporaire& dossier) {
+    std::filesystem::create_symlink("un.rdn", dossier / "itineraires/deux.rdn");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .fichiers = {"traces/un.txt", "traces/absente.txt", "traces/deux.txt"},
                 .erreurs = {"@/traces/absente.txt : Fichier introuvable.",
                             "Fichiers convertis : 2 sur 3."},
-                .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}}},
+                .itineraires = {{"un.rdn", trace_de(1).itineraire},
+                                {"deux.rdn", trace_de(2).itineraire}}},
         // Refused at once, without waiting for a writer or reading for ever; the next track
         // is converted.
         cas_lot{.nom = "traces_qui_ne_sont_pas_des_fichiers",
@@ -142,43 +144,48 @@ INSTANTIATE_TEST_SUITE_P(
                             "@/traces/zero.txt : Ce n'est pas un fichier.",
                             "@/traces/dossier.txt : Ce n'est pas un fichier.",
                             "Fichiers convertis : 2 sur 5."},
-                .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}},
+                .itineraires = {{"un.rdn", trace_de(1).itineraire},
+                                {"deux.rdn", trace_de(2).itineraire}},
                 .preparer = traces_qui_ne_sont_pas_des_fichiers},
-        cas_lot{.nom = "meme_nom_de_route",
+        cas_lot{.nom = "meme_nom_d_itineraire",
                 .fichiers = {"traces/un.txt", "autres/un.trk", "traces/deux.txt"},
-                .erreurs = {"@/autres/un.trk : non converti, sa sortie @/routes/un.rdn est "
+                .erreurs = {"@/autres/un.trk : non converti, sa sortie @/itineraires/un.rdn est "
                             "déjà celle de @/traces/un.txt.",
                             "Fichiers convertis : 2 sur 3."},
-                .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(2).route}}},
+                .itineraires = {{"un.rdn", trace_de(1).itineraire},
+                                {"deux.rdn", trace_de(2).itineraire}}},
         cas_lot{.nom = "meme_trace_deux_fois",
                 .fichiers = {"traces/un.txt", "traces/un.txt"},
-                .erreurs = {"@/traces/un.txt : non converti, sa sortie @/routes/un.rdn est "
+                .erreurs = {"@/traces/un.txt : non converti, sa sortie @/itineraires/un.rdn est "
                             "déjà celle de @/traces/un.txt.",
                             "Fichiers convertis : 1 sur 2."},
-                .routes = {{"un.rdn", trace_de(1).route}}},
-        cas_lot{
-            .nom = "route_en_lecture_seule",
-            .fichiers = {"traces/un.txt", "traces/deux.txt"},
-            .erreurs = {"@/routes/un.rdn : Accès au fichier refusé.",
-                        "Fichiers convertis : 1 sur 2."},
-            .routes = {{"un.rdn", std::string(ancienne_route)}, {"deux.rdn", trace_de(2).route}},
-            .preparer = proteger_route_un},
-        cas_lot{.nom = "trace_qui_serait_sa_propre_route",
-                .fichiers = {"routes/trois.rdn", "traces/deux.txt"},
-                .erreurs = {"@/routes/trois.rdn : Erreur E/S 32 (fichier utilisé par un autre "
-                            "programme, modifié pendant la lecture, ou sortie identique à "
-                            "l'entrée).",
-                            "Fichiers convertis : 1 sur 2."},
-                .routes = {{"trois.rdn", trace_de(3).trace}, {"deux.rdn", trace_de(2).route}},
-                .preparer = trace_dans_les_routes},
-        // Two names, one file: the second track would replace the first one's route.
-        cas_lot{.nom = "deux_noms_d_une_meme_route",
+                .itineraires = {{"un.rdn", trace_de(1).itineraire}}},
+        cas_lot{.nom = "itineraire_en_lecture_seule",
                 .fichiers = {"traces/un.txt", "traces/deux.txt"},
-                .erreurs = {"@/traces/deux.txt : non converti, sa sortie @/routes/deux.rdn est "
-                            "déjà celle de @/traces/un.txt.",
+                .erreurs = {"@/itineraires/un.rdn : Accès au fichier refusé.",
                             "Fichiers convertis : 1 sur 2."},
-                .routes = {{"un.rdn", trace_de(1).route}, {"deux.rdn", trace_de(1).route}},
-                .preparer = route_deux_liee_a_route_un},
+                .itineraires = {{"un.rdn", std::string(ancien_itineraire)},
+                                {"deux.rdn", trace_de(2).itineraire}},
+                .preparer = proteger_itineraire_un},
+        cas_lot{
+            .nom = "trace_qui_serait_son_propre_itineraire",
+            .fichiers = {"itineraires/trois.rdn", "traces/deux.txt"},
+            .erreurs = {"@/itineraires/trois.rdn : Erreur E/S 32 (fichier utilisé par un autre "
+                        "programme, modifié pendant la lecture, ou sortie identique à "
+                        "l'entrée).",
+                        "Fichiers convertis : 1 sur 2."},
+            .itineraires = {{"trois.rdn", trace_de(3).trace}, {"deux.rdn", trace_de(2).itineraire}},
+            .preparer = trace_dans_les_itineraires},
+        // Two names, one file: the second track would replace the first one's itinéraire.
+        cas_lot{
+            .nom = "deux_noms_d_un_meme_itineraire",
+            .fichiers = {"traces/un.txt", "traces/deux.txt"},
+            .erreurs = {"@/traces/deux.txt : non converti, sa sortie @/itineraires/deux.rdn est "
+                        "déjà celle de @/traces/un.txt.",
+                        "Fichiers convertis : 1 sur 2."},
+            .itineraires = {{"un.rdn", trace_de(1).itineraire},
+                            {"deux.rdn", trace_de(1).itineraire}},
+            .preparer = itineraire_deux_lie_a_itineraire_un},
         // A name cannot add a line of its own to the messages.
         cas_lot{.nom = "nom_avec_des_octets_de_controle",
                 .fichiers = {"traces/un.txt",
@@ -189,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Fichier "
                      "introuvable.",
                      "Fichiers convertis : 1 sur 2."},
-                .routes = {{"un.rdn", trace_de(1).route}}}),
+                .itineraires = {{"un.rdn", trace_de(1).itineraire}}}),
     nom_du_cas);
 
 // Without its folder, the batch says so once and reads no track: a track that is a named pipe
@@ -202,7 +209,7 @@ TEST(lot_cli, dossier_absent_dit_une_fois_sans_lecture) {
         {"absent", "@/manque"},
         {"absent, avec une barre finale", "@/manque/"},
         {"un fichier, pas un dossier", "@/un.txt"},
-        {"sous un fichier", "@/un.txt/routes"},
+        {"sous un fichier", "@/un.txt/itineraires"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -260,12 +267,13 @@ class pseudo_terminal {
 
 TEST(lot_cli, affiche_la_progression_sur_un_terminal) {
     dossier_temporaire dossier;
-    std::filesystem::create_directory(dossier.chemin() / "routes");
+    std::filesystem::create_directory(dossier.chemin() / "itineraires");
     ecrire_fichier(dossier / "un.txt", trace_de(1).trace);
     ecrire_fichier(dossier / "deux.txt", trace_de(2).trace);
     pseudo_terminal terminal;
     lancement comment;
-    comment.arguments = arguments_lot(dossier, "routes", {"un.txt", "absente.txt", "deux.txt"});
+    comment.arguments =
+        arguments_lot(dossier, "itineraires", {"un.txt", "absente.txt", "deux.txt"});
     comment.descripteur_erreurs = terminal.esclave();
 
     resultat_execution resultat = lancer_cli(comment);
@@ -279,20 +287,20 @@ TEST(lot_cli, affiche_la_progression_sur_un_terminal) {
                                    "[3/3] @/deux.txt\r\n"
                                    "Fichiers convertis : 2 sur 3.\r\n",
                                    dossier.chemin().string()));
-    EXPECT_EQ(lire_fichier(dossier / "routes/deux.rdn"), trace_de(2).route);
+    EXPECT_EQ(lire_fichier(dossier / "itineraires/deux.rdn"), trace_de(2).itineraire);
 }
 
 // What a track's reading could not make out is told under the track's name, and the
 // file still counts as converted.
-TEST(lot_cli, nomme_positions_inconnues_et_route_vide) {
+TEST(lot_cli, nomme_positions_inconnues_et_itineraire_vide) {
     dossier_temporaire dossier;
-    std::filesystem::create_directory(dossier.chemin() / "routes");
+    std::filesystem::create_directory(dossier.chemin() / "itineraires");
     ecrire_fichier(dossier / "illisible.txt", trace_balisage().trace);
     ecrire_fichier(dossier / "vide.txt", trace_sans_point().trace);
     ecrire_fichier(dossier / "bonne.txt", trace_degres_signes().trace);
 
-    resultat_execution resultat =
-        lancer_cli(arguments_lot(dossier, "routes", {"illisible.txt", "vide.txt", "bonne.txt"}));
+    resultat_execution resultat = lancer_cli(
+        arguments_lot(dossier, "itineraires", {"illisible.txt", "vide.txt", "bonne.txt"}));
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs,
@@ -300,22 +308,23 @@ TEST(lot_cli, nomme_positions_inconnues_et_route_vide) {
                           "@/vide.txt : aucun point de trace ni de route\n"
                           "Fichiers convertis : 3 sur 3.\n",
                           dossier.chemin().string()));
-    EXPECT_EQ(lire_fichier(dossier / "routes/illisible.rdn"), trace_balisage().route);
-    EXPECT_EQ(lire_fichier(dossier / "routes/vide.rdn"), trace_sans_point().route);
-    EXPECT_EQ(lire_fichier(dossier / "routes/bonne.rdn"), trace_degres_signes().route);
+    EXPECT_EQ(lire_fichier(dossier / "itineraires/illisible.rdn"), trace_balisage().itineraire);
+    EXPECT_EQ(lire_fichier(dossier / "itineraires/vide.rdn"), trace_sans_point().itineraire);
+    EXPECT_EQ(lire_fichier(dossier / "itineraires/bonne.rdn"), trace_degres_signes().itineraire);
 }
 
 // What the reader reports names a track as every other batch line does: a name from the
 // folder cannot end a line or drive the terminal.
 TEST(lot_cli, bilan_sans_octet_de_controle) {
     dossier_temporaire dossier;
-    std::filesystem::create_directory(dossier.chemin() / "routes");
+    std::filesystem::create_directory(dossier.chemin() / "itineraires");
     const std::string illisible = "a\nFichiers convertis : 9 sur 9.\x1b[2K.txt";
     const std::string vide = "v\a.txt";
     ecrire_fichier(dossier / illisible, trace_balisage().trace);
     ecrire_fichier(dossier / vide, trace_sans_point().trace);
 
-    resultat_execution resultat = lancer_cli(arguments_lot(dossier, "routes", {illisible, vide}));
+    resultat_execution resultat =
+        lancer_cli(arguments_lot(dossier, "itineraires", {illisible, vide}));
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs,

@@ -63,7 +63,7 @@ TEST(message_cli, chaque_numero_avec_son_explication) {
               "trace.gpx : Fichier GPX mal formé (ligne 12).");
 }
 
-// Whichever operation fails, the message names the file it was about: the track or the route.
+// Whichever operation fails, the message names the file it was about: the track or the itinéraire.
 TEST(message_cli, nomme_le_fichier_de_l_operation) {
     using operation = operations_defaillantes::operation;
     const struct {
@@ -71,7 +71,7 @@ TEST(message_cli, nomme_le_fichier_de_l_operation) {
         operation quoi;
         int rang;
         int numero;
-        bool route;  // else the track
+        bool itineraire;  // else the track
     } cas[] = {
         {"ouverture de l'entrée", operation::ouverture, 1, 2, false},
         {"création de la sortie", operation::creation, 1, 5, true},
@@ -85,16 +85,17 @@ TEST(message_cli, nomme_le_fichier_de_l_operation) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.titre);
         dossier_temporaire dossier;
-        std::filesystem::create_directory(dossier / "routes");
+        std::filesystem::create_directory(dossier / "itineraires");
         ecrire_fichier(dossier / "trace.txt", trace_de(1).trace);
         operations_defaillantes operations;
         operations.faire_echouer(c.quoi, c.rang, c.numero);
         std::ostringstream erreurs;
         const std::string fichiers[] = {dossier / "trace.txt"};
 
-        cli::convertir_lot(dossier / "routes", fichiers, erreurs, false, operations);
+        cli::convertir_lot(dossier / "itineraires", fichiers, erreurs, false, operations);
 
-        const std::string nom = c.route ? dossier / "routes/trace.rdn" : dossier / "trace.txt";
+        const std::string nom =
+            c.itineraire ? dossier / "itineraires/trace.rdn" : dossier / "trace.txt";
         EXPECT_EQ(erreurs.str(), message_cli(nom, c.numero) + "\nFichiers convertis : 0 sur 1.\n");
     }
 }

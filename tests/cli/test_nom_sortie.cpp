@@ -1,4 +1,4 @@
-// The names of a batch's route files.
+// The names of a batch's itinéraire files.
 #include <gtest/gtest.h>
 
 #include "nom_sortie.h"
@@ -39,9 +39,9 @@ TEST_P(chemin_dans_dossier, met_une_seule_barre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(dossiers, chemin_dans_dossier,
-                         testing::Values(cas_nom{"routes", "routes/x.rdn"},
-                                         cas_nom{"routes/", "routes/x.rdn"}, cas_nom{"/", "/x.rdn"},
-                                         cas_nom{".", "./x.rdn"}));
+                         testing::Values(cas_nom{"itineraires", "itineraires/x.rdn"},
+                                         cas_nom{"itineraires/", "itineraires/x.rdn"},
+                                         cas_nom{"/", "/x.rdn"}, cas_nom{".", "./x.rdn"}));
 
 }  // namespace
 }  // namespace trelvix::cli

@@ -57,12 +57,12 @@ TEST(sorties_particulieres_cli, fifo_en_entree_lue_comme_un_filtre) {
         if (fd) (void)!::write(fd.fd(), exemple.trace.data(), exemple.trace.size());
     });
 
-    resultat_execution resultat = lancer_cli({tube, dossier / "route.rdn"});
+    resultat_execution resultat = lancer_cli({tube, dossier / "itineraire.rdn"});
     ecrivain.join();
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs, statut_termine);
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), exemple.route);
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), exemple.itineraire);
 }
 
 // The same object as track and itinéraire, whatever its type: refused with 32 at once,
@@ -99,14 +99,15 @@ TEST(sorties_particulieres_cli, fifo_ecrite_directement) {
     const trace_exemple exemple = trace_de(3000);  // more than a pipe holds
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", exemple.trace);
-    ASSERT_EQ(::mkfifo((dossier / "route.rdn").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dossier / "itineraire.rdn").c_str(), 0644), 0);
     // The reader is there before the program: it opens the FIFO without waiting.
-    descripteur lecteur(::open((dossier / "route.rdn").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    descripteur lecteur(
+        ::open((dossier / "itineraire.rdn").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     ASSERT_GE(lecteur.fd(), 0);
     std::atomic<bool> fini = false;
     resultat_execution resultat;
     std::thread programme([&] {
-        resultat = lancer_cli({dossier / "trace.txt", dossier / "route.rdn"});
+        resultat = lancer_cli({dossier / "trace.txt", dossier / "itineraire.rdn"});
         fini = true;
     });
     std::string recu;
@@ -123,14 +124,14 @@ TEST(sorties_particulieres_cli, fifo_ecrite_directement) {
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs, statut_termine);
-    EXPECT_EQ(recu, exemple.route);
+    EXPECT_EQ(recu, exemple.itineraire);
     struct stat infos {};
-    ASSERT_EQ(::lstat((dossier / "route.rdn").c_str(), &infos), 0);
+    ASSERT_EQ(::lstat((dossier / "itineraire.rdn").c_str(), &infos), 0);
     EXPECT_TRUE(S_ISFIFO(infos.st_mode));
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"route.rdn", "trace.txt"}));
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "trace.txt"}));
 }
 
-// /dev/stdout as the output's name: a pipe gets the route as it is written; a regular file
+// /dev/stdout as the output's name: a pipe gets the itinéraire as it is written; a regular file
 // gets it whole.
 TEST(sorties_particulieres_cli, dev_stdout_vers_tube_ou_fichier) {
     const trace_exemple exemple = trace_deux_points();
@@ -140,16 +141,16 @@ TEST(sorties_particulieres_cli, dev_stdout_vers_tube_ou_fichier) {
     resultat_execution par_tube = lancer_cli({dossier / "trace.txt", "/dev/stdout"});
     EXPECT_EQ(par_tube.code, 0);
     EXPECT_EQ(par_tube.erreurs, statut_termine);
-    EXPECT_EQ(par_tube.sortie, exemple.route);
+    EXPECT_EQ(par_tube.sortie, exemple.itineraire);
 
-    ecrire_fichier(dossier / "capture.rdn", "ancien contenu, plus long que la route ? non");
+    ecrire_fichier(dossier / "capture.rdn", "ancien contenu, plus long que l'itinéraire ? non");
     lancement vers_fichier;
     vers_fichier.arguments = {dossier / "trace.txt", "/dev/stdout"};
     vers_fichier.sortie_standard = dossier / "capture.rdn";
     resultat_execution par_fichier = lancer_cli(vers_fichier);
     EXPECT_EQ(par_fichier.code, 0);
     EXPECT_EQ(par_fichier.erreurs, statut_termine);
-    EXPECT_EQ(lire_fichier(dossier / "capture.rdn"), exemple.route);
+    EXPECT_EQ(lire_fichier(dossier / "capture.rdn"), exemple.itineraire);
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"capture.rdn", "trace.txt"}));
 }
 
@@ -168,26 +169,26 @@ TEST(sorties_particulieres_cli, flux_fermes_au_depart_signales) {
     EXPECT_EQ(resultat.erreurs, "sortie standard : Erreur E/S 6 (flux standard fermé).\n");
 
     lancement entree_fermee;
-    entree_fermee.arguments = {"-", dossier / "route.rdn"};
+    entree_fermee.arguments = {"-", dossier / "itineraire.rdn"};
     entree_fermee.flux_fermes = {0};
     resultat = lancer_cli(entree_fermee);
     EXPECT_EQ(resultat.code, 1);
     EXPECT_EQ(resultat.erreurs, "entrée standard : Erreur E/S 6 (flux standard fermé).\n");
-    EXPECT_FALSE(existe(dossier / "route.rdn"));
+    EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
 
     // With standard input closed, a file is still converted to a file.
     lancement fichiers_seuls;
-    fichiers_seuls.arguments = {dossier / "trace.txt", dossier / "route.rdn"};
+    fichiers_seuls.arguments = {dossier / "trace.txt", dossier / "itineraire.rdn"};
     fichiers_seuls.flux_fermes = {0, 1};
     resultat = lancer_cli(fichiers_seuls);
     EXPECT_EQ(resultat.code, 0);
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), exemple.route);
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), exemple.itineraire);
     EXPECT_EQ(lire_fichier(dossier / "trace.txt"), exemple.trace);
 }
 
 // Non-blocking standard input and output (pipes another program set so) are waited for.
 TEST(sorties_particulieres_cli, flux_non_bloquants_attendus) {
-    const trace_exemple exemple = trace_de(5000);  // trace and route larger than a pipe
+    const trace_exemple exemple = trace_de(5000);  // trace and itinéraire larger than a pipe
     tube entree, sortie;
     mettre_non_bloquant(entree.lecture.fd());
     mettre_non_bloquant(sortie.ecriture.fd());
@@ -216,7 +217,7 @@ TEST(sorties_particulieres_cli, flux_non_bloquants_attendus) {
 
     EXPECT_EQ(resultat.code, 0);
     EXPECT_EQ(resultat.erreurs, statut_termine);
-    EXPECT_EQ(recu, exemple.route);
+    EXPECT_EQ(recu, exemple.itineraire);
 }
 
 }  // namespace

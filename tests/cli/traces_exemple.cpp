@@ -1,6 +1,6 @@
 #include "traces_exemple.h"
 
-#include "route_attendue.h"
+#include "itineraire_attendu.h"
 
 namespace trelvix::essais {
 
@@ -12,22 +12,22 @@ trace_exemple trace_deux_points() {
             "H  LATITUDE    LONGITUDE    DATE      TIME     ALT\r\n"
             "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n"
             "T  N45.1234999 W006.1235000 29-JUN-04 14:02:20 00417\r\n",
-            route_attendue({"45.1234567,+006.1234567", "45.1234999,-006.1235000"})};
+            itineraire_attendu({"45.1234567,+006.1234567", "45.1234999,-006.1235000"})};
 }
 
 trace_exemple trace_sans_point() {
-    return {"sans_point", "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n", route_attendue({}),
+    return {"sans_point", "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n", itineraire_attendu({}),
             "aucun point de trace ni de route\n"};
 }
 
 trace_exemple trace_sud() {
     return {"sud", "T  S33.8567844 E151.2152967 01-JAN-05 10:00:00 00012\n",
-            route_attendue({"-33.8567844,+151.2152967"})};
+            itineraire_attendu({"-33.8567844,+151.2152967"})};
 }
 
 trace_exemple trace_balisage() {
     return {"balisage", "T  N4<&>1234567 E<b>6.1234567 29-JUN-04 14:02:18 00416\r\n",
-            route_attendue({"4&lt;&amp;&gt;123456,+&lt;b&gt;6.123456"}),
+            itineraire_attendu({"4&lt;&amp;&gt;123456,+&lt;b&gt;6.123456"}),
             "@:1 : position non reconnue, recopiée telle quelle\n"};
 }
 
@@ -42,7 +42,7 @@ trace_exemple trace_degres_signes() {
             "H  LATITUDE    LONGITUDE    DATE      TIME     ALT\r\n"
             "T  +47.8563380 +008.0283022 07-SEP-05 10:12:06 1235\r\n"
             "T  -47.8563399 -008.0283000 07-SEP-05 10:12:08 1236\r\n",
-            route_attendue({"47.8563380,+008.0283022", "-47.8563399,-008.0283000"})};
+            itineraire_attendu({"47.8563380,+008.0283022", "-47.8563399,-008.0283000"})};
 }
 
 trace_exemple trace_route() {
@@ -55,7 +55,7 @@ trace_exemple trace_route() {
             "H  IDNT   LATITUDE    LONGITUDE    DATE      TIME     ALT   DESCRIPTION\r\n"
             "W  CASCI1 +43.6569939 +011.1877604 13-AUG-00 16:35:28 -9999 SAN CASCIANO\r\n"
             "W  GREVE1 +43.5838000 +011.3164000 13-AUG-00 16:35:28 -9999 GREVE\r\n",
-            route_attendue({"43.6569939,+011.1877604", "43.5838000,+011.3164000"})};
+            itineraire_attendu({"43.6569939,+011.1877604", "43.5838000,+011.3164000"})};
 }
 
 trace_exemple trace_datum_inconnu() {
@@ -66,7 +66,7 @@ trace_exemple trace_datum_inconnu() {
             "E 01-MAY-05 13:02:47 N 161.0\r\n"
             "G  Pulkovo 1942\r\n"
             "T  A 45.6000000000\xBAN 6.3500000000\xBAW 01-MAY-05 13:02:49 N 161.0\r\n",
-            route_attendue({"45.5000000,+006.2500000", "45.6000000,-006.3500000"}),
+            itineraire_attendu({"45.5000000,+006.2500000", "45.6000000,-006.3500000"}),
             "@:1 : datum inconnu \"Tokyo\\x1B[2J\", positions recopiées sans changement de "
             "datum\n"};
 }
@@ -78,7 +78,7 @@ trace_exemple trace_illisible() {
         exemple.trace += "T  ?\r\n";
         positions.push_back(",");
     }
-    exemple.route = route_attendue(positions);
+    exemple.itineraire = itineraire_attendu(positions);
     for (int ligne = 2; ligne <= 11; ++ligne)
         exemple.avertissements +=
             "@:" + std::to_string(ligne) + " : position non reconnue, recopiée telle quelle\n";
@@ -94,7 +94,7 @@ trace_exemple trace_de(int nombre) {
         exemple.trace += "T  N45.123" + numero + " E006.123" + numero + "\r\n";
         positions.push_back("45.123" + numero + ",+006.123" + numero);
     }
-    exemple.route = route_attendue(positions);
+    exemple.itineraire = itineraire_attendu(positions);
     return exemple;
 }
 

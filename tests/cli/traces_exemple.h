@@ -6,12 +6,12 @@
 
 namespace trelvix::essais {
 
-// A track, the route file it must give, and what the command line must tell about it on
+// A track, the itinéraire file it must give, and what the command line must tell about it on
 // standard error before its status text ("@" stands for the track's path).
 struct trace_exemple {
     const char* nom;
     std::string trace;
-    std::string route;
+    std::string itineraire;
     std::string avertissements = "";
 };
 
@@ -25,7 +25,7 @@ trace_exemple trace_sud();
 trace_exemple trace_balisage();
 // Signed degrees, the layout most tools write.
 trace_exemple trace_degres_signes();
-// A route file: no track point, waypoints after "R" lines.
+// A track made of routes: no track point, waypoints after "R" lines.
 trace_exemple trace_route();
 // A CompeGPS track naming a datum the program does not know, a control byte in its name:
 // the positions as read, the datum named once.

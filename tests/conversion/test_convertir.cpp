@@ -32,7 +32,7 @@ class convertir_fichiers : public testing::Test {
   protected:
     void SetUp() override {
         entree = dossier / "piste.txt";
-        sortie = dossier / "route.rdn";
+        sortie = dossier / "itineraire.rdn";
         essais::ecrire_fichier(entree, piste);
     }
 
@@ -64,17 +64,17 @@ TEST_F(convertir_fichiers, remplace_une_sortie_existante) {
     essais::ecrire_fichier(sortie, std::string(5000, 'z'));
     ASSERT_EQ(lancer(entree, sortie), std::nullopt);
     EXPECT_EQ(statut, statut_termine);
-    std::string route = lire_fichier(sortie);
-    EXPECT_EQ(route.substr(route.size() - 14), "</RANDONNEE>\r\n");
-    EXPECT_EQ(route.find('z'), std::string::npos);
+    std::string itineraire = lire_fichier(sortie);
+    EXPECT_EQ(itineraire.substr(itineraire.size() - 14), "</RANDONNEE>\r\n");
+    EXPECT_EQ(itineraire.find('z'), std::string::npos);
     EXPECT_EQ(lire_fichier(entree), piste);
     // A second run writes the same file anew.
     ASSERT_EQ(lancer(entree, sortie), std::nullopt);
-    EXPECT_EQ(lire_fichier(sortie), route);
+    EXPECT_EQ(lire_fichier(sortie), itineraire);
 }
 
 TEST_F(convertir_fichiers, choix_manquant_ne_touche_aucun_fichier) {
-    essais::ecrire_fichier(sortie, "ancienne route");
+    essais::ecrire_fichier(sortie, "ancien itinéraire");
     const std::string absente = dossier / "absente.rdn";
     std::vector<etat_selection> selections = {
         {entree, false, sortie, true},  {entree, true, sortie, false},
@@ -84,7 +84,7 @@ TEST_F(convertir_fichiers, choix_manquant_ne_touche_aucun_fichier) {
     for (const auto& selection : selections) {
         EXPECT_EQ(lancer(selection), std::nullopt);
         EXPECT_EQ(statut, statut_choix_manquant);
-        EXPECT_EQ(lire_fichier(sortie), "ancienne route");
+        EXPECT_EQ(lire_fichier(sortie), "ancien itinéraire");
         EXPECT_FALSE(existe(absente));
     }
 }
@@ -99,7 +99,7 @@ TEST_F(convertir_fichiers, echecs_d_ouverture_et_de_creation) {
     const std::string sous_dossier = dossier / "sous_dossier";
     fs::create_hard_link(entree, lien_dur);
     fs::create_symlink(entree, lien_symbolique);
-    essais::ecrire_fichier(sortie_en_lecture_seule, "route protégée");
+    essais::ecrire_fichier(sortie_en_lecture_seule, "itinéraire protégé");
     ::chmod(sortie_en_lecture_seule.c_str(), 0444);
     fs::create_directory(sous_dossier);
 
@@ -132,21 +132,21 @@ TEST_F(convertir_fichiers, echecs_d_ouverture_et_de_creation) {
     };
     for (const auto& c : tous) {
         SCOPED_TRACE(c.nom);
-        essais::ecrire_fichier(sortie, "ancienne route");
+        essais::ecrire_fichier(sortie, "ancien itinéraire");
         std::optional<int> numero = lancer(c.entree, c.sortie);
         ASSERT_TRUE(numero.has_value());
         EXPECT_EQ(*numero, c.numero);
         EXPECT_EQ(message_erreur(*numero), c.message);
         EXPECT_EQ(statut, statut_precedent);
         EXPECT_EQ(lire_fichier(entree), piste);
-        EXPECT_EQ(lire_fichier(sortie), "ancienne route");
+        EXPECT_EQ(lire_fichier(sortie), "ancien itinéraire");
     }
-    EXPECT_EQ(lire_fichier(sortie_en_lecture_seule), "route protégée");
+    EXPECT_EQ(lire_fichier(sortie_en_lecture_seule), "itinéraire protégé");
     EXPECT_TRUE(fs::is_symlink(lien_symbolique));
 }
 
 TEST_F(convertir_fichiers, disque_plein) {
-    // Every byte is written before the status text is shown: a small route, held in the
+    // Every byte is written before the status text is shown: a small itinéraire, held in the
     // buffer to the end, fails before it too, and the status line is left alone.
     EXPECT_EQ(lancer(entree, "/dev/full"), 112);
     EXPECT_EQ(statut, statut_precedent);
@@ -164,23 +164,23 @@ TEST_F(convertir_fichiers, echec_de_lecture_au_milieu) {
     std::string longue;
     for (int i = 0; i < 1000; ++i) longue += "T  N45.1234567 E006.1234567 29-JUN-04\r\n";
     essais::ecrire_fichier(entree, longue);
-    essais::ecrire_fichier(sortie, "ancienne route");
+    essais::ecrire_fichier(sortie, "ancien itinéraire");
     essais::operations_defaillantes operations;
     operations.limiter_lectures(4096);
     operations.faire_echouer(essais::operations_defaillantes::operation::lecture, 5, 1117);
     EXPECT_EQ(lancer(entree, sortie, operations), 1117);
     EXPECT_EQ(message_erreur(1117), "Erreur E/S 1117.");
     EXPECT_EQ(statut, statut_precedent);
-    EXPECT_EQ(lire_fichier(sortie), "ancienne route");
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+    EXPECT_EQ(lire_fichier(sortie), "ancien itinéraire");
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
     EXPECT_EQ(lire_fichier(entree), longue);
     EXPECT_EQ(operations.poignees_ouvertes(), 0);
     EXPECT_EQ(operations.fermetures_en_trop(), 0);
     EXPECT_EQ(operations.appels(essais::operations_defaillantes::operation::ecriture), 0);
 }
 
-TEST_F(convertir_fichiers, garde_droits_et_proprietaire_de_route) {
-    essais::ecrire_fichier(sortie, "ancienne route");
+TEST_F(convertir_fichiers, garde_droits_et_proprietaire_de_l_itineraire) {
+    essais::ecrire_fichier(sortie, "ancien itinéraire");
     ASSERT_EQ(::chmod(sortie.c_str(), 0640), 0);
     const bool root = ::geteuid() == 0;
     if (root) {
@@ -194,7 +194,7 @@ TEST_F(convertir_fichiers, garde_droits_et_proprietaire_de_route) {
         EXPECT_EQ(infos.st_uid, 1234u);
         EXPECT_EQ(infos.st_gid, 5678u);
     }
-    // A new route gets the usual permissions: 0666 less the umask.
+    // A new itinéraire gets the usual permissions: 0666 less the umask.
     const std::string nouvelle = dossier / "nouvelle.rdn";
     mode_t masque = ::umask(022);
     ::umask(masque);
@@ -204,20 +204,20 @@ TEST_F(convertir_fichiers, garde_droits_et_proprietaire_de_route) {
     EXPECT_EQ(infos.st_uid, ::geteuid());
 }
 
-// A link as the output: the file it leads to gets the route, the link stays a link, and
+// A link as the output: the file it leads to gets the itinéraire, the link stays a link, and
 // nothing is left in either folder. A link to a file not there yet creates that file.
 TEST_F(convertir_fichiers, lien_symbolique_en_sortie) {
     fs::create_directory(dossier / "cibles");
-    essais::ecrire_fichier(dossier / "cibles/route.rdn", "ancienne route");
-    fs::create_symlink("cibles/route.rdn", dossier / "lien.rdn");
+    essais::ecrire_fichier(dossier / "cibles/itineraire.rdn", "ancien itinéraire");
+    fs::create_symlink("cibles/itineraire.rdn", dossier / "lien.rdn");
     fs::create_symlink("lien.rdn", dossier / "lien_de_lien.rdn");
     fs::create_symlink(dossier / "cibles/future.rdn", dossier / "pendant.rdn");
     ASSERT_EQ(lancer(entree, dossier / "lien_de_lien.rdn"), std::nullopt);
     ASSERT_EQ(lancer(entree, dossier / "pendant.rdn"), std::nullopt);
 
-    const std::string route = lire_fichier(dossier / "cibles/route.rdn");
-    EXPECT_TRUE(route.ends_with("</RANDONNEE>\r\n"));
-    EXPECT_EQ(lire_fichier(dossier / "cibles/future.rdn"), route);
+    const std::string itineraire = lire_fichier(dossier / "cibles/itineraire.rdn");
+    EXPECT_TRUE(itineraire.ends_with("</RANDONNEE>\r\n"));
+    EXPECT_EQ(lire_fichier(dossier / "cibles/future.rdn"), itineraire);
     for (const char* lien : {"lien.rdn", "lien_de_lien.rdn", "pendant.rdn"})
         EXPECT_TRUE(fs::is_symlink(dossier / lien)) << lien;
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"cibles", "lien.rdn", "lien_de_lien.rdn",
@@ -225,32 +225,33 @@ TEST_F(convertir_fichiers, lien_symbolique_en_sortie) {
     std::set<std::string> cibles;
     for (const auto& entree_dossier : fs::directory_iterator(dossier / "cibles"))
         cibles.insert(entree_dossier.path().filename().string());
-    EXPECT_EQ(cibles, (std::set<std::string>{"future.rdn", "route.rdn"}));
+    EXPECT_EQ(cibles, (std::set<std::string>{"future.rdn", "itineraire.rdn"}));
 }
 
 // The file the output's path led to when it was opened is no longer at that path: another
-// run renamed its route over it. Here the path leads through /proc/self/fd to the old route,
-// still open, whose name now holds another file and which a hard link keeps. Nothing is
+// run renamed its itinéraire over it. Here the path leads through /proc/self/fd to the old
+// itinéraire, still open, whose name now holds another file and which a hard link keeps. Nothing is
 // written into the old file (its other name keeps its bytes), and nothing replaces the file
 // now at the path: the path is taken to be in use (32).
 TEST_F(convertir_fichiers, fichier_ouvert_qui_a_quitte_le_chemin) {
-    essais::ecrire_fichier(sortie, "ancienne route\n");
+    essais::ecrire_fichier(sortie, "ancien itinéraire\n");
     fs::create_hard_link(sortie, dossier / "autre_nom.rdn");
     const int ancienne = ::open(sortie.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(ancienne, 0);
-    essais::ecrire_fichier(dossier / "nouvelle.rdn", "route d'une autre conversion\n");
+    essais::ecrire_fichier(dossier / "nouvelle.rdn", "itinéraire d'une autre conversion\n");
     fs::rename(dossier / "nouvelle.rdn", sortie);
 
     EXPECT_EQ(lancer(entree, "/proc/self/fd/" + std::to_string(ancienne)), 32);
     ::close(ancienne);
 
-    EXPECT_EQ(lire_fichier(dossier / "autre_nom.rdn"), "ancienne route\n");
-    EXPECT_EQ(lire_fichier(sortie), "route d'une autre conversion\n");
+    EXPECT_EQ(lire_fichier(dossier / "autre_nom.rdn"), "ancien itinéraire\n");
+    EXPECT_EQ(lire_fichier(sortie), "itinéraire d'une autre conversion\n");
     EXPECT_EQ(statut, statut_precedent);
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"autre_nom.rdn", "piste.txt", "route.rdn"}));
+    EXPECT_EQ(dossier.noms(),
+              (std::set<std::string>{"autre_nom.rdn", "itineraire.rdn", "piste.txt"}));
 }
 
-// The track changed by another program while it is read: 32, the route left as it was.
+// The track changed by another program while it is read: 32, the itinéraire left as it was.
 TEST_F(convertir_fichiers, piste_changee_pendant_la_lecture) {
     std::string longue;
     for (int i = 0; i < 1000; ++i) longue += "T  N45.1234567 E006.1234567 29-JUN-04\r\n";
@@ -274,14 +275,14 @@ TEST_F(convertir_fichiers, piste_changee_pendant_la_lecture) {
     for (const auto& c : changements) {
         SCOPED_TRACE(c.nom);
         essais::ecrire_fichier(entree, longue);
-        essais::ecrire_fichier(sortie, "ancienne route");
+        essais::ecrire_fichier(sortie, "ancien itinéraire");
         essais::operations_defaillantes operations;
         operations.limiter_lectures(4096);
         operations.apres_lecture(2, [&] { c.changer(entree); });
         EXPECT_EQ(lancer(entree, sortie, operations), 32);
         EXPECT_EQ(statut, statut_precedent);
-        EXPECT_EQ(lire_fichier(sortie), "ancienne route");
-        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+        EXPECT_EQ(lire_fichier(sortie), "ancien itinéraire");
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
         EXPECT_EQ(operations.poignees_ouvertes(), 0);
         EXPECT_EQ(operations.appels(essais::operations_defaillantes::operation::ecriture), 0);
     }
@@ -298,7 +299,7 @@ TEST_F(convertir_fichiers, mise_en_place_impossible) {
         EXPECT_EQ(lancer(entree, sortie, operations), 5);
         EXPECT_EQ(statut, statut_precedent);
         EXPECT_TRUE(fs::is_directory(sortie));
-        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
         EXPECT_EQ(operations.poignees_ouvertes(), 0);
     }
 }

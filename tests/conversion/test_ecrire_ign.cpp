@@ -13,56 +13,56 @@
 #include "etapes_lues.h"
 #include "fichiers/fichier_sortie.h"
 #include "fichiers/operations_posix.h"
+#include "itineraire_attendu.h"
 #include "nom_du_cas.h"
-#include "route_attendue.h"
 
 namespace trelvix {
 namespace {
 
-using essais::route_attendue;
+using essais::itineraire_attendu;
 using namespace std::string_literals;
 
-// Converts `piste` with real files; returns the route file's bytes.
+// Converts `piste` with real files; returns the itinéraire file's bytes.
 std::string convertir_piste(const essais::dossier_temporaire& dossier, const std::string& piste) {
     essais::ecrire_fichier(dossier / "piste.txt", piste);
-    etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+    etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
     convertir(selection, [](std::string_view) {});
-    return essais::lire_fichier(dossier / "route.rdn");
+    return essais::lire_fichier(dossier / "itineraire.rdn");
 }
 
-struct cas_route {
+struct cas_itineraire {
     const char* nom;
     std::string piste;
     std::string attendu;
 };
 
-class ecrire_IGN_table : public testing::TestWithParam<cas_route> {};
+class ecrire_IGN_table : public testing::TestWithParam<cas_itineraire> {};
 
-TEST_P(ecrire_IGN_table, ecrit_la_route_octet_pour_octet) {
+TEST_P(ecrire_IGN_table, ecrit_l_itineraire_octet_pour_octet) {
     essais::dossier_temporaire dossier;
     EXPECT_EQ(convertir_piste(dossier, GetParam().piste), GetParam().attendu);
-    EXPECT_TRUE(essais::xml_bien_forme(dossier / "route.rdn"));
+    EXPECT_TRUE(essais::xml_bien_forme(dossier / "itineraire.rdn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    routes, ecrire_IGN_table,
+    itineraires, ecrire_IGN_table,
     testing::Values(
-        cas_route{"sans_point", "H  entete\r\n", route_attendue({})},
-        cas_route{"fichier_vide", "", route_attendue({})},
-        cas_route{"est_et_ouest",
-                  "T  N45.1234567 E006.1234567 29-JUN-04\r\nT  N45.1234567 W073.1234567 ",
-                  route_attendue({"45.1234567,+006.1234567", "45.1234567,-073.1234567"})},
-        cas_route{"hemisphere_sud", "T  S33.8567844 E151.2152967 29-NOV-04\r\n",
-                  route_attendue({"-33.8567844,+151.2152967"})},
-        cas_route{"textes_manquants", "T N45.5\nT E006.5\nT\n",
-                  route_attendue({"45.5,", ",+006.5", ","})},
+        cas_itineraire{"sans_point", "H  entete\r\n", itineraire_attendu({})},
+        cas_itineraire{"fichier_vide", "", itineraire_attendu({})},
+        cas_itineraire{"est_et_ouest",
+                       "T  N45.1234567 E006.1234567 29-JUN-04\r\nT  N45.1234567 W073.1234567 ",
+                       itineraire_attendu({"45.1234567,+006.1234567", "45.1234567,-073.1234567"})},
+        cas_itineraire{"hemisphere_sud", "T  S33.8567844 E151.2152967 29-NOV-04\r\n",
+                       itineraire_attendu({"-33.8567844,+151.2152967"})},
+        cas_itineraire{"textes_manquants", "T N45.5\nT E006.5\nT\n",
+                       itineraire_attendu({"45.5,", ",+006.5", ","})},
         // Copied texts cannot add markup, nor bytes an XML document may not hold.
-        cas_route{"balisage_et_octets_interdits", "T N<a&b>\x01\x81\xE9 E\x9D\tx]]>\x7F"s,
-                  route_attendue({"&lt;a&amp;b&gt;??\xE9 E,+?\tx]]&gt;\x7F"})},
-        cas_route{"octet_nul",
-                  "T N1\x00"
-                  "2 E3"s,
-                  route_attendue({"1?2 E3,+3"})}),
+        cas_itineraire{"balisage_et_octets_interdits", "T N<a&b>\x01\x81\xE9 E\x9D\tx]]>\x7F"s,
+                       itineraire_attendu({"&lt;a&amp;b&gt;??\xE9 E,+?\tx]]&gt;\x7F"})},
+        cas_itineraire{"octet_nul",
+                       "T N1\x00"
+                       "2 E3"s,
+                       itineraire_attendu({"1?2 E3,+3"})}),
     essais::nom_du_cas);
 
 TEST(ecrire_IGN, tailles_des_lignes) {
@@ -99,7 +99,7 @@ TEST(ecrire_IGN, chaque_position_des_textes_est_examinee) {
             positions.push_back(latitude_ecrite + ",-" + longitude_ecrite);
         }
     }
-    EXPECT_EQ(convertir_piste(dossier, piste), route_attendue(positions));
+    EXPECT_EQ(convertir_piste(dossier, piste), itineraire_attendu(positions));
 }
 
 // The rule for one byte of a copied text, written out plainly.
@@ -145,11 +145,11 @@ TEST(ecrire_IGN, cellules_tirees_au_hasard_comme_la_regle_octet_par_octet) {
             "," + essais::signe_ecrit(cellule.signe) + texte_ecrit(cellule.longitude.vue()));
     }
     essais::dossier_temporaire dossier;
-    fichier_sortie sortie(operations_posix(), dossier / "route.rdn", -1);
+    fichier_sortie sortie(operations_posix(), dossier / "itineraire.rdn", -1);
     ecrire_IGN(sortie, table);
     sortie.valider();
     sortie.fermer();
-    EXPECT_EQ(essais::lire_fichier(dossier / "route.rdn"), route_attendue(positions));
+    EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"), itineraire_attendu(positions));
 }
 
 }  // namespace

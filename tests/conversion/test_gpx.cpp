@@ -12,9 +12,9 @@
 #include "dossier_temporaire.h"
 #include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
+#include "itineraire_attendu.h"
 #include "nom_du_cas.h"
 #include "operations_defaillantes.h"
-#include "route_attendue.h"
 
 namespace trelvix {
 namespace {
@@ -50,7 +50,7 @@ TEST_P(documents_gpx, donnent_l_itineraire_exact) {
     const bilan_lecture bilan =
         convertir_piste(dossier_gpx + "/" + GetParam().fichier, dossier / "itineraire.rdn");
     EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"),
-              essais::route_attendue(GetParam().positions));
+              essais::itineraire_attendu(GetParam().positions));
     std::vector<std::int64_t> ignorees(
         bilan.premiers_points_ignores.begin(),
         bilan.premiers_points_ignores.begin() +
@@ -132,12 +132,12 @@ TEST(documents_gpx, le_contenu_decide_pas_le_nom) {
     octet_par_octet.limiter_lectures(1);
     convertir_piste(dossier / "trace.txt", dossier / "a.rdn", octet_par_octet);
     EXPECT_EQ(essais::lire_fichier(dossier / "a.rdn"),
-              essais::route_attendue({"45.0000000,+006.0000000"}));
+              essais::itineraire_attendu({"45.0000000,+006.0000000"}));
 
     essais::ecrire_fichier(dossier / "trace.gpx", "T  N45.1234567 E006.1234567 \r\n");
     convertir_piste(dossier / "trace.gpx", dossier / "b.rdn");
     EXPECT_EQ(essais::lire_fichier(dossier / "b.rdn"),
-              essais::route_attendue({"45.1234567,+006.1234567"}));
+              essais::itineraire_attendu({"45.1234567,+006.1234567"}));
 }
 
 }  // namespace

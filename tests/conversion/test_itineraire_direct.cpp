@@ -1,4 +1,4 @@
-// The route written as the track is read: the same bytes as the whole table written after
+// The itinéraire written as the track is read: the same bytes as the whole table written after
 // reading, whether the step count's width was guessed right or the steps had to move.
 #include <gtest/gtest.h>
 
@@ -84,19 +84,19 @@ const std::vector<cas_piste> cas = {
     {"points_puis_routes", points(0, 20000) + routes(20000), false},
 };
 
-// The route as the whole table gives it, written after the whole track was read.
-std::string route_par_la_table(const std::string& piste, const std::string& route) {
+// The itinéraire as the whole table gives it, written after the whole track was read.
+std::string itineraire_par_la_table(const std::string& piste, const std::string& itineraire) {
     table_etapes table;
     {
         fichier_entree entree(operations_posix(), piste);
         lire_PCX5(entree, table);
         entree.fermer();
     }
-    fichier_sortie sortie(operations_posix(), route, -1);
+    fichier_sortie sortie(operations_posix(), itineraire, -1);
     ecrire_IGN(sortie, table);
     sortie.valider();
     sortie.fermer();
-    return essais::lire_fichier(route);
+    return essais::lire_fichier(itineraire);
 }
 
 class itineraire_direct : public testing::TestWithParam<cas_piste> {};
@@ -107,19 +107,20 @@ TEST_P(itineraire_direct, memes_octets_que_par_la_table) {
     const cas_piste& c = GetParam();
     essais::dossier_temporaire dossier;
     essais::ecrire_fichier(dossier / "piste.txt", c.piste);
-    const std::string attendue = route_par_la_table(dossier / "piste.txt", dossier / "table.rdn");
+    const std::string attendu =
+        itineraire_par_la_table(dossier / "piste.txt", dossier / "table.rdn");
     for (std::size_t lectures_max : {std::size_t{0}, std::size_t{1000}}) {
         SCOPED_TRACE(lectures_max);
         operations_defaillantes operations;
         operations.limiter_lectures(lectures_max);
         bilan_lecture bilan;
-        etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+        etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
         convertir(
             selection, [](std::string_view) {}, operations, &bilan);
-        const std::string route = essais::lire_fichier(dossier / "route.rdn");
-        EXPECT_EQ(route.size(), attendue.size());
-        EXPECT_TRUE(route == attendue);
-        EXPECT_EQ(bilan.nb_etapes, essais::nombre_etapes(route));
+        const std::string itineraire = essais::lire_fichier(dossier / "itineraire.rdn");
+        EXPECT_EQ(itineraire.size(), attendu.size());
+        EXPECT_TRUE(itineraire == attendu);
+        EXPECT_EQ(bilan.nb_etapes, essais::nombre_etapes(itineraire));
         EXPECT_EQ(operations.appels(operation::lecture_placee) > 0, c.etapes_deplacees);
         EXPECT_EQ(operations.poignees_ouvertes(), 0);
     }

@@ -11,7 +11,7 @@
 #include "dossier_temporaire.h"
 #include "execution_programme.h"
 #include "fichiers/erreur_es.h"
-#include "route_attendue.h"
+#include "itineraire_attendu.h"
 
 namespace trelvix {
 namespace {
@@ -39,13 +39,13 @@ rlim_t memoire_virtuelle() {
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
 
-// Runs the conversion of `piste` over "route d'avant" in a child process whose address space
+// Runs the conversion of `piste` over "itinéraire d'avant" in a child process whose address space
 // is capped a little above what it already uses; returns the child's exit code (the error
 // number, 0 on success).
 int convertir_sous_plafond(const essais::dossier_temporaire& dossier, const std::string& piste) {
     essais::ecrire_fichier(dossier / "piste.txt", piste);
-    essais::ecrire_fichier(dossier / "route.rdn", "route d'avant");
-    etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+    essais::ecrire_fichier(dossier / "itineraire.rdn", "itinéraire d'avant");
+    etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
     return essais::attendre_fin(essais::executer_dans_un_enfant([&] {
         rlimit limite{memoire_virtuelle() + 4 * 1024 * 1024, memoire_virtuelle() + 4 * 1024 * 1024};
         ::setrlimit(RLIMIT_AS, &limite);
@@ -76,29 +76,29 @@ TEST(routes_en_attente, en_memoire_constante) {
         }
         if (point_ensuite) piste += "T  N46.1234567 E007.1234567\n";
         EXPECT_EQ(convertir_sous_plafond(dossier, piste), 0);
-        const std::string route = essais::lire_fichier(dossier / "route.rdn");
-        EXPECT_NE(route.find(point_ensuite ? "<NB_ETAPES>1</NB_ETAPES>"
-                                           : "<NB_ETAPES>600000</NB_ETAPES>"),
+        const std::string itineraire = essais::lire_fichier(dossier / "itineraire.rdn");
+        EXPECT_NE(itineraire.find(point_ensuite ? "<NB_ETAPES>1</NB_ETAPES>"
+                                                : "<NB_ETAPES>600000</NB_ETAPES>"),
                   std::string::npos);
         // In their order: the first step, read back from the file, and the last, held in memory.
         const std::string premiere =
             point_ensuite ? "46.1234567,+007.1234567" : "45.0000000,+006.1234567";
         const std::string derniere =
             point_ensuite ? "46.1234567,+007.1234567" : "45.0599999,+006.1234567";
-        EXPECT_NE(route.find("<ETAPE>\r\n<POSITION>" + premiere), std::string::npos);
-        EXPECT_TRUE(route.ends_with("<POSITION>" + derniere +
-                                    "</POSITION>\r\n</ETAPE>\r\n</RANDONNEE>\r\n"));
+        EXPECT_NE(itineraire.find("<ETAPE>\r\n<POSITION>" + premiere), std::string::npos);
+        EXPECT_TRUE(itineraire.ends_with("<POSITION>" + derniere +
+                                         "</POSITION>\r\n</ETAPE>\r\n</RANDONNEE>\r\n"));
         if (!point_ensuite) {
             const std::string debut =
                 "<ETAPE>\r\n<POSITION>45.0000000,+006.1234567</POSITION>\r\n</ETAPE>\r\n"
                 "<ETAPE>\r\n<POSITION>45.0000001,+006.1234567</POSITION>";
-            EXPECT_EQ(route.substr(route.find("<ETAPE>"), debut.size()), debut);
+            EXPECT_EQ(itineraire.substr(itineraire.find("<ETAPE>"), debut.size()), debut);
         }
-        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
     }
 }
 
-// The same number of track points needs no more memory than a few points: the route is
+// The same number of track points needs no more memory than a few points: the itinéraire is
 // written as they are read.
 TEST(table_etapes, points_sans_memoire_en_plus) {
     if (sous_sanitizer) GTEST_SKIP() << "the sanitizers reserve address space of their own";
@@ -106,9 +106,9 @@ TEST(table_etapes, points_sans_memoire_en_plus) {
     std::string piste;
     for (int i = 0; i < 600000; ++i) piste += "TN1E2\n";
     EXPECT_EQ(convertir_sous_plafond(dossier, piste), 0);
-    EXPECT_TRUE(essais::lire_fichier(dossier / "route.rdn") ==
-                essais::route_attendue(std::vector<std::string>(600000, "1E2,+2")));
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+    EXPECT_TRUE(essais::lire_fichier(dossier / "itineraire.rdn") ==
+                essais::itineraire_attendu(std::vector<std::string>(600000, "1E2,+2")));
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
 }
 
 }  // namespace

@@ -23,8 +23,8 @@
 #include "convertir.h"
 #include "dossier_temporaire.h"
 #include "fichiers/operations_posix.h"
+#include "itineraire_attendu.h"
 #include "nom_du_cas.h"
-#include "route_attendue.h"
 
 namespace trelvix {
 namespace {
@@ -40,15 +40,15 @@ void PrintTo(const cas_trace& cas, std::ostream* flux) {
 
 class traces_par_disposition : public testing::TestWithParam<cas_trace> {};
 
-TEST_P(traces_par_disposition, donnent_la_route_exacte) {
+TEST_P(traces_par_disposition, donnent_l_itineraire_exact) {
     essais::dossier_temporaire dossier;
     std::string trace = std::string(TRELVIX_TRACES_ESSAI) + "/" + GetParam().nom + ".txt";
-    etat_selection selection{trace, true, dossier / "route.rdn", true};
+    etat_selection selection{trace, true, dossier / "itineraire.rdn", true};
     bilan_lecture bilan;
     convertir(
         selection, [](std::string_view) {}, operations_posix(), &bilan);
-    EXPECT_EQ(essais::lire_fichier(dossier / "route.rdn"),
-              essais::route_attendue(GetParam().positions));
+    EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"),
+              essais::itineraire_attendu(GetParam().positions));
     EXPECT_EQ(bilan.nb_non_reconnues, 0);
 }
 

@@ -81,8 +81,8 @@ TEST(aide_et_lien, ne_changent_ni_etat_ni_champs_ni_choix) {
         // A status shown, paths in both fields, and a selection the fields do not show.
         cliquer(fenetre.controle<QPushButton>("Exporter"));
         fenetre.controle<QLineEdit>("choix_PCX5").setText("/traces/sortie du 3 mai.txt");
-        fenetre.controle<QLineEdit>("choix_IGN").setText("/routes/mai.rdn");
-        fenetre.selection = {"/traces/a.trk", true, "/routes/b.rdn", true};
+        fenetre.controle<QLineEdit>("choix_IGN").setText("/itineraires/mai.rdn");
+        fenetre.selection = {"/traces/a.trk", true, "/itineraires/b.rdn", true};
         const etat_vu avant = voir(fenetre);
         ASSERT_FALSE(avant.termine.isEmpty());
 

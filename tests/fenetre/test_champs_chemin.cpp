@@ -85,8 +85,8 @@ TEST(champs_chemin, montrent_le_choix_sans_se_laisser_ecrire) {
     }
 }
 
-// A person who types another name into the route's field after choosing a route gets the file
-// the field shows, and no other.
+// A person who types another name into the itinéraire's field after choosing an itinéraire gets the
+// file the field shows, and no other.
 TEST(champs_chemin, exporter_ecrit_le_fichier_montre) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567\n");

@@ -20,9 +20,9 @@
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
+#include "itineraire_attendu.h"
 #include "messages.h"
 #include "pilote_dialogue.h"
-#include "route_attendue.h"
 #include "texte_qt.h"
 
 namespace trelvix::essais {
@@ -170,24 +170,28 @@ struct cas_choix {
 
 const cas_choix choix[] = {
     {"annuler le premier PCX5", "PCX5", {{false, "@/trace.txt"}}, "", false},
-    {"annuler le premier IGN", "IGN_Rando", {{false, "@/route"}}, ".rdn", false},
+    {"annuler le premier IGN", "IGN_Rando", {{false, "@/itineraire"}}, ".rdn", false},
     {"un fichier PCX5 existant", "PCX5", {{true, "@/trace.txt"}}, "@/trace.txt", true},
     {"un PCX5 absent dans un dossier absent",
      "PCX5",
      {{true, "@/absent/trace.trk"}},
      "@/absent/trace.trk",
      true},
-    {"un nom IGN sans extension", "IGN_Rando", {{true, "@/route"}}, "@/route.rdn", true},
+    {"un nom IGN sans extension", "IGN_Rando", {{true, "@/itineraire"}}, "@/itineraire.rdn", true},
     {"un .rdn existant, remplacé sans question, sans second .rdn",
      "IGN_Rando",
      {{true, "@/existant.rdn"}},
      "@/existant.rdn",
      true},
-    {"un nom IGN fini par .RDN ou .Rdn", "IGN_Rando", {{true, "@/ROUTE.Rdn"}}, "@/ROUTE.Rdn", true},
+    {"un nom IGN fini par .RDN ou .Rdn",
+     "IGN_Rando",
+     {{true, "@/ITINERAIRE.Rdn"}},
+     "@/ITINERAIRE.Rdn",
+     true},
     {"un nom IGN où .rdn n'est pas la fin",
      "IGN_Rando",
-     {{true, "@/route.rdn.txt"}},
-     "@/route.rdn.txt.rdn",
+     {{true, "@/itineraire.rdn.txt"}},
+     "@/itineraire.rdn.txt.rdn",
      true},
     {"un nom IGN fini par rdn sans point", "IGN_Rando", {{true, "@/cardn"}}, "@/cardn.rdn", true},
     {"annuler après avoir choisi le PCX5",
@@ -197,10 +201,14 @@ const cas_choix choix[] = {
      true},
     {"annuler après avoir choisi l'IGN",
      "IGN_Rando",
-     {{true, "@/route"}, {false, "@/autre"}},
-     "@/route.rdn",
+     {{true, "@/itineraire"}, {false, "@/autre"}},
+     "@/itineraire.rdn",
      true},
-    {"choisir deux fois l'IGN", "IGN_Rando", {{true, "@/route"}, {true, "@/r2"}}, "@/r2.rdn", true},
+    {"choisir deux fois l'IGN",
+     "IGN_Rando",
+     {{true, "@/itineraire"}, {true, "@/r2"}},
+     "@/r2.rdn",
+     true},
 };
 
 TEST(dialogues, geste_donne_chemin_drapeau_champ_etat) {
@@ -331,7 +339,7 @@ TEST(dialogues, chemin_long_pris_ou_refuse_clairement) {
 TEST(dialogues, nom_tape_pendant_la_lecture_est_pris) {
     dossier_temporaire dossier;
     for (int i = 0; i < 1500; ++i)
-        ecrire_fichier(dossier / ("route_" + std::to_string(i) + ".rdn"), "");
+        ecrire_fichier(dossier / ("itineraire_" + std::to_string(i) + ".rdn"), "");
     for (const char* bouton : {"PCX5", "IGN_Rando"}) {
         SCOPED_TRACE(bouton);
         fenetre_essai fenetre;
@@ -340,7 +348,7 @@ TEST(dialogues, nom_tape_pendant_la_lecture_est_pris) {
         ouvrir(fenetre, bouton,
                [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "premier")); });
         for (int essai = 0; essai < 2; ++essai) {
-            const std::string nom = dossier / ("route_" + std::to_string(essai) + "_nouvelle");
+            const std::string nom = dossier / ("itineraire_" + std::to_string(essai) + "_nouvelle");
             quand_dialogue_actif([&](QFileDialog& d) { taper_nom_et_entree(d, qt(nom)); });
             QTest::mouseClick(&fenetre.controle<QPushButton>(bouton), Qt::LeftButton);
             EXPECT_EQ(pcx5 ? fenetre.selection.chemin_PCX5 : fenetre.selection.chemin_IGN,
@@ -362,8 +370,8 @@ TEST(dialogues, reouverture_montre_nom_et_type_gardes) {
         {"PCX5", "trace.trk", true, "trace.trk", "PCX5 trk"},
         {"PCX5", "trace.txt", false, "trace.txt", "PCX5 txt"},
         {"PCX5", nullptr, true, "", "PCX5 txt"},
-        {"IGN_Rando", "route", false, "route", "IGN Rando"},
-        {"IGN_Rando", "route.txt", false, "route.txt", "IGN Rando"},
+        {"IGN_Rando", "itineraire", false, "itineraire", "IGN Rando"},
+        {"IGN_Rando", "itineraire.txt", false, "itineraire.txt", "IGN Rando"},
         {"IGN_Rando", nullptr, false, "", "IGN Rando"},
     };
     for (const auto& c : cas) {
@@ -451,11 +459,11 @@ TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
     EXPECT_FALSE(existe(".rdn"));
 
     ouvrir(fenetre, "IGN_Rando",
-           [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "route")); });
+           [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "itineraire")); });
     EXPECT_EQ(termine.text(), "");
     QTest::mouseClick(&Exporter, Qt::LeftButton);
     EXPECT_EQ(termine.text(), qt(statut_termine));
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"),
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"),
               "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
               "<RANDONNEE>\r\n<ENTETE>\r\n<VERSION_XML>1.1</VERSION_XML>\r\n"
               "<VERSION_BASE>TFR0201</VERSION_BASE>\r\n</ENTETE>\r\n<INFORMATIONS>\r\n"
@@ -482,7 +490,8 @@ TEST(dialogues, trace_gpx_choisie_et_exportee) {
     QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
     EXPECT_EQ(fenetre.controle<QLabel>("termine").text(),
               "Conversion terminée ; 1 point sans position ignoré");
-    EXPECT_EQ(lire_fichier(dossier / "sortie.rdn"), route_attendue({"45.1234567,+006.1234567"}));
+    EXPECT_EQ(lire_fichier(dossier / "sortie.rdn"),
+              itineraire_attendu({"45.1234567,+006.1234567"}));
 }
 
 // The open dialog takes a name that does not exist; the failure comes at Exporter.
@@ -503,7 +512,7 @@ TEST(dialogues, fichier_absent_fait_la_boite_a_l_export) {
         ouvrir(fenetre, "PCX5",
                [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / c.entree)); });
         ouvrir(fenetre, "IGN_Rando",
-               [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "route")); });
+               [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "itineraire")); });
         ASSERT_TRUE(fenetre.selection.choisi_PCX5);
         ASSERT_TRUE(fenetre.selection.choisi_IGN);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre.Form1, delai_attente_ms));
@@ -514,7 +523,7 @@ TEST(dialogues, fichier_absent_fait_la_boite_a_l_export) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
 
         EXPECT_EQ(vue->texte, qt(c.message + ("\n" + (dossier / c.entree)) + c.explication));
-        EXPECT_FALSE(existe(dossier / "route.rdn"));
+        EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
         EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(dossier / c.entree));
     }
 }

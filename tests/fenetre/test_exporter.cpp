@@ -43,7 +43,7 @@ TEST_F(exporter, au_depart_montre_qu_un_choix_manque) {
 TEST_F(exporter, chemin_tape_dans_le_champ_ne_compte_pas) {
     ecrire_fichier(dossier / "trace.txt", "");
     QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_PCX5"), qt(dossier / "trace.txt"));
-    QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_IGN"), qt(dossier / "route.rdn"));
+    QTest::keyClicks(&fenetre.controle<QLineEdit>("choix_IGN"), qt(dossier / "itineraire.rdn"));
     // The fields cannot be written in: they still show that nothing is chosen.
     EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), "");
     EXPECT_EQ(fenetre.controle<QLineEdit>("choix_IGN").text(), "");
@@ -51,11 +51,11 @@ TEST_F(exporter, chemin_tape_dans_le_champ_ne_compte_pas) {
     QTest::mouseClick(&Exporter, Qt::LeftButton);
 
     EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
-    EXPECT_FALSE(existe(dossier / "route.rdn"));
+    EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
 }
 
 TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
-    fenetre.selection = {dossier / "trace.txt", true, dossier / "route.rdn", true};
+    fenetre.selection = {dossier / "trace.txt", true, dossier / "itineraire.rdn", true};
     ecrire_fichier(dossier / "trace.txt", "");
     QTest::mouseClick(&Exporter, Qt::LeftButton);
     ASSERT_EQ(termine.text(), qt(statut_termine));
@@ -90,7 +90,7 @@ TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
     fenetre.selection.choisi_PCX5 = true;
     QTest::keyClick(&Exporter, Qt::Key_Return);
     EXPECT_EQ(termine.text(), qt(statut_termine));
-    EXPECT_TRUE(existe(dossier / "route.rdn"));
+    EXPECT_TRUE(existe(dossier / "itineraire.rdn"));
 }
 
 // A track that is not a file, typed or picked: a named pipe nobody writes, a device that
@@ -101,7 +101,7 @@ TEST_F(exporter, piste_qui_n_est_pas_un_fichier) {
     for (const std::string& piste :
          {dossier / "tube.txt", std::string("/dev/zero"), dossier / "dossier.txt"}) {
         SCOPED_TRACE(piste);
-        fenetre.selection = {piste, true, dossier / "route.rdn", true};
+        fenetre.selection = {piste, true, dossier / "itineraire.rdn", true};
         std::optional<boite_vue> vue;
         fermer_boite_quand_elle_vient(vue, termine);
         QTest::mouseClick(&Exporter, Qt::LeftButton);
@@ -111,7 +111,7 @@ TEST_F(exporter, piste_qui_n_est_pas_un_fichier) {
         EXPECT_EQ(vue->texte,
                   qt("Ce n'est pas un fichier.\n" + piste + " : ce n'est pas un fichier"));
         EXPECT_EQ(vue->icone, QMessageBox::Critical);
-        EXPECT_FALSE(existe(dossier / "route.rdn"));
+        EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
     }
 }
 
@@ -162,15 +162,15 @@ TEST_F(exporter, statut_dit_ce_qui_n_a_pas_ete_lu) {
     for (const cas& c : tous) {
         SCOPED_TRACE(c.nom);
         ecrire_fichier(dossier / "trace.txt", c.trace);
-        std::filesystem::remove(dossier / "route.rdn");
-        fenetre.selection = {dossier / "trace.txt", true, dossier / "route.rdn", true};
+        std::filesystem::remove(dossier / "itineraire.rdn");
+        fenetre.selection = {dossier / "trace.txt", true, dossier / "itineraire.rdn", true};
 
         QTest::mouseClick(&Exporter, Qt::LeftButton);
 
         EXPECT_EQ(termine.text(), QString::fromUtf8(c.statut));
         EXPECT_EQ(termine.width(), largeur_du_texte(termine));
         EXPECT_LT(termine.geometry().right(), quitter.geometry().left());
-        EXPECT_TRUE(existe(dossier / "route.rdn"));
+        EXPECT_TRUE(existe(dossier / "itineraire.rdn"));
     }
 }
 

@@ -169,7 +169,7 @@ TEST(francais, tous_les_textes_des_dialogues) {
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier / "randonnées");
     ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567\n");
-    ecrire_fichier(dossier / "route.rdn", "");
+    ecrire_fichier(dossier / "itineraire.rdn", "");
     const QStringList autour_commun = {
         "Voir dans :",  "Nom de fichier :", "Fichiers de type :",       "Précédent",
         "Suivant",      "Dossier parent",   "Créer un nouveau dossier", "Vue en liste",
@@ -180,7 +180,9 @@ TEST(francais, tous_les_textes_des_dialogues) {
         const char* fichier;  // the file the list shows beside the folder
     } cas[] = {
         {"PCX5", {"Choix PCX5", "Ouvrir", "Annuler", "PCX5 txt", "PCX5 trk", "GPX"}, "trace.txt"},
-        {"IGN_Rando", {"Fichier IGN Rando", "Enregistrer", "Annuler", "IGN Rando"}, "route.rdn"},
+        {"IGN_Rando",
+         {"Fichier IGN Rando", "Enregistrer", "Annuler", "IGN Rando"},
+         "itineraire.rdn"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.bouton);

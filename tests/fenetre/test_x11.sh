@@ -8,9 +8,9 @@
 # Checks: the window appears with its caption, its frame at its place, its icon in three sizes;
 # its status line is empty;
 # Alt+E shows the missing-choice status; the two files chosen through the file dialogs (full
-# paths typed, Enter), Alt+E writes the route file byte for byte as expected; the input removed,
-# Alt+E shows the error box, closed with Enter; Alt+Q ends the program with exit status 0, its
-# configuration folder (XDG_CONFIG_HOME, empty at start) still empty. Saves a
+# paths typed, Enter), Alt+E writes the itinéraire file byte for byte as expected; the input
+# removed, Alt+E shows the error box, closed with Enter; Alt+Q ends the program with exit status 0,
+# its configuration folder (XDG_CONFIG_HOME, empty at start) still empty. Saves a
 # picture of the window, frame included, in CAPTURE.png when given.
 # The help button and the link (verifier_aide_et_lien): the link turns red under the mouse; Alt+A
 # and a click on the link reach the desktop, a stand-in xdg-open that notes what it is asked to
@@ -220,7 +220,8 @@ choisir_par_dialogue() {
 }
 
 verifier_dialogues() {
-    local entree="$dossier/trace.txt" sortie="$dossier/route" attendu="$dossier/attendu.rdn" boite
+    local entree="$dossier/trace.txt" sortie="$dossier/itineraire" boite
+    local attendu="$dossier/attendu.rdn"
     printf 'H  ENTETE\r\nT  N45.1234567 E006.1234567 suite\r\nT  N44.5000000 W001.2500000\r\n' \
         >"$entree"
     printf '%s\r\n' '<?xml version="1.0" encoding="windows-1252"?>' '<RANDONNEE>' '<ENTETE>' \

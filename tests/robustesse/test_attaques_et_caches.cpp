@@ -113,9 +113,9 @@ etat_fichier etat_de(const std::string& chemin) {
 }
 
 // Another user plants links in a shared sticky folder (as /tmp) to a file only root may
-// read, while root converts a track to a route in that folder, 5,000 times. The kernel's
+// read, while root converts a track to an itinéraire in that folder, 5,000 times. The kernel's
 // protection of such folders (fs.protected_symlinks, set to 1 as Debian does) must decide:
-// each run either writes its own route or says "Accès au fichier refusé." (5); the root-only
+// each run either writes its own itinéraire or says "Accès au fichier refusé." (5); the root-only
 // file never changes.
 TEST(lien_plante, jamais_suivi_dans_un_dossier_partage) {
     if (::geteuid() != 0) GTEST_SKIP() << "il faut root pour prendre l'identité d'un autre";
@@ -134,13 +134,13 @@ TEST(lien_plante, jamais_suivi_dans_un_dossier_partage) {
     ::chmod(secret.c_str(), 0600);
     const etat_fichier secret_avant = etat_de(secret);
     ecrire_fichier(dossier / "piste.txt", piste_de_points(20));
-    const std::string route = partage + "/route.rdn";
+    const std::string itineraire = partage + "/itineraire.rdn";
 
-    poseur_de_liens attaquant(autre->pw_uid, autre->pw_gid, route, secret, 4);
+    poseur_de_liens attaquant(autre->pw_uid, autre->pw_gid, itineraire, secret, 4);
     ASSERT_TRUE(attaquant.lance());
     int refus = 0, reussites = 0;
     for (int essai = 0; essai < 5000; ++essai) {
-        int numero = numero_de(dossier / "piste.txt", route);
+        int numero = numero_de(dossier / "piste.txt", itineraire);
         ASSERT_TRUE(numero == 0 || numero == 5) << "essai " << essai << " : " << numero;
         ASSERT_EQ(etat_de(secret), secret_avant) << "essai " << essai;
         if (numero == 5) {
@@ -148,15 +148,15 @@ TEST(lien_plante, jamais_suivi_dans_un_dossier_partage) {
             continue;
         }
         ++reussites;
-        // The run's own route, a file of root's that the other user may not remove: taken
+        // The run's own itinéraire, a file of root's that the other user may not remove: taken
         // away so that the race goes on.
         struct stat infos {};
-        ASSERT_EQ(::lstat(route.c_str(), &infos), 0);
+        ASSERT_EQ(::lstat(itineraire.c_str(), &infos), 0);
         ASSERT_TRUE(S_ISREG(infos.st_mode));
-        EXPECT_TRUE(lire_fichier(route).ends_with("</RANDONNEE>\r\n"));
-        ::unlink(route.c_str());
+        EXPECT_TRUE(lire_fichier(itineraire).ends_with("</RANDONNEE>\r\n"));
+        ::unlink(itineraire.c_str());
     }
-    std::cout << reussites << " routes écrites, " << refus << " refus\n";
+    std::cout << reussites << " itinéraires écrits, " << refus << " refus\n";
     EXPECT_EQ(etat_de(secret), secret_avant);
 }
 
@@ -212,8 +212,8 @@ TEST(cache_d_attributs, meme_piste_par_fuse_refusee) {
         EXPECT_EQ(numero_de(piste, par_la_vue), 32);
         EXPECT_EQ(lire_fichier(piste), contenu);
     }
-    EXPECT_EQ(numero_de(piste, dossier / "vue/route.rdn"), 0);
-    EXPECT_TRUE(lire_fichier(dossier / "source/route.rdn").ends_with("</RANDONNEE>\r\n"));
+    EXPECT_EQ(numero_de(piste, dossier / "vue/itineraire.rdn"), 0);
+    EXPECT_TRUE(lire_fichier(dossier / "source/itineraire.rdn").ends_with("</RANDONNEE>\r\n"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 
 using operation = operations_defaillantes::operation;
 
-// 12,288 lines of 64 bytes: six reader blocks; the route takes three writer buffers and a bit.
+// 12,288 lines of 64 bytes: six reader blocks; the itinéraire takes three writer buffers and a bit.
 constexpr std::size_t nombre_points = 6 * fichier_entree::taille_bloc / longueur_ligne_generee;
 // Reads capped at a size that is no multiple of a line: block ends fall inside lines, so the
 // reads come from the line reader, except the last one, the end-of-file test after the final
@@ -35,8 +35,8 @@ struct cas_echec {
     int rang;
     int numero;
     const char* message;
-    // The failure comes once the route is in place, after "Conversion terminée" was shown.
-    bool route_en_place;
+    // The failure comes once the itinéraire is in place, after "Conversion terminée" was shown.
+    bool itineraire_en_place;
 };
 
 const std::vector<cas_echec> cas = {
@@ -64,11 +64,11 @@ struct resultat_conversion {
 };
 
 constexpr std::string_view statut_precedent = "statut d'avant";
-constexpr std::string_view route_precedente = "route d'avant\r\n";
+constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
 
 resultat_conversion convertir_avec(operations_defaillantes& operations,
                                    const dossier_temporaire& dossier) {
-    etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+    etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
     resultat_conversion resultat{std::nullopt, std::string(statut_precedent)};
     try {
         convertir(
@@ -97,28 +97,29 @@ class echec_par_operation : public ::testing::Test {
         ASSERT_EQ(operations.appels(operation::lecture), lectures_de_donnees + 1);
         ASSERT_EQ(operations.appels(operation::ecriture), ecritures);
         ASSERT_EQ(operations.appels(operation::validation), 1);
-        route_ = lire_fichier(dossier / "route.rdn");
+        itineraire_ = lire_fichier(dossier / "itineraire.rdn");
     }
 
-    static inline std::string piste_;  // the input
-    static inline std::string route_;  // the route a run without failure writes
+    static inline std::string piste_;       // the input
+    static inline std::string itineraire_;  // the itinéraire a run without failure writes
 };
 
-// Every row runs with and without an earlier route at the output's path, and with the new
-// file unnamed or under a hidden name until it takes the route's place. A failure before
-// the route is in place leaves the folder exactly as it was.
+// Every row runs with and without an earlier itinéraire at the output's path, and with the new
+// file unnamed or under a hidden name until it takes the itinéraire's place. A failure before
+// the itinéraire is in place leaves the folder exactly as it was.
 TEST_F(echec_par_operation, chaque_operation_echoue_a_son_tour) {
     ASSERT_EQ(piste_.size(), 6 * fichier_entree::taille_bloc);
-    ASSERT_GT(route_.size(), 3 * fichier_sortie::taille_tampon);
+    ASSERT_GT(itineraire_.size(), 3 * fichier_sortie::taille_tampon);
     for (bool sans_nom : {true, false})
-        for (bool route_avant : {true, false})
+        for (bool itineraire_avant : {true, false})
             for (const cas_echec& c : cas) {
-                SCOPED_TRACE(std::string(c.nom) +
-                             (sans_nom ? ", fichier sans nom" : ", nom caché") +
-                             (route_avant ? ", route d'avant" : ", sans route d'avant"));
+                SCOPED_TRACE(
+                    std::string(c.nom) + (sans_nom ? ", fichier sans nom" : ", nom caché") +
+                    (itineraire_avant ? ", itinéraire d'avant" : ", sans itinéraire d'avant"));
                 dossier_temporaire dossier;
                 ecrire_fichier(dossier / "piste.txt", piste_);
-                if (route_avant) ecrire_fichier(dossier / "route.rdn", route_precedente);
+                if (itineraire_avant)
+                    ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
                 const std::set<std::string> noms_avant = dossier.noms();
                 operations_defaillantes operations({.fichier_sans_nom = sans_nom});
                 operations.limiter_lectures(taille_lecture);
@@ -132,23 +133,24 @@ TEST_F(echec_par_operation, chaque_operation_echoue_a_son_tour) {
                 EXPECT_EQ(operations.poignees_ouvertes(), 0);
                 EXPECT_EQ(operations.fermetures_en_trop(), 0);
                 EXPECT_EQ(lire_fichier(dossier / "piste.txt"), piste_);
-                if (c.route_en_place) {
+                if (c.itineraire_en_place) {
                     EXPECT_EQ(resultat.statut, statut_termine);
                     EXPECT_EQ(resultat.statuts_montres, 1);
-                    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_);
-                    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+                    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_);
+                    EXPECT_EQ(dossier.noms(),
+                              (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
                     continue;
                 }
                 EXPECT_EQ(resultat.statut, statut_precedent);
                 EXPECT_EQ(resultat.statuts_montres, 0);
                 EXPECT_EQ(dossier.noms(), noms_avant);
-                if (route_avant) {
-                    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+                if (itineraire_avant) {
+                    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
                 }
             }
 }
 
-// A track whose first lines are longer than the rest: the route's step count, guessed from
+// A track whose first lines are longer than the rest: the itinéraire's step count, guessed from
 // them, is a digit short.
 std::string piste_longues_puis_courtes() {
     std::string longues = piste_de_points(4000);
@@ -168,7 +170,7 @@ struct cas_deplacement {
 // When the count's width was guessed wrong, the steps are moved at the end, the file cut
 // short when they move back, and the count written over: a failure at any of these steps
 // leaves the folder as it was.
-TEST(echec_en_deplacant_les_etapes, la_route_d_avant_reste) {
+TEST(echec_en_deplacant_les_etapes, l_itineraire_d_avant_reste) {
     const std::string courtes_puis_fin = piste_de_points(9000) + std::string(640000, 'H');
     const std::vector<cas_deplacement> cas = {
         {"première lecture des étapes (vers l'avant)", piste_longues_puis_courtes(),
@@ -194,7 +196,7 @@ TEST(echec_en_deplacant_les_etapes, la_route_d_avant_reste) {
                 ASSERT_GT(sans_echec.appels(operation::ecriture_placee), 1);
                 rang = sans_echec.appels(operation::ecriture_placee);
             }
-            ecrire_fichier(dossier / "route.rdn", route_precedente);
+            ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
             operations_defaillantes operations({.fichier_sans_nom = sans_nom});
             operations.faire_echouer(c.quoi, rang, 112);
 
@@ -206,8 +208,8 @@ TEST(echec_en_deplacant_les_etapes, la_route_d_avant_reste) {
             EXPECT_EQ(resultat.statut, statut_precedent);
             EXPECT_EQ(operations.poignees_ouvertes(), 0);
             EXPECT_EQ(operations.fermetures_en_trop(), 0);
-            EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
-            EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+            EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
+            EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
         }
 }
 

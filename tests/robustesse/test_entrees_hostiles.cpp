@@ -1,4 +1,4 @@
-// Inputs no track file should hold: each still gives a well-formed route document.
+// Inputs no track file should hold: each still gives a well-formed itinéraire document.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -99,7 +99,7 @@ TEST_F(entrees_hostiles, chaque_entree_donne_un_xml_bien_forme) {
             entree = *dossier_ / "entree";
             ecrire_fichier(entree, e.contenu());
         }
-        std::string sortie = *dossier_ / "route.rdn";
+        std::string sortie = *dossier_ / "itineraire.rdn";
         std::string statut;
         ASSERT_NO_THROW(convertir({entree, true, sortie, true},
                                   [&](std::string_view texte) { statut = texte; }));

@@ -75,7 +75,7 @@ pid_t convertir_dans_un_enfant(const etat_selection& selection,
     });
 }
 
-constexpr std::string_view route_precedente = "route d'avant\r\n";
+constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
 
 TEST(systeme_reel, arret_a_la_taille_maximale_de_fichier) {
     constexpr rlim_t limite = 100'000;
@@ -88,14 +88,14 @@ TEST(systeme_reel, arret_a_la_taille_maximale_de_fichier) {
 
     for (bool sans_nom : {true, false}) {
         SCOPED_TRACE(sans_nom ? "fichier sans nom" : "nom caché");
-        ecrire_fichier(dossier / "route.rdn", route_precedente);
-        etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+        ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
+        etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
         pid_t enfant = convertir_dans_un_enfant(selection, {.fichier_sans_nom = sans_nom}, limite);
         ASSERT_GT(enfant, 0);
         EXPECT_EQ(attendre_fin(enfant), 223);
         EXPECT_EQ(message_erreur(223), "Erreur E/S 223.");
-        EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
-        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+        EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
         EXPECT_EQ(lire_fichier(dossier / "piste.txt"), piste);
     }
 }
@@ -128,17 +128,17 @@ TEST(systeme_reel, disque_plein) {
     // A small file system of its own.
     montage petit("tmpfs", dossier / "petit", "tmpfs", 0, "size=256k");
     if (!petit.monte()) GTEST_SKIP() << "pas de montage possible ici";
-    std::string piste = piste_de_points(12'000);  // a route of about 800 KB
+    std::string piste = piste_de_points(12'000);  // an itinéraire of about 800 KB
     ecrire_fichier(dossier / "piste.txt", piste);
-    ecrire_fichier(dossier / "petit/route.rdn", route_precedente);
+    ecrire_fichier(dossier / "petit/itineraire.rdn", itineraire_precedent);
     for (bool sans_nom : {true, false}) {
         SCOPED_TRACE(sans_nom ? "fichier sans nom" : "nom caché");
         pid_t enfant = convertir_dans_un_enfant(
-            {dossier / "piste.txt", true, dossier / "petit/route.rdn", true},
+            {dossier / "piste.txt", true, dossier / "petit/itineraire.rdn", true},
             {.fichier_sans_nom = sans_nom});
         ASSERT_GT(enfant, 0);
         EXPECT_EQ(attendre_fin(enfant), 112);
-        EXPECT_EQ(lire_fichier(dossier / "petit/route.rdn"), route_precedente);
+        EXPECT_EQ(lire_fichier(dossier / "petit/itineraire.rdn"), itineraire_precedent);
         EXPECT_EQ(nombre_d_entrees(dossier / "petit"), 1u);
     }
 }
@@ -184,11 +184,11 @@ TEST(systeme_reel, signal_au_milieu_de_la_conversion) {
             SCOPED_TRACE(std::string(strsignal(signal)) +
                          (sans_nom ? ", fichier sans nom" : ", nom caché"));
             dossier_temporaire dossier;
-            ecrire_fichier(dossier / "route.rdn", route_precedente);
+            ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
             entree_par_fifo entree(dossier / "piste.fifo", piste);
             const std::set<std::string> noms_avant = dossier.noms();
             pid_t enfant = convertir_dans_un_enfant(
-                {dossier / "piste.fifo", true, dossier / "route.rdn", true},
+                {dossier / "piste.fifo", true, dossier / "itineraire.rdn", true},
                 {.fichier_sans_nom = sans_nom});
             ASSERT_GT(enfant, 0);
             entree.donner(entree.taille() / 2);
@@ -200,7 +200,7 @@ TEST(systeme_reel, signal_au_milieu_de_la_conversion) {
             ::kill(enfant, signal);
             entree.fermer();
             EXPECT_EQ(attendre_fin(enfant), 128 + signal);
-            EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+            EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
             EXPECT_EQ(dossier.noms(), noms_avant);
         }
 }
@@ -212,8 +212,8 @@ TEST(systeme_reel, signal_au_milieu_de_la_conversion) {
 TEST(systeme_reel, fichiers_laisses_par_un_arret_brutal_effaces_ensuite) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "piste.txt", piste_de_points(1000));
-    ecrire_fichier(dossier / "route.rdn", route_precedente);
-    const etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+    ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
+    const etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
     std::set<std::string> vus;
     for (bool sans_nom : {true, false}) {
         pid_t enfant = convertir_dans_un_enfant(
@@ -221,13 +221,13 @@ TEST(systeme_reel, fichiers_laisses_par_un_arret_brutal_effaces_ensuite) {
             {.fichier_sans_nom = sans_nom, .entre_nom_et_renommage = [] { ::raise(SIGKILL); }});
         ASSERT_GT(enfant, 0);
         EXPECT_EQ(attendre_fin(enfant), 128 + SIGKILL);
-        // The track, the route and one hidden file: the second run removed the first's.
+        // The track, the itinéraire and one hidden file: the second run removed the first's.
         const std::set<std::string> noms = dossier.noms();
         EXPECT_EQ(noms.size(), 3u);
         vus.insert(noms.begin(), noms.end());
     }
     EXPECT_EQ(vus.size(), 4u);
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
     const std::string vivant = nom_provisoire_signe();
     const std::string autre_demarrage = ".trelvix-00000000-1-1-1-abcdef";
     const std::string sans_auteur = ".trelvix-abcdefghijkl";
@@ -237,13 +237,13 @@ TEST(systeme_reel, fichiers_laisses_par_un_arret_brutal_effaces_ensuite) {
     operations_posix_impl operations;
     convertir(selection, sans_statut, operations);
 
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn", vivant,
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt", vivant,
                                                      autre_demarrage, sans_auteur}));
-    EXPECT_TRUE(lire_fichier(dossier / "route.rdn").ends_with("</RANDONNEE>\r\n"));
+    EXPECT_TRUE(lire_fichier(dossier / "itineraire.rdn").ends_with("</RANDONNEE>\r\n"));
 }
 
-// Two processes write one route at once: each replaces it whole, the later one stays.
-TEST(systeme_reel, deux_conversions_sur_une_meme_route) {
+// Two processes write one itinéraire at once: each replaces it whole, the later one stays.
+TEST(systeme_reel, deux_conversions_sur_un_meme_itineraire) {
     std::signal(SIGPIPE, SIG_IGN);
     dossier_temporaire dossier;
     const std::string piste_a = piste_de_points(100'000);
@@ -252,17 +252,17 @@ TEST(systeme_reel, deux_conversions_sur_une_meme_route) {
     ecrire_fichier(dossier / "b.txt", piste_b);
     ASSERT_EQ(numero_de({dossier / "a.txt", true, dossier / "a.rdn", true}), 0);
     ASSERT_EQ(numero_de({dossier / "b.txt", true, dossier / "b.rdn", true}), 0);
-    const std::string route_a = lire_fichier(dossier / "a.rdn");
-    const std::string route_b = lire_fichier(dossier / "b.rdn");
-    ecrire_fichier(dossier / "route.rdn", route_precedente);
+    const std::string itineraire_a = lire_fichier(dossier / "a.rdn");
+    const std::string itineraire_b = lire_fichier(dossier / "b.rdn");
+    ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
     const std::set<std::string> noms_avant = dossier.noms();
 
     entree_par_fifo entree_a(dossier / "a.fifo", piste_a);
     entree_par_fifo entree_b(dossier / "b.fifo", piste_b);
     pid_t enfant_a =
-        convertir_dans_un_enfant({dossier / "a.fifo", true, dossier / "route.rdn", true});
+        convertir_dans_un_enfant({dossier / "a.fifo", true, dossier / "itineraire.rdn", true});
     pid_t enfant_b =
-        convertir_dans_un_enfant({dossier / "b.fifo", true, dossier / "route.rdn", true});
+        convertir_dans_un_enfant({dossier / "b.fifo", true, dossier / "itineraire.rdn", true});
     ASSERT_GT(enfant_a, 0);
     ASSERT_GT(enfant_b, 0);
     // Both are halfway through their tracks, both outputs prepared; then each finishes.
@@ -271,11 +271,11 @@ TEST(systeme_reel, deux_conversions_sur_une_meme_route) {
     entree_a.donner(piste_a.size());
     entree_a.fermer();
     EXPECT_EQ(attendre_fin(enfant_a), 0);
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_a);
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_a);
     entree_b.donner(piste_b.size());
     entree_b.fermer();
     EXPECT_EQ(attendre_fin(enfant_b), 0);
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_b);
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_b);
     std::set<std::string> noms_attendus = noms_avant;
     noms_attendus.insert({"a.fifo", "b.fifo"});
     EXPECT_EQ(dossier.noms(), noms_attendus);
@@ -330,13 +330,13 @@ TEST(systeme_reel, mille_conversions_sans_fichier_ouvert) {
         int numero;
     };
     const std::vector<aboutissement> aboutissements = {
-        {piste, dossier / "route.rdn", 0},
-        {dossier / "absente.txt", dossier / "route.rdn", 2},
-        {piste, dossier / "absent/route.rdn", 3},
+        {piste, dossier / "itineraire.rdn", 0},
+        {dossier / "absente.txt", dossier / "itineraire.rdn", 2},
+        {piste, dossier / "absent/itineraire.rdn", 3},
         {piste, dossier / "lecture_seule.rdn", 5},
         {piste, dossier / "dossier", 5},
         {piste, piste, 32},
-        {dossier / "dossier", dossier / "route.rdn", 1920},
+        {dossier / "dossier", dossier / "itineraire.rdn", 1920},
         {piste, "/dev/full", 112},
     };
 

@@ -27,11 +27,11 @@ bool nom_provisoire_present(const dossier_temporaire& dossier) {
     return false;
 }
 
-constexpr std::string_view route_precedente = "itinéraire d'avant\r\n";
+constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
 
 TEST(trelvix_cli_windows, tue_en_pleine_conversion_ne_laisse_rien) {
     dossier_temporaire dossier;
-    ecrire_fichier(dossier / "route.rdn", route_precedente);
+    ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
 
     // The track comes through a pipe that stays open: the run waits for the rest of it.
     SECURITY_ATTRIBUTES heritage{sizeof heritage, nullptr, TRUE};
@@ -45,7 +45,7 @@ TEST(trelvix_cli_windows, tue_en_pleine_conversion_ne_laisse_rien) {
     demarrage.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
     demarrage.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     std::wstring ligne =
-        L"\"" + programme_cli() + L"\" - \"" + chemin_windows(dossier / "route.rdn") + L"\"";
+        L"\"" + programme_cli() + L"\" - \"" + chemin_windows(dossier / "itineraire.rdn") + L"\"";
     PROCESS_INFORMATION processus{};
     ASSERT_TRUE(::CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                  &demarrage, &processus));
@@ -77,8 +77,8 @@ TEST(trelvix_cli_windows, tue_en_pleine_conversion_ne_laisse_rien) {
     ::CloseHandle(processus.hProcess);
     ::CloseHandle(ecriture);
 
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"route.rdn"}));
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn"}));
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
 }
 
 }  // namespace

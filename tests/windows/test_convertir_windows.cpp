@@ -8,8 +8,8 @@
 #include "convertir.h"
 #include "dossier_temporaire.h"
 #include "fichiers/chemin_large.h"
+#include "itineraire_attendu.h"
 #include "messages.h"
-#include "route_attendue.h"
 
 namespace trelvix::essais {
 namespace {
@@ -19,8 +19,8 @@ constexpr std::string_view piste =
     "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n"
     "T  S33.8567844 W070.1234567 29-JUN-04 14:03:18 00420\r\n";
 
-std::string route_de_la_piste() {
-    return route_attendue({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"});
+std::string itineraire_de_la_piste() {
+    return itineraire_attendu({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"});
 }
 
 std::string convertir_sans_echec(const std::string& entree, const std::string& sortie) {
@@ -36,7 +36,7 @@ TEST(convertir_windows, noms_en_toutes_langues) {
         ecrire_fichier(dossier / (nom + ".txt"), piste);
         EXPECT_EQ(convertir_sans_echec(dossier / (nom + ".txt"), dossier / (nom + ".rdn")),
                   statut_termine);
-        EXPECT_EQ(lire_fichier(dossier / (nom + ".rdn")), route_de_la_piste());
+        EXPECT_EQ(lire_fichier(dossier / (nom + ".rdn")), itineraire_de_la_piste());
         EXPECT_EQ(dossier.noms(), (std::set<std::string>{nom + ".txt", nom + ".rdn"}));
     }
 }
@@ -45,18 +45,19 @@ TEST(convertir_windows, noms_en_toutes_langues) {
 TEST(convertir_windows, itineraire_existant_remplace_avec_ses_attributs) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "piste.txt", piste);
-    ecrire_fichier(dossier / "route.rdn",
+    ecrire_fichier(dossier / "itineraire.rdn",
                    "itinéraire d'avant, plus long que le nouveau" + std::string(2000, '.'));
-    const std::wstring route = chemin_windows(dossier / "route.rdn");
-    ASSERT_TRUE(::SetFileAttributesW(route.c_str(),
+    const std::wstring itineraire = chemin_windows(dossier / "itineraire.rdn");
+    ASSERT_TRUE(::SetFileAttributesW(itineraire.c_str(),
                                      FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
-    const DWORD attributs_avant = ::GetFileAttributesW(route.c_str());
+    const DWORD attributs_avant = ::GetFileAttributesW(itineraire.c_str());
 
-    EXPECT_EQ(convertir_sans_echec(dossier / "piste.txt", dossier / "route.rdn"), statut_termine);
+    EXPECT_EQ(convertir_sans_echec(dossier / "piste.txt", dossier / "itineraire.rdn"),
+              statut_termine);
 
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_de_la_piste());
-    EXPECT_EQ(::GetFileAttributesW(route.c_str()), attributs_avant);
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_de_la_piste());
+    EXPECT_EQ(::GetFileAttributesW(itineraire.c_str()), attributs_avant);
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
 }
 
 // "\" and "/" both separate folders, mixed as a user may type them.
@@ -64,23 +65,23 @@ TEST(convertir_windows, barres_dans_les_deux_sens) {
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier.chemin() / "traces");
     ecrire_fichier(dossier / "traces\\piste.txt", piste);
-    std::string sortie = dossier / "traces/route.rdn";
+    std::string sortie = dossier / "traces/itineraire.rdn";
     EXPECT_EQ(convertir_sans_echec(dossier / "traces/piste.txt", sortie), statut_termine);
-    EXPECT_EQ(lire_fichier(dossier / "traces\\route.rdn"), route_de_la_piste());
+    EXPECT_EQ(lire_fichier(dossier / "traces\\itineraire.rdn"), itineraire_de_la_piste());
 }
 
 // Bare names, in the current folder, over an existing itinéraire.
 TEST(convertir_windows, noms_nus_dans_le_dossier_courant) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "piste.txt", piste);
-    ecrire_fichier(dossier / "route.rdn", "itinéraire d'avant\r\n");
+    ecrire_fichier(dossier / "itineraire.rdn", "itinéraire d'avant\r\n");
     const std::filesystem::path avant = std::filesystem::current_path();
     std::filesystem::current_path(dossier.chemin());
-    std::string statut = convertir_sans_echec("piste.txt", "route.rdn");
+    std::string statut = convertir_sans_echec("piste.txt", "itineraire.rdn");
     std::filesystem::current_path(avant);
     EXPECT_EQ(statut, statut_termine);
-    EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_de_la_piste());
-    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_de_la_piste());
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct cas_echec {
     int rang;
     int numero;
     // The failure comes once the itinéraire is in place, after "Conversion terminée".
-    bool route_en_place;
+    bool itineraire_en_place;
 };
 
 const std::vector<cas_echec> cas = {
@@ -55,7 +55,7 @@ const std::vector<cas_echec> cas = {
 };
 
 constexpr std::string_view statut_precedent = "statut d'avant";
-constexpr std::string_view route_precedente = "itinéraire d'avant\r\n";
+constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
 
 struct resultat_conversion {
     std::optional<int> numero;
@@ -65,7 +65,7 @@ struct resultat_conversion {
 
 resultat_conversion convertir_avec(operations_defaillantes& operations,
                                    const dossier_temporaire& dossier) {
-    etat_selection selection{dossier / "piste.txt", true, dossier / "route.rdn", true};
+    etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
     resultat_conversion resultat{std::nullopt, std::string(statut_precedent)};
     try {
         convertir(
@@ -83,7 +83,7 @@ resultat_conversion convertir_avec(operations_defaillantes& operations,
 
 TEST(echec_par_operation_windows, chaque_operation_echoue_a_son_tour) {
     const std::string piste = piste_de_points(nombre_points);
-    std::string route;
+    std::string itineraire;
     {
         dossier_temporaire dossier;
         ecrire_fichier(dossier / "piste.txt", piste);
@@ -93,16 +93,16 @@ TEST(echec_par_operation_windows, chaque_operation_echoue_a_son_tour) {
         ASSERT_EQ(operations.appels(operation::lecture), lectures_de_donnees + 1);
         ASSERT_EQ(operations.appels(operation::ecriture), ecritures);
         ASSERT_EQ(operations.appels(operation::validation), 1);
-        route = lire_fichier(dossier / "route.rdn");
-        ASSERT_GT(route.size(), 3 * fichier_sortie::taille_tampon);
+        itineraire = lire_fichier(dossier / "itineraire.rdn");
+        ASSERT_GT(itineraire.size(), 3 * fichier_sortie::taille_tampon);
     }
-    for (bool route_avant : {true, false})
+    for (bool itineraire_avant : {true, false})
         for (const cas_echec& c : cas) {
             SCOPED_TRACE(std::string(c.nom) +
-                         (route_avant ? ", itinéraire d'avant" : ", sans itinéraire d'avant"));
+                         (itineraire_avant ? ", itinéraire d'avant" : ", sans itinéraire d'avant"));
             dossier_temporaire dossier;
             ecrire_fichier(dossier / "piste.txt", piste);
-            if (route_avant) ecrire_fichier(dossier / "route.rdn", route_precedente);
+            if (itineraire_avant) ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
             const std::set<std::string> noms_avant = dossier.noms();
             operations_defaillantes operations;
             operations.limiter_lectures(taille_lecture);
@@ -115,18 +115,18 @@ TEST(echec_par_operation_windows, chaque_operation_echoue_a_son_tour) {
             EXPECT_EQ(operations.poignees_ouvertes(), 0);
             EXPECT_EQ(operations.fermetures_en_trop(), 0);
             EXPECT_EQ(lire_fichier(dossier / "piste.txt"), piste);
-            if (c.route_en_place) {
+            if (c.itineraire_en_place) {
                 EXPECT_EQ(resultat.statut, statut_termine);
                 EXPECT_EQ(resultat.statuts_montres, 1);
-                EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route);
-                EXPECT_EQ(dossier.noms(), (std::set<std::string>{"piste.txt", "route.rdn"}));
+                EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire);
+                EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
                 continue;
             }
             EXPECT_EQ(resultat.statut, statut_precedent);
             EXPECT_EQ(resultat.statuts_montres, 0);
             EXPECT_EQ(dossier.noms(), noms_avant);
-            if (route_avant) {
-                EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+            if (itineraire_avant) {
+                EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
             }
         }
 }

@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view piste =
     "H  SOFTWARE NAME & VERSION\r\n"
     "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
-constexpr std::string_view route_precedente = "itinéraire d'avant\r\n";
+constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
 constexpr std::string_view statut_precedent = "statut d'avant";
 
 // What a row converts, and what must live while it does (a process holding a file, a drive).
@@ -82,30 +82,30 @@ constexpr std::string_view nom_piste = "piste de randonnée.txt";
 const std::vector<ligne_erreur> lignes = {
     {"trace absente", 2,
      [](const dossier_temporaire& d) {
-         return conversion_preparee{d / "absente.txt", d / "route.rdn"};
+         return conversion_preparee{d / "absente.txt", d / "itineraire.rdn"};
      }},
     {"dossier de la trace absent", 3,
      [](const dossier_temporaire& d) {
-         return conversion_preparee{d / "absent\\piste.txt", d / "route.rdn"};
+         return conversion_preparee{d / "absent\\piste.txt", d / "itineraire.rdn"};
      }},
     {"dossier de l'itinéraire absent", 3,
      [](const dossier_temporaire& d) {
-         return conversion_preparee{d / nom_piste, d / "absent/route.rdn"};
+         return conversion_preparee{d / nom_piste, d / "absent/itineraire.rdn"};
      }},
     {"itinéraire en lecture seule", 5,
      [](const dossier_temporaire& d) {
-         mettre_attributs(d / "route.rdn", FILE_ATTRIBUTE_READONLY);
-         return conversion_preparee{d / nom_piste, d / "route.rdn"};
+         mettre_attributs(d / "itineraire.rdn", FILE_ATTRIBUTE_READONLY);
+         return conversion_preparee{d / nom_piste, d / "itineraire.rdn"};
      }},
     {"itinéraire caché", 5,
      [](const dossier_temporaire& d) {
-         mettre_attributs(d / "route.rdn", FILE_ATTRIBUTE_HIDDEN);
-         return conversion_preparee{d / nom_piste, d / "route.rdn"};
+         mettre_attributs(d / "itineraire.rdn", FILE_ATTRIBUTE_HIDDEN);
+         return conversion_preparee{d / nom_piste, d / "itineraire.rdn"};
      }},
     {"dossier comme trace", 1920,
      [](const dossier_temporaire& d) {
          std::filesystem::create_directory(d.chemin() / "sous_dossier");
-         return conversion_preparee{d / "sous_dossier", d / "route.rdn"};
+         return conversion_preparee{d / "sous_dossier", d / "itineraire.rdn"};
      }},
     {"dossier comme itinéraire", 5,
      [](const dossier_temporaire& d) {
@@ -114,13 +114,13 @@ const std::vector<ligne_erreur> lignes = {
      }},
     {"trace tenue ouverte sans partage par un autre processus", 32,
      [](const dossier_temporaire& d) {
-         return conversion_preparee{d / nom_piste, d / "route.rdn",
+         return conversion_preparee{d / nom_piste, d / "itineraire.rdn",
                                     std::make_shared<processus_tenant>(d / nom_piste)};
      }},
     {"itinéraire tenu ouvert sans partage par un autre processus", 32,
      [](const dossier_temporaire& d) {
-         return conversion_preparee{d / nom_piste, d / "route.rdn",
-                                    std::make_shared<processus_tenant>(d / "route.rdn")};
+         return conversion_preparee{d / nom_piste, d / "itineraire.rdn",
+                                    std::make_shared<processus_tenant>(d / "itineraire.rdn")};
      }},
     {"la trace comme itinéraire", 32,
      [](const dossier_temporaire& d) {
@@ -163,7 +163,7 @@ TEST(operations_windows, chaque_erreur_laisse_tout_comme_avant) {
         SCOPED_TRACE(ligne.nom);
         dossier_temporaire dossier;
         ecrire_fichier(dossier / nom_piste, piste);
-        ecrire_fichier(dossier / "route.rdn", route_precedente);
+        ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
         conversion_preparee cas = ligne.preparer(dossier);
         const std::set<std::string> noms_avant = dossier.noms();
 
@@ -175,7 +175,7 @@ TEST(operations_windows, chaque_erreur_laisse_tout_comme_avant) {
         EXPECT_EQ(*numero, ligne.numero);
         EXPECT_EQ(statut, statut_precedent);
         EXPECT_EQ(lire_fichier(dossier / nom_piste), piste);
-        EXPECT_EQ(lire_fichier(dossier / "route.rdn"), route_precedente);
+        EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
         EXPECT_EQ(dossier.noms(), noms_avant);
     }
 }

@@ -12,8 +12,8 @@
 #include "dossier_temporaire.h"
 #include "fichiers/chemin_large.h"
 #include "identifiants_controles.h"
+#include "itineraire_attendu.h"
 #include "pilote_fenetre.h"
-#include "route_attendue.h"
 
 namespace trelvix::essais {
 
@@ -29,8 +29,8 @@ constexpr std::string_view piste =
 const std::wstring statut_choix_manquant =
     L"Problème : Fichier PCX5 et/ou Fichier IGN Rando non spécifié(s)";
 
-std::string route_de_la_piste() {
-    return route_attendue({"45.1234567,+006.1234567", "45.1240000,-006.1250000"});
+std::string itineraire_de_la_piste() {
+    return itineraire_attendu({"45.1234567,+006.1234567", "45.1240000,-006.1250000"});
 }
 
 // The place and size of a control in its window's inner area.
@@ -174,14 +174,14 @@ TEST_F(fenetre_windows, etat_de_depart_et_choix_manquant) {
 }
 
 TEST_F(fenetre_windows, choix_par_les_dialogues_et_conversion) {
-    choisir_les_deux(dossier_ / "piste.txt", dossier_ / "route");
+    choisir_les_deux(dossier_ / "piste.txt", dossier_ / "itineraire");
     // ".rdn" added to a name without it.
     EXPECT_TRUE(attendre([&] {
-        return texte(controle(id_choix_IGN)) == chemin_windows_essai(dossier_ / "route.rdn");
+        return texte(controle(id_choix_IGN)) == chemin_windows_essai(dossier_ / "itineraire.rdn");
     }));
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
-    EXPECT_EQ(lire_fichier(dossier_ / "route.rdn"), route_de_la_piste());
+    EXPECT_EQ(lire_fichier(dossier_ / "itineraire.rdn"), itineraire_de_la_piste());
 
     // A name that already ends with ".rdn" keeps it once; the button empties the status line.
     choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "autre.RDN");
@@ -191,11 +191,11 @@ TEST_F(fenetre_windows, choix_par_les_dialogues_et_conversion) {
     }));
     taper({VK_MENU, 'E'});
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
-    EXPECT_EQ(lire_fichier(dossier_ / "autre.RDN"), route_de_la_piste());
+    EXPECT_EQ(lire_fichier(dossier_ / "autre.RDN"), itineraire_de_la_piste());
 }
 
 TEST_F(fenetre_windows, boite_d_erreur_puis_fenetre_utilisable) {
-    choisir_les_deux(dossier_ / "piste.txt", dossier_ / "route.rdn");
+    choisir_les_deux(dossier_ / "piste.txt", dossier_ / "itineraire.rdn");
     ASSERT_TRUE(DeleteFileW(chemin_windows_essai(dossier_ / "piste.txt").c_str()));
     cliquer(controle(id_Exporter));
 
@@ -209,7 +209,7 @@ TEST_F(fenetre_windows, boite_d_erreur_puis_fenetre_utilisable) {
     EXPECT_FALSE(IsWindowEnabled(fenetre_->fenetre()));
     EXPECT_NE(GetDlgItem(boite, IDOK), nullptr);
     EXPECT_EQ(GetDlgItem(boite, IDCANCEL), nullptr);  // OK alone
-    EXPECT_FALSE(existe(dossier_ / "route.rdn"));
+    EXPECT_FALSE(existe(dossier_ / "itineraire.rdn"));
 
     cliquer(GetDlgItem(boite, IDOK));
     ASSERT_TRUE(attendre([&] { return !IsWindow(boite) && IsWindowEnabled(fenetre_->fenetre()); }));
@@ -219,7 +219,7 @@ TEST_F(fenetre_windows, boite_d_erreur_puis_fenetre_utilisable) {
     ecrire_fichier(dossier_ / "piste.txt", piste);
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
-    EXPECT_EQ(lire_fichier(dossier_ / "route.rdn"), route_de_la_piste());
+    EXPECT_EQ(lire_fichier(dossier_ / "itineraire.rdn"), itineraire_de_la_piste());
 }
 
 // A file the test script prepared, named by an environment variable: a UTM track and the
@@ -266,7 +266,7 @@ TEST_F(fenetre_windows, trace_donnee_au_demarrage_est_choisie) {
     choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "col.rdn");
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
-    EXPECT_EQ(lire_fichier(dossier_ / "col.rdn"), route_de_la_piste());
+    EXPECT_EQ(lire_fichier(dossier_ / "col.rdn"), itineraire_de_la_piste());
 }
 
 // A drop as Windows hands it to the window: WM_DROPFILES with a handle to the files' names
@@ -303,10 +303,10 @@ TEST_F(fenetre_windows, trace_deposee_sur_la_fenetre) {
     deposer(*fenetre_, {chemin_windows_essai(dossier_ / "dossier")});
     deposer(*fenetre_, {chemin_windows_essai(dossier_ / "autre.txt"), piste_windows});
     EXPECT_EQ(texte(controle(id_choix_PCX5)), piste_windows);
-    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "route.rdn");
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "itineraire.rdn");
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
-    EXPECT_EQ(lire_fichier(dossier_ / "route.rdn"), route_de_la_piste());
+    EXPECT_EQ(lire_fichier(dossier_ / "itineraire.rdn"), itineraire_de_la_piste());
 }
 
 // A GPX track, through the open dialog, gives the Linux program's bytes as any track does.
@@ -319,7 +319,7 @@ TEST_F(fenetre_windows, trace_gpx_choisie_et_exportee) {
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
     EXPECT_EQ(lire_fichier(dossier_ / "sortie.rdn"),
-              route_attendue({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"}));
+              itineraire_attendu({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"}));
 }
 
 TEST_F(fenetre_windows, alt_q_termine_le_programme) {
