@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion_defaillante.h"
 #include "convertir.h"
 #include "dossier_temporaire.h"
 #include "fichiers/erreur_es.h"
@@ -20,84 +21,37 @@ namespace {
 
 using operation = operations_defaillantes::operation;
 
-// 12,288 lines of 64 bytes: six reader blocks; the itinéraire takes three writer buffers and a bit.
-constexpr std::size_t nombre_points = 6 * fichier_entree::taille_bloc / longueur_ligne_generee;
-// Reads capped at a size that is no multiple of a line: block ends fall inside lines, so the
-// reads come from the line reader, except the last one, the end-of-file test after the final
-// line end. 786,432 bytes: eight reads of data (the last one short), then the end test.
-constexpr std::size_t taille_lecture = 100'000;
-constexpr int lectures_de_donnees = 8;
-constexpr int ecritures = 4;  // three full buffers while writing, the rest before validation
-
 struct cas_echec {
     const char* nom;
-    operation quoi;
-    int rang;
-    int numero;
+    echec_essaye echec;
     const char* message;
-    // The failure comes once the itinéraire is in place, after "Conversion terminée" was shown.
-    bool itineraire_en_place;
 };
 
 const std::vector<cas_echec> cas = {
-    {"ouverture de l'entrée", operation::ouverture, 1, 2, "Fichier introuvable.", false},
-    {"création de la sortie", operation::creation, 1, 5, "Accès au fichier refusé.", false},
-    {"première lecture", operation::lecture, 1, 1117, "Erreur E/S 1117.", false},
-    {"lecture du milieu", operation::lecture, lectures_de_donnees / 2, 4,
-     "Trop de fichiers ouverts.", false},
-    {"dernière lecture", operation::lecture, lectures_de_donnees, 31, "Erreur E/S 31.", false},
-    {"test de fin de fichier", operation::lecture, lectures_de_donnees + 1, 3,
-     "Nom de fichier incorrect.", false},
-    {"vérification de l'entrée", operation::verification, 1, 32, "Erreur E/S 32.", false},
-    {"première écriture", operation::ecriture, 1, 112, "Erreur E/S 112.", false},
-    {"écriture suivante", operation::ecriture, 2, 223, "Erreur E/S 223.", false},
-    {"dernière écriture", operation::ecriture, ecritures, 112, "Erreur E/S 112.", false},
-    {"mise en place de la sortie", operation::validation, 1, 1117, "Erreur E/S 1117.", false},
-    {"fermeture de l'entrée", operation::fermeture, 1, 1117, "Erreur E/S 1117.", true},
-    {"fermeture de la sortie", operation::fermeture, 2, 32, "Erreur E/S 32.", true},
+    {"ouverture de l'entrée", {operation::ouverture, 1, 2, false}, "Fichier introuvable."},
+    {"création de la sortie", {operation::creation, 1, 5, false}, "Accès au fichier refusé."},
+    {"première lecture", {operation::lecture, 1, 1117, false}, "Erreur E/S 1117."},
+    {"lecture du milieu",
+     {operation::lecture, lectures_de_donnees / 2, 4, false},
+     "Trop de fichiers ouverts."},
+    {"dernière lecture", {operation::lecture, lectures_de_donnees, 31, false}, "Erreur E/S 31."},
+    {"test de fin de fichier",
+     {operation::lecture, lectures_de_donnees + 1, 3, false},
+     "Nom de fichier incorrect."},
+    {"vérification de l'entrée", {operation::verification, 1, 32, false}, "Erreur E/S 32."},
+    {"première écriture", {operation::ecriture, 1, 112, false}, "Erreur E/S 112."},
+    {"écriture suivante", {operation::ecriture, 2, 223, false}, "Erreur E/S 223."},
+    {"dernière écriture", {operation::ecriture, ecritures, 112, false}, "Erreur E/S 112."},
+    {"mise en place de la sortie", {operation::validation, 1, 1117, false}, "Erreur E/S 1117."},
+    {"fermeture de l'entrée", {operation::fermeture, 1, 1117, true}, "Erreur E/S 1117."},
+    {"fermeture de la sortie", {operation::fermeture, 2, 32, true}, "Erreur E/S 32."},
 };
-
-struct resultat_conversion {
-    std::optional<int> numero;
-    std::string statut;
-    int statuts_montres = 0;
-};
-
-constexpr std::string_view statut_precedent = "statut d'avant";
-constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
-
-resultat_conversion convertir_avec(operations_defaillantes& operations,
-                                   const dossier_temporaire& dossier) {
-    etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
-    resultat_conversion resultat{std::nullopt, std::string(statut_precedent)};
-    try {
-        convertir(
-            selection,
-            [&](std::string_view texte) {
-                resultat.statut = texte;
-                ++resultat.statuts_montres;
-            },
-            operations);
-    } catch (const erreur_es& erreur) {
-        resultat.numero = erreur.numero();
-    }
-    return resultat;
-}
 
 class echec_par_operation : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         piste_ = piste_de_points(nombre_points);
-        dossier_temporaire dossier;
-        ecrire_fichier(dossier / "piste.txt", piste_);
-        operations_defaillantes operations;
-        operations.limiter_lectures(taille_lecture);
-        auto resultat = convertir_avec(operations, dossier);
-        ASSERT_FALSE(resultat.numero);
-        ASSERT_EQ(operations.appels(operation::lecture), lectures_de_donnees + 1);
-        ASSERT_EQ(operations.appels(operation::ecriture), ecritures);
-        ASSERT_EQ(operations.appels(operation::validation), 1);
-        itineraire_ = lire_fichier(dossier / "itineraire.rdn");
+        itineraire_ = itineraire_sans_echec(piste_);
     }
 
     static inline std::string piste_;       // the input
@@ -109,44 +63,17 @@ class echec_par_operation : public ::testing::Test {
 // the itinéraire is in place leaves the folder exactly as it was.
 TEST_F(echec_par_operation, chaque_operation_echoue_a_son_tour) {
     ASSERT_EQ(piste_.size(), 6 * fichier_entree::taille_bloc);
-    ASSERT_GT(itineraire_.size(), 3 * fichier_sortie::taille_tampon);
     for (bool sans_nom : {true, false})
         for (bool itineraire_avant : {true, false})
             for (const cas_echec& c : cas) {
                 SCOPED_TRACE(
                     std::string(c.nom) + (sans_nom ? ", fichier sans nom" : ", nom caché") +
                     (itineraire_avant ? ", itinéraire d'avant" : ", sans itinéraire d'avant"));
-                dossier_temporaire dossier;
-                ecrire_fichier(dossier / "piste.txt", piste_);
-                if (itineraire_avant)
-                    ecrire_fichier(dossier / "itineraire.rdn", itineraire_precedent);
-                const std::set<std::string> noms_avant = dossier.noms();
                 operations_defaillantes operations({.fichier_sans_nom = sans_nom});
-                operations.limiter_lectures(taille_lecture);
-                operations.faire_echouer(c.quoi, c.rang, c.numero);
-
-                resultat_conversion resultat = convertir_avec(operations, dossier);
-
+                resultat_conversion resultat =
+                    essayer_echec(operations, c.echec, piste_, itineraire_, itineraire_avant);
                 ASSERT_TRUE(resultat.numero);
-                EXPECT_EQ(*resultat.numero, c.numero);
                 EXPECT_EQ(message_erreur(*resultat.numero), c.message);
-                EXPECT_EQ(operations.poignees_ouvertes(), 0);
-                EXPECT_EQ(operations.fermetures_en_trop(), 0);
-                EXPECT_EQ(lire_fichier(dossier / "piste.txt"), piste_);
-                if (c.itineraire_en_place) {
-                    EXPECT_EQ(resultat.statut, statut_termine);
-                    EXPECT_EQ(resultat.statuts_montres, 1);
-                    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_);
-                    EXPECT_EQ(dossier.noms(),
-                              (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
-                    continue;
-                }
-                EXPECT_EQ(resultat.statut, statut_precedent);
-                EXPECT_EQ(resultat.statuts_montres, 0);
-                EXPECT_EQ(dossier.noms(), noms_avant);
-                if (itineraire_avant) {
-                    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
-                }
             }
 }
 
