@@ -25,6 +25,10 @@ class dossier_temporaire {
     std::filesystem::path chemin_;
 };
 
+// A path in UTF-8 as the system takes it, and back.
+std::filesystem::path chemin_de(std::string_view utf8);
+std::string en_texte(const std::filesystem::path& chemin);
+
 // Whole-file helpers for tests.
 void ecrire_fichier(const std::string& chemin, std::string_view contenu);
 std::string lire_fichier(const std::string& chemin);
