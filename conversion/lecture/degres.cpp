@@ -7,29 +7,13 @@ namespace trelvix {
 
 namespace {
 
-bool est_blanc(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::size_t sauter_blancs(std::string_view ligne, std::size_t p) {
-    while (p < ligne.size() && est_blanc(ligne[p])) ++p;
-    return p;
-}
-
-// True when the `N` bytes at `p` are a number of the pattern's shape, at most `limite`, that
-// ends its word: two overlapping 8-byte loads, each with the point made a "0", must be all
-// digits.
+// True when the `N` bytes at `p` are degrees in their frame, at most `limite`, that end their
+// word.
 template <std::size_t N>
 bool nombre_en_cadre(std::string_view ligne, std::size_t p, unsigned limite) {
-    static_assert(N > 8 && N < 16);
-    constexpr std::size_t point = N - 8;
-    if (p + N > ligne.size() || (p + N < ligne.size() && !est_blanc(ligne[p + N]))) return false;
-    const char* texte = ligne.data() + p;
-    if (texte[point] != '.') return false;
-    if (!huit_chiffres(avec_zero(charger_8(texte), point)) ||
-        !huit_chiffres(avec_zero(charger_8(texte + point), 0)))
+    if (p + N > ligne.size() || (p + N < ligne.size() && !champs_ligne::est_blanc(ligne[p + N])))
         return false;
-    return degres_au_plus<N>(texte, limite);
+    return en_cadre_au_plus<N>(ligne.data() + p, limite);
 }
 
 // An optional sign at `p`: true for "-"; `p` moves past it.
@@ -43,7 +27,7 @@ bool signe_negatif(std::string_view ligne, std::size_t& p) {
 bool lettrees_en_cadre(std::string_view ligne, std::size_t debut, Etape& cellule) {
     const std::size_t latitude = debut + 1;
     if (!nombre_en_cadre<largeur_latitude>(ligne, latitude, latitude_max)) return false;
-    std::size_t lettre = sauter_blancs(ligne, latitude + largeur_latitude);
+    std::size_t lettre = champs_ligne::sauter_blancs(ligne, latitude + largeur_latitude);
     if (lettre >= positions_examinees || lettre >= ligne.size() ||
         (ligne[lettre] != 'E' && ligne[lettre] != 'W'))
         return false;
@@ -57,7 +41,7 @@ bool signes_en_cadre(std::string_view ligne, std::size_t debut, Etape& cellule) 
     std::size_t latitude = debut;
     bool sud = signe_negatif(ligne, latitude);
     if (!nombre_en_cadre<largeur_latitude>(ligne, latitude, latitude_max)) return false;
-    std::size_t longitude = sauter_blancs(ligne, latitude + largeur_latitude);
+    std::size_t longitude = champs_ligne::sauter_blancs(ligne, latitude + largeur_latitude);
     bool ouest = signe_negatif(ligne, longitude);
     if (!nombre_en_cadre<largeur_longitude>(ligne, longitude, longitude_max)) return false;
     copier_en_cadre(cellule, ligne.data() + latitude, sud ? '-' : 0, ligne.data() + longitude,
@@ -75,7 +59,7 @@ constexpr std::array<bool, 256> lettres = [] {
 }  // namespace
 
 bool degres_en_cadre(std::string_view ligne, Etape& cellule) {
-    const std::size_t debut = sauter_blancs(ligne, 1);
+    const std::size_t debut = champs_ligne::sauter_blancs(ligne, 1);
     if (debut >= ligne.size()) return false;
     char premier = ligne[debut];
     if (premier == 'N' || premier == 'S') return lettrees_en_cadre(ligne, debut, cellule);
@@ -103,8 +87,8 @@ void lire_position_lettree(std::string_view ligne, Etape& cellule) {
 }
 
 bool premier_mot_long(std::string_view ligne, std::size_t debut) {
-    return debut + 3 < ligne.size() && !est_blanc(ligne[debut + 1]) &&
-           !est_blanc(ligne[debut + 2]) && !est_blanc(ligne[debut + 3]);
+    return debut + 3 < ligne.size() && !champs_ligne::est_blanc(ligne[debut + 1]) &&
+           !champs_ligne::est_blanc(ligne[debut + 2]) && !champs_ligne::est_blanc(ligne[debut + 3]);
 }
 
 // As such numbers hold no letter, the reading took the text after the first word's letter,
@@ -112,13 +96,14 @@ bool premier_mot_long(std::string_view ligne, std::size_t debut) {
 // its word.
 bool lettree_exacte(std::string_view ligne, std::size_t debut, const Etape& cellule) {
     std::size_t fin_latitude = debut + 1 + cellule.latitude.longueur;
-    if (fin_latitude >= ligne.size() || !est_blanc(ligne[fin_latitude])) return false;
-    std::size_t debut_longitude = sauter_blancs(ligne, fin_latitude);
+    if (fin_latitude >= ligne.size() || !champs_ligne::est_blanc(ligne[fin_latitude])) return false;
+    std::size_t debut_longitude = champs_ligne::sauter_blancs(ligne, fin_latitude);
     if (debut_longitude == ligne.size() ||
         (ligne[debut_longitude] != 'E' && ligne[debut_longitude] != 'W'))
         return false;
     std::size_t fin_longitude = debut_longitude + 1 + cellule.longitude.longueur;
-    if (fin_longitude < ligne.size() && !est_blanc(ligne[fin_longitude])) return false;
+    if (fin_longitude < ligne.size() && !champs_ligne::est_blanc(ligne[fin_longitude]))
+        return false;
     return decimale_au_plus_en_cadre<largeur_latitude>(cellule.latitude.vue(), latitude_max) &&
            decimale_au_plus_en_cadre<largeur_longitude>(cellule.longitude.vue(), longitude_max);
 }

@@ -99,20 +99,26 @@ std::optional<double> valeur_decimale(std::string_view texte);
 // value is at most `limite`; cheaper than working the value out.
 bool decimale_au_plus(std::string_view texte, unsigned limite);
 
-// decimale_au_plus, eight bytes at a time when the text fills `N` bytes with 7 decimals
-// ("45.1234567" in 10, "006.1234567" in 11) as receivers write it: this runs for every point
-// of the most common layout when the command line reports. Any other text the usual way.
-// Inlined where it is used, as it was written for the one place that needs it to be fast.
+// True when the `N` bytes at `texte` are digits with a point before the last 7, degrees in
+// the frame receivers write them in ("45.1234567" in 10, "006.1234567" in 11), at most
+// `limite`: two overlapping 8-byte loads, each with the point made a "0", must be all digits.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool en_cadre_au_plus(const char* texte, unsigned limite) {
+    static_assert(N > 8 && N < 16, "1 to 7 digits before the point");
+    constexpr std::size_t point = N - 8;
+    return texte[point] == '.' && huit_chiffres(avec_zero(charger_8(texte), point)) &&
+           huit_chiffres(avec_zero(charger_8(texte + point), 0)) &&
+           degres_au_plus<N>(texte, limite);
+}
+
+// decimale_au_plus, eight bytes at a time when the text fills the frame of `N` bytes
+// (en_cadre_au_plus): this runs for every point of the most common layout when the command
+// line reports. Any other text the usual way.
 template <std::size_t N>
 [[gnu::always_inline]] inline bool decimale_au_plus_en_cadre(std::string_view texte,
                                                              unsigned limite) {
-    static_assert(N > 8 && N < 16, "1 to 7 digits before the point");
-    constexpr std::size_t point = N - 8;
-    if (texte.size() != N || texte[point] != '.') return decimale_au_plus(texte, limite);
-    if (!huit_chiffres(avec_zero(charger_8(texte.data()), point)) ||
-        !huit_chiffres(avec_zero(charger_8(texte.data() + point), 0)))
-        return false;
-    return degres_au_plus<N>(texte.data(), limite);
+    if (texte.size() != N || texte[N - 8] != '.') return decimale_au_plus(texte, limite);
+    return en_cadre_au_plus<N>(texte.data(), limite);
 }
 
 // Writes `valeur` (positive, below 1024) with 7 decimals at `sortie`, as

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "fichiers/dossier_et_nom.h"
+
 namespace trelvix {
 
 // The application title, the same rule in both windows, made from the executable's path in
@@ -13,7 +15,7 @@ namespace trelvix {
 template <typename Caractere, typename Minuscules>
 std::basic_string<Caractere> titre_depuis_chemin(std::basic_string_view<Caractere> chemin,
                                                  Caractere separateur, Minuscules minuscules) {
-    std::basic_string_view<Caractere> nom = chemin.substr(chemin.find_last_of(separateur) + 1);
+    std::basic_string_view<Caractere> nom = chemin.substr(debut_du_nom(chemin, separateur));
     nom = nom.substr(0, nom.find(Caractere('.')));
     if (nom.empty()) return {};
     return std::basic_string<Caractere>(nom.substr(0, 1)) +
