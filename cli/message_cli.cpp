@@ -1,16 +1,21 @@
 #include "message_cli.h"
 
 #include "fichiers/explications_erreur.h"
+#include "fichiers/numeros_erreur.h"
 #include "fichiers/operations_flux_standard.h"
 #include "nom_affichable.h"
 
 namespace trelvix::cli {
 
 std::string message_cli(std::string_view nom, int numero) {
+    // A message whose subject is the file itself is said as a sentence about it, in the words
+    // of the error box's second line: "b.gpx : n'est pas un itinéraire, non remplacé".
+    if (numero == erreur_pas_un_itineraire) return explication_fichier(nom, numero);
     return std::string(nom) + " : " + message_explique(numero);
 }
 
 std::string message_cli(std::string_view nom, const erreur_es& erreur) {
+    if (erreur.ligne() <= 0) return message_cli(nom, erreur.numero());
     return std::string(nom) + " : " + avec_ligne(message_explique(erreur.numero()), erreur.ligne());
 }
 

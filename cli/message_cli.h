@@ -10,7 +10,9 @@ namespace trelvix::cli {
 
 // The command line's message for a failure on the file named `nom` (already printable): the
 // window's message, with the number's explanation between brackets after the number, then
-// the full stop: "itineraire.rdn : Erreur E/S 112 (disque plein).".
+// the full stop: "itineraire.rdn : Erreur E/S 112 (disque plein).". An existing file that is
+// not an itinéraire is the subject of its message: "b.gpx : n'est pas un itinéraire, non
+// remplacé".
 std::string message_cli(std::string_view nom, int numero);
 // The same for a failure found at a line of the track: "trace.gpx : Fichier GPX mal formé
 // (ligne 12).".

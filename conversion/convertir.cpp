@@ -10,6 +10,7 @@
 #include "fichiers/fichier_sortie.h"
 #include "fichiers/limite_taille_fichier.h"
 #include "fichiers/numeros_erreur.h"
+#include "itineraire_remplacable.h"
 #include "lecture/lire_trace.h"
 #include "messages.h"
 
@@ -41,6 +42,9 @@ void convertir_fichiers(const etat_selection& selection, const afficheur_statut&
                         operations_fichiers& operations, bilan_lecture* bilan) {
     fichier_entree entree(operations, selection.chemin_PCX5);
     fichier_sortie sortie(operations, selection.chemin_IGN, entree.poignee());
+    // Last of the checks made before the track is read: a file that is no itinéraire (a track
+    // named by a slip as the itinéraire) is never replaced.
+    operations.verifier_remplace(sortie.poignee(), examen_itineraire(selection.chemin_IGN));
     if (operations.repositionnable(sortie.poignee()))
         convertir_en_un_passage(entree, sortie, operations, bilan);
     else

@@ -12,7 +12,8 @@ namespace trelvix {
 // Shows a status text (UTF-8) to the user.
 using afficheur_statut = std::function<void(std::string_view)>;
 
-// One conversion: checks both choices, opens the track, prepares the itinéraire file, reads
+// One conversion: checks both choices, opens the track, prepares the itinéraire file, checks
+// that the file it would replace is an itinéraire or empty (itineraire_remplacable.h), reads
 // the whole track (writing the steps as they come into a new itinéraire file), checks it did
 // not change meanwhile, writes the rest of the itinéraire and puts it in place on the disk, shows
 // "Conversion terminée", closes the input, then the output. A missing choice only shows its status

@@ -76,6 +76,11 @@ void operations_memoire::tronquer(poignee sortie, std::uint64_t taille) {
     sortie_.resize(taille);
 }
 
+// The output is a new file: it replaces nothing.
+void operations_memoire::verifier_remplace(poignee sortie, const examen_remplace&) {
+    exiger_sortie_ouverte(sortie);
+}
+
 void operations_memoire::valider(poignee sortie) {
     exiger_sortie_ouverte(sortie);
     validee_ = true;

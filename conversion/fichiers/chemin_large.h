@@ -23,7 +23,8 @@ inline constexpr std::wstring_view separateurs_windows = L"\\/:";
 std::optional<std::wstring> chemin_complet_windows(const std::wstring& chemin);
 
 // Throws erreur_es with the number of the last failed call of this thread (GetLastError):
-// the numbers the messages know (2, 3, 5, 32, 112 ...) are Windows' own.
+// the numbers the messages know (2, 3, 5, 32, 112 ...) are Windows' own; ERROR_FILE_EXISTS
+// (80) is the general failure (31), as EEXIST is on Linux, 80 being the program's own.
 [[noreturn]] void echec_windows();
 
 }  // namespace trelvix

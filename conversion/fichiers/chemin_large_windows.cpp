@@ -82,8 +82,11 @@ std::wstring chemin_windows(std::string_view utf8) {
 
 void echec_windows() {
     DWORD numero = ::GetLastError();
-    // A failure that does not say why still fails: the general failure's number.
-    throw erreur_es(numero == ERROR_SUCCESS ? erreur_autre : static_cast<int>(numero));
+    // A failure that does not say why still fails: the general failure's number. A file
+    // already there (ERROR_FILE_EXISTS, the new file's hundred names all taken) is one too:
+    // its number is the program's own for an existing file that is not an itinéraire.
+    if (numero == ERROR_SUCCESS || numero == ERROR_FILE_EXISTS) throw erreur_es(erreur_autre);
+    throw erreur_es(static_cast<int>(numero));
 }
 
 }  // namespace trelvix

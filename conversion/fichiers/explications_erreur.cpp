@@ -20,6 +20,7 @@ constexpr explication_erreur explications[] = {
     {erreur_fichier_partage,
      "fichier utilisé par un autre programme, modifié pendant la lecture, ou sortie "
      "identique à l'entrée"},
+    {erreur_pas_un_itineraire, ""},
     {erreur_disque_plein, "disque plein"},
     {erreur_nom_trop_long, "nom trop long"},
     {erreur_fichier_trop_gros, "fichier trop gros"},

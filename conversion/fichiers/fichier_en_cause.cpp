@@ -80,6 +80,10 @@ void fichier_en_cause::tronquer(poignee sortie, std::uint64_t taille) {
     suivre(suivi(sortie), [&] { operations_.tronquer(sortie, taille); });
 }
 
+void fichier_en_cause::verifier_remplace(poignee sortie, const examen_remplace& remplacable) {
+    suivre(suivi(sortie), [&] { operations_.verifier_remplace(sortie, remplacable); });
+}
+
 void fichier_en_cause::valider(poignee sortie) {
     suivre(suivi(sortie), [&] { operations_.valider(sortie); });
 }

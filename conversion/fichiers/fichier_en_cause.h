@@ -31,6 +31,7 @@ class fichier_en_cause : public operations_fichiers {
     void ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
                   std::uint64_t position) override;
     void tronquer(poignee sortie, std::uint64_t taille) override;
+    void verifier_remplace(poignee sortie, const examen_remplace& remplacable) override;
     void valider(poignee sortie) override;
     void fermer(poignee fichier) override;
     std::optional<identite_fichier> identifier(const std::string& chemin) override;

@@ -22,5 +22,8 @@ inline constexpr int erreur_pas_un_fichier = 1920;
 // An XML track that is not a well-formed GPX document: Windows' own number for a document
 // that cannot be parsed (ERROR_XML_PARSE_ERROR).
 inline constexpr int erreur_gpx_mal_forme = 1465;
+// An existing file at the output's path that is not an itinéraire: never replaced. Windows'
+// number for a file that is already there (ERROR_FILE_EXISTS).
+inline constexpr int erreur_pas_un_itineraire = 80;
 
 }  // namespace trelvix

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,13 @@ struct identite_fichier {
     std::uint64_t numero = 0;
     auto operator<=>(const identite_fichier&) const = default;
 };
+
+// Reads at most `taille` bytes of a file from `position`; 0 only past its end.
+using lecteur_remplace =
+    std::function<std::size_t(char* tampon, std::size_t taille, std::uint64_t position)>;
+// Says, from above the file layer, whether the file an output would take the place of may be
+// replaced, reading it through the reader given.
+using examen_remplace = std::function<bool(const lecteur_remplace& lire)>;
 
 // The operating system's file operations, and nothing else: the one place the program
 // touches files. Every failure is thrown at once as erreur_es with its number
@@ -55,6 +63,12 @@ class operations_fichiers {
     virtual void ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
                           std::uint64_t position) = 0;
     virtual void tronquer(poignee sortie, std::uint64_t taille) = 0;
+    // On an output that takes the place of an existing regular file: asks `remplacable`
+    // whether that file may be replaced, letting it read the file's first bytes, and refuses
+    // the output (erreur_pas_un_itineraire) when it may not. The file read is the one the new
+    // itinéraire will replace: the file the kernel opened at the path, links followed. An
+    // output that replaces no file (a new file, a FIFO, a device, standard output) passes.
+    virtual void verifier_remplace(poignee sortie, const examen_remplace& remplacable) = 0;
     // Puts everything written into the output at its path, on the device.
     virtual void valider(poignee sortie) = 0;
     virtual void fermer(poignee fichier) = 0;

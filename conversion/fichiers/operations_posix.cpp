@@ -63,6 +63,32 @@ struct stat verifier_sortie(int fd, int entree) {
     return sortie;
 }
 
+// The file the new itinéraire will replace, opened for reading at the very name the rename
+// will go to (`ou`), once that name is seen to hold the file the kernel opened at the path
+// (`infos`): no descriptor when it no longer does (another run put its itinéraire there).
+descripteur ouvrir_existant(const remplacement_sortie::emplacement& ou, const struct stat& infos,
+                            const std::string& chemin) {
+    int fd;
+    do {
+        fd = ::openat(ou.dossier.fd(), ou.nom.c_str(),
+                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && (errno == ENOENT || errno == ELOOP)) return descripteur();
+    if (fd < 0) echec_systeme(errno, chemin);
+    descripteur existant(fd);
+    const struct stat lu = infos_de(fd);
+    if (lu.st_dev != infos.st_dev || lu.st_ino != infos.st_ino) return descripteur();
+    return existant;
+}
+
+std::size_t lire_a_la_position(int fd, char* tampon, std::size_t taille, std::uint64_t position) {
+    for (;;) {
+        ssize_t lu = ::pread(fd, tampon, taille, static_cast<off_t>(position));
+        if (lu >= 0) return static_cast<std::size_t>(lu);
+        if (errno != EINTR) echec_systeme(errno);
+    }
+}
+
 void rendre_bloquant(int fd, const std::string& chemin) {
     int drapeaux = ::fcntl(fd, F_GETFL);
     if (drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) < 0)
@@ -79,7 +105,7 @@ void attendre(int fd, short evenement) {
 }  // namespace
 
 operations_fichiers::poignee operations_posix_impl::retenir_entree(poignee entree) {
-    fichiers_[entree] = fichier_ouvert{infos_de(entree), nullptr};
+    fichiers_[entree] = fichier_ouvert{infos_de(entree), nullptr, {}};
     return entree;
 }
 
@@ -118,7 +144,7 @@ operations_fichiers::poignee operations_posix_impl::ouvrir_entree(const std::str
     if (S_ISDIR(infos.st_mode)) throw erreur_es(erreur_pas_un_fichier);
     if (fichiers_seuls && !S_ISREG(infos.st_mode)) throw erreur_es(erreur_pas_un_fichier);
     if (fichiers_seuls) rendre_bloquant(fd, chemin);
-    fichiers_[fd] = fichier_ouvert{infos, nullptr};
+    fichiers_[fd] = fichier_ouvert{infos, nullptr, {}};
     return entree.liberer();
 }
 
@@ -132,15 +158,14 @@ void operations_posix_impl::balayer_une_fois(int dossier) {
     effacer_fichiers_abandonnes(dossier);
 }
 
-operations_fichiers::poignee operations_posix_impl::remplacer(remplacement_sortie::emplacement ou,
-                                                              const struct stat* existant,
-                                                              bool existant_cree, poignee entree,
-                                                              const std::string& chemin) {
+operations_fichiers::poignee operations_posix_impl::remplacer(
+    remplacement_sortie::emplacement ou, const struct stat* existant, bool existant_cree,
+    descripteur existant_lu, poignee entree, const std::string& chemin) {
     balayer_une_fois(ou.dossier.fd());
     auto remplacement = std::make_unique<remplacement_sortie>(
         std::move(ou), existant, existant_cree, entree, chemin, reglages_);
     poignee fd = remplacement->poignee();
-    fichiers_[fd] = fichier_ouvert{{}, std::move(remplacement)};
+    fichiers_[fd] = fichier_ouvert{{}, std::move(remplacement), std::move(existant_lu)};
     return fd;
 }
 
@@ -152,6 +177,7 @@ operations_fichiers::poignee operations_posix_impl::remplacer(remplacement_sorti
 // - a regular file: never written in place, neither emptied nor changed; a new file takes
 //   its place by rename, in the folder where the file opened lies, found from the descriptor;
 //   a file that left the path meanwhile (another run put its itinéraire there) is opened again;
+//   the file is also opened for reading there, for verifier_remplace();
 // - nothing: a new file gets the name; a link to nothing gets its target made empty by the
 //   kernel, then replaced like any file.
 operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::string& chemin,
@@ -173,7 +199,7 @@ operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::st
             struct stat lien {};
             if (::fstatat(dossier_fd, nom, &lien, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno != ENOENT) echec_systeme(errno, chemin);
-                return remplacer(std::move(dossier), nullptr, false, entree, chemin);
+                return remplacer(std::move(dossier), nullptr, false, descripteur(), entree, chemin);
             }
             if (!S_ISLNK(lien.st_mode)) continue;  // made meanwhile: opened on the next turn
             fd = ::openat(dossier_fd, nom, drapeaux | O_CREAT, 0666);
@@ -192,8 +218,10 @@ operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::st
         std::optional<remplacement_sortie::emplacement> ou =
             lieu_fichier_ouvert(dossier, infos, fd);
         if (!ou) continue;
+        descripteur existant_lu = ouvrir_existant(*ou, infos, chemin);
+        if (!existant_lu) continue;
         cree = cree && infos.st_size == 0;
-        return remplacer(std::move(*ou), &infos, cree, entree, chemin);
+        return remplacer(std::move(*ou), &infos, cree, std::move(existant_lu), entree, chemin);
     }
     throw erreur_es(erreur_fichier_partage);
 }
@@ -247,11 +275,7 @@ bool operations_posix_impl::repositionnable(poignee sortie) {
 
 std::size_t operations_posix_impl::lire_a(poignee sortie, char* tampon, std::size_t taille,
                                           std::uint64_t position) {
-    for (;;) {
-        ssize_t lu = ::pread(sortie, tampon, taille, static_cast<off_t>(position));
-        if (lu >= 0) return static_cast<std::size_t>(lu);
-        if (errno != EINTR) echec_systeme(errno);
-    }
+    return lire_a_la_position(sortie, tampon, taille, position);
 }
 
 void operations_posix_impl::ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
@@ -277,8 +301,24 @@ void operations_posix_impl::tronquer(poignee sortie, std::uint64_t taille) {
     if (resultat != 0) echec_systeme(errno);
 }
 
+// The file replaced is read through the descriptor creer_ecriture() opened on it, then let go.
+void operations_posix_impl::verifier_remplace(poignee sortie, const examen_remplace& remplacable) {
+    auto ouvert = fichiers_.find(sortie);
+    if (ouvert == fichiers_.end() || !ouvert->second.existant) return;
+    const descripteur existant = std::move(ouvert->second.existant);
+    const int fd = existant.fd();
+    if (!remplacable([fd](char* tampon, std::size_t taille, std::uint64_t position) {
+            return lire_a_la_position(fd, tampon, taille, position);
+        }))
+        throw erreur_es(erreur_pas_un_itineraire);
+}
+
+// The file replaced is let go before the new one takes its place, as on Windows.
 void operations_posix_impl::valider(poignee sortie) {
-    if (remplacement_sortie* remplacement = remplacement_de(sortie)) remplacement->valider();
+    auto ouvert = fichiers_.find(sortie);
+    if (ouvert == fichiers_.end() || !ouvert->second.remplacement) return;
+    ouvert->second.existant = descripteur();
+    ouvert->second.remplacement->valider();
 }
 
 void operations_posix_impl::fermer(poignee fichier) {

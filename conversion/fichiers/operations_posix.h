@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "fichiers/descripteur.h"
 #include "fichiers/operations_fichiers.h"
 #include "fichiers/remplacement_sortie_posix.h"
 
@@ -34,6 +35,7 @@ class operations_posix_impl : public operations_fichiers {
     void ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
                   std::uint64_t position) override;
     void tronquer(poignee sortie, std::uint64_t taille) override;
+    void verifier_remplace(poignee sortie, const examen_remplace& remplacable) override;
     void valider(poignee sortie) override;
     void fermer(poignee fichier) override;
     std::optional<identite_fichier> identifier(const std::string& chemin) override;
@@ -47,10 +49,12 @@ class operations_posix_impl : public operations_fichiers {
 
   private:
     // What is kept of a file open here: an input's details as it was opened, or the new file
-    // that replaces an output. An output written directly has no entry.
+    // that replaces an output, with the file it replaces open for reading (none for a new
+    // file). An output written directly has no entry.
     struct fichier_ouvert {
         struct stat infos {};
         std::unique_ptr<remplacement_sortie> remplacement;
+        descripteur existant;
     };
 
     // The details of the regular file open here as the input `entree`; null for anything else.
@@ -58,7 +62,8 @@ class operations_posix_impl : public operations_fichiers {
     // The new file replacing the output `sortie`; null for anything else.
     remplacement_sortie* remplacement_de(poignee sortie) const;
     poignee remplacer(remplacement_sortie::emplacement ou, const struct stat* existant,
-                      bool existant_cree, poignee entree, const std::string& chemin);
+                      bool existant_cree, descripteur existant_lu, poignee entree,
+                      const std::string& chemin);
 
     void balayer_une_fois(int dossier);
 

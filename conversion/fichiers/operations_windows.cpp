@@ -57,6 +57,18 @@ void ecrire_tout(HANDLE poignee, const char* donnees, std::size_t taille, std::u
     }
 }
 
+// Reads at most `taille` bytes at `position`; 0 only past the end.
+std::size_t lire_a_la_position(HANDLE poignee, char* tampon, std::size_t taille,
+                               std::uint64_t position) {
+    DWORD lus = 0;
+    OVERLAPPED ou = a_la_position(position);
+    if (!::ReadFile(poignee, tampon, morceau(taille), &lus, &ou)) {
+        if (::GetLastError() == ERROR_HANDLE_EOF) return 0;
+        echec_windows();
+    }
+    return lus;
+}
+
 // Attributes that keep a file from being replaced: read-only, hidden, system.
 constexpr DWORD attributs_proteges =
     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
@@ -134,12 +146,29 @@ operations_fichiers::poignee operations_windows_impl::ouvrir_lecture(const std::
 }
 
 operations_fichiers::poignee operations_windows_impl::remplacer(const std::wstring& chemin,
-                                                                bool existant) {
+                                                                poignee_windows existant) {
     fichier_ouvert fichier;
-    fichier.remplacement = std::make_unique<remplacement_windows>(chemin, existant);
+    fichier.remplacement = std::make_unique<remplacement_windows>(chemin, bool(existant));
     fichier.sur_disque = true;
+    fichier.existant = std::move(existant);
     return ajouter(std::move(fichier));
 }
+
+namespace {
+
+// The existing file open for writing as `ecriture`, opened again for reading by the same name:
+// it must still be that very file (else another program put a file there meanwhile: 32). It
+// lets others read, write and delete it: the new itinéraire takes its place while it is open.
+poignee_windows ouvrir_existant(const std::wstring& nom, HANDLE ecriture) {
+    poignee_windows lecture(::CreateFileW(nom.c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!lecture) echec_windows();
+    if (!meme_fichier_windows(lecture.get(), ecriture)) throw erreur_es(erreur_fichier_partage);
+    return lecture;
+}
+
+}  // namespace
 
 // The existing output is opened for writing only to learn whether it may be written and
 // what it is: it is neither emptied nor changed. A file on the disk is then replaced whole;
@@ -151,7 +180,7 @@ operations_fichiers::poignee operations_windows_impl::creer_ecriture(const std::
                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!existant) {
         if (::GetLastError() != ERROR_FILE_NOT_FOUND) echec_windows();
-        return remplacer(nom, false);
+        return remplacer(nom, poignee_windows());
     }
     HANDLE lue = handle_de(entree);
     if (lue != INVALID_HANDLE_VALUE && meme_fichier_windows(existant.get(), lue))
@@ -160,8 +189,9 @@ operations_fichiers::poignee operations_windows_impl::creer_ecriture(const std::
     const BY_HANDLE_FILE_INFORMATION infos = infos_de(existant.get());
     if (infos.dwFileAttributes & (attributs_proteges | FILE_ATTRIBUTE_DIRECTORY))
         throw erreur_es(erreur_acces_refuse);
+    poignee_windows lecture = ouvrir_existant(nom, existant.get());
     existant = poignee_windows();
-    return remplacer(nom, true);
+    return remplacer(nom, std::move(lecture));
 }
 
 std::size_t operations_windows_impl::lire(poignee fichier, char* tampon, std::size_t taille) {
@@ -206,13 +236,7 @@ std::size_t operations_windows_impl::lire_a(poignee sortie, char* tampon, std::s
                                             std::uint64_t position) {
     fichier_ouvert& ouvert = trouver(sortie);
     if (!ouvert.remplacement) throw erreur_es(erreur_poignee_invalide);
-    DWORD lus = 0;
-    OVERLAPPED ou = a_la_position(position);
-    if (!::ReadFile(ouvert.remplacement->poignee(), tampon, morceau(taille), &lus, &ou)) {
-        if (::GetLastError() == ERROR_HANDLE_EOF) return 0;
-        echec_windows();
-    }
-    return lus;
+    return lire_a_la_position(ouvert.remplacement->poignee(), tampon, taille, position);
 }
 
 void operations_windows_impl::ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
@@ -232,8 +256,23 @@ void operations_windows_impl::tronquer(poignee sortie, std::uint64_t taille) {
         echec_windows();
 }
 
+// The file replaced is read through the handle creer_ecriture() opened on it, then let go.
+void operations_windows_impl::verifier_remplace(poignee sortie,
+                                                const examen_remplace& remplacable) {
+    fichier_ouvert& ouvert = trouver(sortie);
+    if (!ouvert.existant) return;
+    const poignee_windows existant = std::move(ouvert.existant);
+    const HANDLE fichier = existant.get();
+    if (!remplacable([fichier](char* tampon, std::size_t taille, std::uint64_t position) {
+            return lire_a_la_position(fichier, tampon, taille, position);
+        }))
+        throw erreur_es(erreur_pas_un_itineraire);
+}
+
+// The file replaced is let go before the new one takes its place: ReplaceFileW moves it.
 void operations_windows_impl::valider(poignee sortie) {
     fichier_ouvert& ouvert = trouver(sortie);
+    ouvert.existant = poignee_windows();
     if (ouvert.remplacement)
         ouvert.remplacement->valider();
     else if (ouvert.sur_disque && !::FlushFileBuffers(ouvert.handle.get()))

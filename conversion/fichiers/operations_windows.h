@@ -33,6 +33,7 @@ class operations_windows_impl : public operations_fichiers {
     void ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
                   std::uint64_t position) override;
     void tronquer(poignee sortie, std::uint64_t taille) override;
+    void verifier_remplace(poignee sortie, const examen_remplace& remplacable) override;
     void valider(poignee sortie) override;
     void fermer(poignee fichier) override;
     std::optional<identite_fichier> identifier(const std::string& chemin) override;
@@ -54,11 +55,12 @@ class operations_windows_impl : public operations_fichiers {
         BY_HANDLE_FILE_INFORMATION infos{};  // an input's, when it was opened
         std::unique_ptr<remplacement_windows> remplacement;
         std::uint64_t position = 0;  // where ecrire() goes on in a replacement
+        poignee_windows existant;    // the file a replacement takes the place of, for reading
     };
 
     poignee ajouter(fichier_ouvert fichier);
     fichier_ouvert& trouver(poignee fichier);
-    poignee remplacer(const std::wstring& chemin, bool existant);
+    poignee remplacer(const std::wstring& chemin, poignee_windows existant);
 
     std::map<poignee, fichier_ouvert> fichiers_;
     poignee prochaine_ = 3;

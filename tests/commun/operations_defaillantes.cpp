@@ -81,6 +81,17 @@ void operations_defaillantes::tronquer(poignee sortie, std::uint64_t taille) {
     reelles_.tronquer(sortie, taille);
 }
 
+void operations_defaillantes::verifier_remplace(poignee sortie,
+                                                const examen_remplace& remplacable) {
+    reelles_.verifier_remplace(sortie, [&](const lecteur_remplace& lire) {
+        return remplacable([&](char* tampon, std::size_t taille, std::uint64_t position) {
+            compter(operation::lecture_remplace);
+            if (taille_lecture_max_ && taille > taille_lecture_max_) taille = taille_lecture_max_;
+            return lire(tampon, taille, position);
+        });
+    });
+}
+
 void operations_defaillantes::valider(poignee sortie) {
     compter(operation::validation);
     reelles_.valider(sortie);

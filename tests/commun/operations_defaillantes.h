@@ -30,7 +30,8 @@ class operations_defaillantes : public operations_fichiers {
         taille,
         lecture_placee,
         ecriture_placee,
-        troncature
+        troncature,
+        lecture_remplace  // a read of the file the itinéraire replaces, to examine it
     };
 
     operations_defaillantes() = default;
@@ -59,6 +60,7 @@ class operations_defaillantes : public operations_fichiers {
     void ecrire_a(poignee sortie, const char* donnees, std::size_t taille,
                   std::uint64_t position) override;
     void tronquer(poignee sortie, std::uint64_t taille) override;
+    void verifier_remplace(poignee sortie, const examen_remplace& remplacable) override;
     void valider(poignee sortie) override;
     void fermer(poignee fichier) override;
     std::optional<identite_fichier> identifier(const std::string& chemin) override;

@@ -1,0 +1,35 @@
+#include "itineraire_remplacable.h"
+
+#include <cstdint>
+
+namespace trelvix {
+
+namespace {
+
+// A document whose root does not start within this many bytes is no itinéraire: Trelvix's own
+// starts at byte 46.
+constexpr std::size_t octets_lus_au_plus = 64 * 1024;
+
+}  // namespace
+
+bool remplacable(const fichier_remplace& fichier) {
+    if (fichier.vide) return true;
+    return fichier.racine && fichier.racine->nom == "RANDONNEE";
+}
+
+examen_remplace examen_itineraire(std::string_view chemin) {
+    return [chemin](const lecteur_remplace& lire) {
+        std::uint64_t lus = 0;
+        const auto compter = [&](char* tampon, std::size_t taille, std::uint64_t position) {
+            const std::size_t n = lire(tampon, taille, position);
+            lus += n;
+            return n;
+        };
+        fichier_remplace fichier{chemin, false, std::nullopt};
+        fichier.racine = lire_racine_xml(compter, octets_lus_au_plus);
+        fichier.vide = lus == 0;
+        return remplacable(fichier);
+    };
+}
+
+}  // namespace trelvix
