@@ -8,6 +8,7 @@
 #include "avec_chemin.h"
 #include "document_xml.h"
 #include "dossier_temporaire.h"
+#include "itineraire_attendu.h"
 #include "lancer_cli.h"
 #include "nom_du_cas.h"
 #include "traces_exemple.h"
@@ -124,7 +125,7 @@ TEST(conversion_cli, ecrit_au_chemin_exact_et_remplace) {
     const trace_exemple exemple = trace_deux_points();
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", exemple.trace);
-    ecrire_fichier(dossier / "itineraire", "ancien contenu, plus long que rien du tout\n");
+    ecrire_fichier(dossier / "itineraire", itineraire_d_avant);
 
     resultat_execution resultat = lancer_cli({dossier / "trace.txt", dossier / "itineraire"});
 
@@ -142,7 +143,7 @@ TEST(conversion_cli, limite_de_taille_de_fichier) {
     for (int i = 0; i < 2000; ++i)
         trace += "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
     ecrire_fichier(dossier / "trace.txt", trace);
-    ecrire_fichier(dossier / "itineraire.rdn", "ancien itinéraire\n");
+    ecrire_fichier(dossier / "itineraire.rdn", itineraire_d_avant);
     lancement comment;
     comment.arguments = {"-c", "ulimit -f 40 && exec \"$0\" \"$@\"", TRELVIX_CLI,
                          dossier / "trace.txt", dossier / "itineraire.rdn"};
@@ -152,13 +153,13 @@ TEST(conversion_cli, limite_de_taille_de_fichier) {
     EXPECT_EQ(resultat.code, 1);
     EXPECT_EQ(resultat.erreurs,
               dossier / "itineraire.rdn" + " : Erreur E/S 223 (fichier trop gros).\n");
-    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), "ancien itinéraire\n");
+    EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_d_avant);
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "trace.txt"}));
 }
 
 // --- Failures: the message the error box would show, exit code 1. ---
 
-constexpr std::string_view ancien_itineraire = "ancien itinéraire\n";
+constexpr std::string_view ancien_itineraire = itineraire_d_avant;
 
 // What the command line says after "Erreur E/S 32".
 const std::string explication_32 =

@@ -11,6 +11,7 @@
 #include "avec_chemin.h"
 #include "document_xml.h"
 #include "dossier_temporaire.h"
+#include "itineraire_attendu.h"
 #include "lancer_cli.h"
 #include "nom_du_cas.h"
 #include "traces_exemple.h"
@@ -65,7 +66,7 @@ TEST(lot_cli, nomme_chaque_itineraire_d_apres_sa_trace) {
 
 // --- A failing file is reported with its name; the others are converted. ---
 
-constexpr std::string_view ancien_itineraire = "ancien itinéraire\n";
+constexpr std::string_view ancien_itineraire = itineraire_d_avant;
 
 struct cas_lot {
     const char* nom;

@@ -36,6 +36,8 @@ TEST(message_cli, chaque_numero_avec_son_explication) {
         {32,
          "itineraire.rdn : Erreur E/S 32 (fichier utilisé par un autre programme, modifié "
          "pendant la lecture, ou sortie identique à l'entrée)."},
+        // Said of the file, in the words of the error box's second line.
+        {80, "itineraire.rdn : n'est pas un itinéraire, non remplacé"},
         {112, "itineraire.rdn : Erreur E/S 112 (disque plein)."},
         {206, "itineraire.rdn : Erreur E/S 206 (nom trop long)."},
         {223, "itineraire.rdn : Erreur E/S 223 (fichier trop gros)."},

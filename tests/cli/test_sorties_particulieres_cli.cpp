@@ -13,6 +13,7 @@
 
 #include "dossier_temporaire.h"
 #include "fichiers/descripteur.h"
+#include "itineraire_attendu.h"
 #include "lancer_cli.h"
 #include "traces_exemple.h"
 
@@ -143,7 +144,7 @@ TEST(sorties_particulieres_cli, dev_stdout_vers_tube_ou_fichier) {
     EXPECT_EQ(par_tube.erreurs, statut_termine);
     EXPECT_EQ(par_tube.sortie, exemple.itineraire);
 
-    ecrire_fichier(dossier / "capture.rdn", "ancien contenu, plus long que l'itinéraire ? non");
+    ecrire_fichier(dossier / "capture.rdn", itineraire_d_avant);
     lancement vers_fichier;
     vers_fichier.arguments = {dossier / "trace.txt", "/dev/stdout"};
     vers_fichier.sortie_standard = dossier / "capture.rdn";

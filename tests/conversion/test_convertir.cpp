@@ -14,6 +14,7 @@
 #include "convertir.h"
 #include "dossier_temporaire.h"
 #include "fichiers/erreur_es.h"
+#include "itineraire_attendu.h"
 #include "messages.h"
 #include "operations_defaillantes.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using essais::existe;
+using essais::itineraire_d_avant;
 using essais::lire_fichier;
 
 const std::string piste = "H  LATITUDE LONGITUDE\r\nT  N45.1234567 E006.1234567 29-JUN-04\r\n";
@@ -61,7 +63,7 @@ class convertir_fichiers : public testing::Test {
 };
 
 TEST_F(convertir_fichiers, remplace_une_sortie_existante) {
-    essais::ecrire_fichier(sortie, std::string(5000, 'z'));
+    essais::ecrire_fichier(sortie, "<RANDONNEE>" + std::string(5000, 'z') + "</RANDONNEE>");
     ASSERT_EQ(lancer(entree, sortie), std::nullopt);
     EXPECT_EQ(statut, statut_termine);
     std::string itineraire = lire_fichier(sortie);
@@ -74,7 +76,7 @@ TEST_F(convertir_fichiers, remplace_une_sortie_existante) {
 }
 
 TEST_F(convertir_fichiers, choix_manquant_ne_touche_aucun_fichier) {
-    essais::ecrire_fichier(sortie, "ancien itinéraire");
+    essais::ecrire_fichier(sortie, itineraire_d_avant);
     const std::string absente = dossier / "absente.rdn";
     std::vector<etat_selection> selections = {
         {entree, false, sortie, true},  {entree, true, sortie, false},
@@ -84,7 +86,7 @@ TEST_F(convertir_fichiers, choix_manquant_ne_touche_aucun_fichier) {
     for (const auto& selection : selections) {
         EXPECT_EQ(lancer(selection), std::nullopt);
         EXPECT_EQ(statut, statut_choix_manquant);
-        EXPECT_EQ(lire_fichier(sortie), "ancien itinéraire");
+        EXPECT_EQ(lire_fichier(sortie), itineraire_d_avant);
         EXPECT_FALSE(existe(absente));
     }
 }
@@ -132,14 +134,14 @@ TEST_F(convertir_fichiers, echecs_d_ouverture_et_de_creation) {
     };
     for (const auto& c : tous) {
         SCOPED_TRACE(c.nom);
-        essais::ecrire_fichier(sortie, "ancien itinéraire");
+        essais::ecrire_fichier(sortie, itineraire_d_avant);
         std::optional<int> numero = lancer(c.entree, c.sortie);
         ASSERT_TRUE(numero.has_value());
         EXPECT_EQ(*numero, c.numero);
         EXPECT_EQ(message_erreur(*numero), c.message);
         EXPECT_EQ(statut, statut_precedent);
         EXPECT_EQ(lire_fichier(entree), piste);
-        EXPECT_EQ(lire_fichier(sortie), "ancien itinéraire");
+        EXPECT_EQ(lire_fichier(sortie), itineraire_d_avant);
     }
     EXPECT_EQ(lire_fichier(sortie_en_lecture_seule), "itinéraire protégé");
     EXPECT_TRUE(fs::is_symlink(lien_symbolique));
@@ -164,14 +166,14 @@ TEST_F(convertir_fichiers, echec_de_lecture_au_milieu) {
     std::string longue;
     for (int i = 0; i < 1000; ++i) longue += "T  N45.1234567 E006.1234567 29-JUN-04\r\n";
     essais::ecrire_fichier(entree, longue);
-    essais::ecrire_fichier(sortie, "ancien itinéraire");
+    essais::ecrire_fichier(sortie, itineraire_d_avant);
     essais::operations_defaillantes operations;
     operations.limiter_lectures(4096);
     operations.faire_echouer(essais::operations_defaillantes::operation::lecture, 5, 1117);
     EXPECT_EQ(lancer(entree, sortie, operations), 1117);
     EXPECT_EQ(message_erreur(1117), "Erreur E/S 1117.");
     EXPECT_EQ(statut, statut_precedent);
-    EXPECT_EQ(lire_fichier(sortie), "ancien itinéraire");
+    EXPECT_EQ(lire_fichier(sortie), itineraire_d_avant);
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
     EXPECT_EQ(lire_fichier(entree), longue);
     EXPECT_EQ(operations.poignees_ouvertes(), 0);
@@ -180,7 +182,7 @@ TEST_F(convertir_fichiers, echec_de_lecture_au_milieu) {
 }
 
 TEST_F(convertir_fichiers, garde_droits_et_proprietaire_de_l_itineraire) {
-    essais::ecrire_fichier(sortie, "ancien itinéraire");
+    essais::ecrire_fichier(sortie, itineraire_d_avant);
     ASSERT_EQ(::chmod(sortie.c_str(), 0640), 0);
     const bool root = ::geteuid() == 0;
     if (root) {
@@ -208,7 +210,7 @@ TEST_F(convertir_fichiers, garde_droits_et_proprietaire_de_l_itineraire) {
 // nothing is left in either folder. A link to a file not there yet creates that file.
 TEST_F(convertir_fichiers, lien_symbolique_en_sortie) {
     fs::create_directory(dossier / "cibles");
-    essais::ecrire_fichier(dossier / "cibles/itineraire.rdn", "ancien itinéraire");
+    essais::ecrire_fichier(dossier / "cibles/itineraire.rdn", itineraire_d_avant);
     fs::create_symlink("cibles/itineraire.rdn", dossier / "lien.rdn");
     fs::create_symlink("lien.rdn", dossier / "lien_de_lien.rdn");
     fs::create_symlink(dossier / "cibles/future.rdn", dossier / "pendant.rdn");
@@ -234,7 +236,7 @@ TEST_F(convertir_fichiers, lien_symbolique_en_sortie) {
 // written into the old file (its other name keeps its bytes), and nothing replaces the file
 // now at the path: the path is taken to be in use (32).
 TEST_F(convertir_fichiers, fichier_ouvert_qui_a_quitte_le_chemin) {
-    essais::ecrire_fichier(sortie, "ancien itinéraire\n");
+    essais::ecrire_fichier(sortie, itineraire_d_avant);
     fs::create_hard_link(sortie, dossier / "autre_nom.rdn");
     const int ancienne = ::open(sortie.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(ancienne, 0);
@@ -244,7 +246,7 @@ TEST_F(convertir_fichiers, fichier_ouvert_qui_a_quitte_le_chemin) {
     EXPECT_EQ(lancer(entree, "/proc/self/fd/" + std::to_string(ancienne)), 32);
     ::close(ancienne);
 
-    EXPECT_EQ(lire_fichier(dossier / "autre_nom.rdn"), "ancien itinéraire\n");
+    EXPECT_EQ(lire_fichier(dossier / "autre_nom.rdn"), itineraire_d_avant);
     EXPECT_EQ(lire_fichier(sortie), "itinéraire d'une autre conversion\n");
     EXPECT_EQ(statut, statut_precedent);
     EXPECT_EQ(dossier.noms(),
@@ -275,13 +277,13 @@ TEST_F(convertir_fichiers, piste_changee_pendant_la_lecture) {
     for (const auto& c : changements) {
         SCOPED_TRACE(c.nom);
         essais::ecrire_fichier(entree, longue);
-        essais::ecrire_fichier(sortie, "ancien itinéraire");
+        essais::ecrire_fichier(sortie, itineraire_d_avant);
         essais::operations_defaillantes operations;
         operations.limiter_lectures(4096);
         operations.apres_lecture(2, [&] { c.changer(entree); });
         EXPECT_EQ(lancer(entree, sortie, operations), 32);
         EXPECT_EQ(statut, statut_precedent);
-        EXPECT_EQ(lire_fichier(sortie), "ancien itinéraire");
+        EXPECT_EQ(lire_fichier(sortie), itineraire_d_avant);
         EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
         EXPECT_EQ(operations.poignees_ouvertes(), 0);
         EXPECT_EQ(operations.appels(essais::operations_defaillantes::operation::ecriture), 0);

@@ -20,6 +20,7 @@ namespace trelvix {
 namespace {
 
 using essais::dossier_temporaire;
+using essais::itineraire_d_avant;
 
 const std::string dossier_gpx = TRELVIX_TRACES_GPX;
 
@@ -106,7 +107,7 @@ TEST(documents_gpx, refus_sans_toucher_l_itineraire) {
     for (const auto& r : refus) {
         SCOPED_TRACE(r.fichier);
         dossier_temporaire dossier;
-        essais::ecrire_fichier(dossier / "itineraire.rdn", "itinéraire d'avant");
+        essais::ecrire_fichier(dossier / "itineraire.rdn", itineraire_d_avant);
         try {
             convertir_piste(dossier_gpx + "/" + r.fichier, dossier / "itineraire.rdn");
             ADD_FAILURE() << "accepté";
@@ -115,7 +116,7 @@ TEST(documents_gpx, refus_sans_toucher_l_itineraire) {
             EXPECT_EQ(erreur.ligne(), r.ligne);
             EXPECT_STREQ(erreur.what(), "Fichier GPX mal formé.");
         }
-        EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"), "itinéraire d'avant");
+        EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"), itineraire_d_avant);
         EXPECT_EQ(dossier.noms(), std::set<std::string>{"itineraire.rdn"});
     }
 }

@@ -16,6 +16,8 @@
 namespace trelvix {
 namespace {
 
+using essais::itineraire_d_avant;
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool sous_sanitizer = true;
 #elif defined(__has_feature)
@@ -39,12 +41,12 @@ rlim_t memoire_virtuelle() {
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
 
-// Runs the conversion of `piste` over "itinéraire d'avant" in a child process whose address space
+// Runs the conversion of `piste` over itineraire_d_avant in a child process whose address space
 // is capped a little above what it already uses; returns the child's exit code (the error
 // number, 0 on success).
 int convertir_sous_plafond(const essais::dossier_temporaire& dossier, const std::string& piste) {
     essais::ecrire_fichier(dossier / "piste.txt", piste);
-    essais::ecrire_fichier(dossier / "itineraire.rdn", "itinéraire d'avant");
+    essais::ecrire_fichier(dossier / "itineraire.rdn", itineraire_d_avant);
     etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
     return essais::attendre_fin(essais::executer_dans_un_enfant([&] {
         rlimit limite{memoire_virtuelle() + 4 * 1024 * 1024, memoire_virtuelle() + 4 * 1024 * 1024};

@@ -12,6 +12,7 @@
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
+#include "itineraire_attendu.h"
 #include "messages.h"
 #include "pilote_dialogue.h"
 #include "texte_qt.h"
@@ -90,7 +91,7 @@ TEST(champs_chemin, montrent_le_choix_sans_se_laisser_ecrire) {
 TEST(champs_chemin, exporter_ecrit_le_fichier_montre) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567\n");
-    ecrire_fichier(dossier / "Col de la Croix.rdn", "ancien");
+    ecrire_fichier(dossier / "Col de la Croix.rdn", itineraire_d_avant);
     fenetre_essai fenetre;
     choisir(fenetre, "PCX5", dossier / "trace.txt");
     choisir(fenetre, "IGN_Rando", dossier / "Col de la Croix.rdn");
@@ -103,7 +104,7 @@ TEST(champs_chemin, exporter_ecrit_le_fichier_montre) {
 
     EXPECT_EQ(fenetre.controle<QLabel>("termine").text(), qt(statut_termine));
     EXPECT_EQ(choix_IGN.text(), qt(dossier / "Col de la Croix.rdn"));
-    EXPECT_NE(lire_fichier(dossier / "Col de la Croix.rdn"), "ancien");
+    EXPECT_NE(lire_fichier(dossier / "Col de la Croix.rdn"), itineraire_d_avant);
     EXPECT_FALSE(existe(dossier / "tape.rdn"));
 }
 

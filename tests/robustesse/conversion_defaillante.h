@@ -6,6 +6,7 @@
 
 #include "dossier_temporaire.h"
 #include "fichiers/fichier_entree.h"
+#include "itineraire_attendu.h"
 #include "operations_defaillantes.h"
 #include "piste_generee.h"
 
@@ -25,7 +26,7 @@ inline constexpr int lectures_de_donnees = 8;
 inline constexpr int ecritures = 4;  // three full buffers while writing, the rest before validation
 
 inline constexpr std::string_view statut_precedent = "statut d'avant";
-inline constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
+inline constexpr std::string_view itineraire_precedent = itineraire_d_avant;
 
 struct resultat_conversion {
     std::optional<int> numero;  // the error's number, none when the run succeeded

@@ -20,6 +20,7 @@
 #include "fichiers/erreur_es.h"
 #include "fichiers/fichiers_abandonnes.h"
 #include "fichiers/operations_posix.h"
+#include "itineraire_attendu.h"
 #include "messages.h"
 #include "piste_generee.h"
 
@@ -75,7 +76,7 @@ pid_t convertir_dans_un_enfant(const etat_selection& selection,
     });
 }
 
-constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
+constexpr std::string_view itineraire_precedent = itineraire_d_avant;
 
 TEST(systeme_reel, arret_a_la_taille_maximale_de_fichier) {
     constexpr rlim_t limite = 100'000;
@@ -307,8 +308,12 @@ TEST(systeme_reel, meme_piste_par_un_autre_montage) {
         EXPECT_EQ(numero_de({dossier / "dessus/piste.txt", true, dossier / "liee/piste.txt", true}),
                   32);
     }
-    // Another file of the same size and time, seen the same way, is converted.
-    ecrire_fichier(dossier / "dessus/copie.txt", piste_de_points(49) + std::string(64, 'x'));
+    // Another file of the same size and time, seen the same way, is converted: an itinéraire
+    // padded with blanks to the track's size, the only kind of file an itinéraire replaces.
+    std::string autre(itineraire_d_avant);
+    ASSERT_LT(autre.size(), piste.size());
+    autre.resize(piste.size(), ' ');
+    ecrire_fichier(dossier / "dessus/copie.txt", autre);
     timespec temps[2] = {reelle.st_atim, reelle.st_mtim};
     ::utimensat(AT_FDCWD, (dossier / "dessus/copie.txt").c_str(), temps, 0);
     EXPECT_EQ(numero_de({dossier / "dessus/piste.txt", true, dossier / "vue/copie.txt", true}), 0);

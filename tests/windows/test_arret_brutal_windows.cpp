@@ -9,6 +9,7 @@
 
 #include "dossier_temporaire.h"
 #include "fichiers/chemin_large.h"
+#include "itineraire_attendu.h"
 
 namespace trelvix::essais {
 namespace {
@@ -27,7 +28,7 @@ bool nom_provisoire_present(const dossier_temporaire& dossier) {
     return false;
 }
 
-constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
+constexpr std::string_view itineraire_precedent = itineraire_d_avant;
 
 TEST(trelvix_cli_windows, tue_en_pleine_conversion_ne_laisse_rien) {
     dossier_temporaire dossier;

@@ -45,8 +45,9 @@ TEST(convertir_windows, noms_en_toutes_langues) {
 TEST(convertir_windows, itineraire_existant_remplace_avec_ses_attributs) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "piste.txt", piste);
+    // Longer than the new one: blanks after its root.
     ecrire_fichier(dossier / "itineraire.rdn",
-                   "itinéraire d'avant, plus long que le nouveau" + std::string(2000, '.'));
+                   std::string(itineraire_d_avant) + std::string(2000, ' '));
     const std::wstring itineraire = chemin_windows(dossier / "itineraire.rdn");
     ASSERT_TRUE(::SetFileAttributesW(itineraire.c_str(),
                                      FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
@@ -74,7 +75,7 @@ TEST(convertir_windows, barres_dans_les_deux_sens) {
 TEST(convertir_windows, noms_nus_dans_le_dossier_courant) {
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "piste.txt", piste);
-    ecrire_fichier(dossier / "itineraire.rdn", "itinéraire d'avant\r\n");
+    ecrire_fichier(dossier / "itineraire.rdn", itineraire_d_avant);
     const std::filesystem::path avant = std::filesystem::current_path();
     std::filesystem::current_path(dossier.chemin());
     std::string statut = convertir_sans_echec("piste.txt", "itineraire.rdn");

@@ -15,6 +15,7 @@
 #include "dossier_temporaire.h"
 #include "fichiers/chemin_large.h"
 #include "fichiers/erreur_es.h"
+#include "itineraire_attendu.h"
 #include "processus_tenant.h"
 
 namespace trelvix::essais {
@@ -23,7 +24,7 @@ namespace {
 constexpr std::string_view piste =
     "H  SOFTWARE NAME & VERSION\r\n"
     "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n";
-constexpr std::string_view itineraire_precedent = "itinéraire d'avant\r\n";
+constexpr std::string_view itineraire_precedent = itineraire_d_avant;
 constexpr std::string_view statut_precedent = "statut d'avant";
 
 // What a row converts, and what must live while it does (a process holding a file, a drive).
