@@ -123,6 +123,11 @@ void traces_qui_ne_sont_pas_des_fichiers(const dossier_temporaire& dossier) {
     std::filesystem::create_directory(dossier / "traces/dossier.txt");
 }
 
+// A track where the first track's itinéraire would go.
+void trace_a_la_place_de_l_itineraire_un(const dossier_temporaire& dossier) {
+    ecrire_fichier(dossier / "itineraires/un.rdn", trace_de(3).trace);
+}
+
 void itineraire_deux_lie_a_itineraire_un(const dossier_temporaire& dossier) {
     std::filesystem::create_symlink("un.rdn", dossier / "itineraires/deux.rdn");
 }
@@ -168,6 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
                 .itineraires = {{"un.rdn", std::string(ancien_itineraire)},
                                 {"deux.rdn", trace_de(2).itineraire}},
                 .preparer = proteger_itineraire_un},
+        // Only an itinéraire is replaced: a track in the itinéraire's place stays.
+        cas_lot{
+            .nom = "trace_a_la_place_d_un_itineraire",
+            .fichiers = {"traces/un.txt", "traces/deux.txt"},
+            .erreurs = {"@/itineraires/un.rdn : n'est pas un itinéraire, non remplacé",
+                        "Fichiers convertis : 1 sur 2."},
+            .itineraires = {{"un.rdn", trace_de(3).trace}, {"deux.rdn", trace_de(2).itineraire}},
+            .preparer = trace_a_la_place_de_l_itineraire_un},
         cas_lot{
             .nom = "trace_qui_serait_son_propre_itineraire",
             .fichiers = {"itineraires/trois.rdn", "traces/deux.txt"},

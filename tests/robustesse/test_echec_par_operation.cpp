@@ -77,6 +77,21 @@ TEST_F(echec_par_operation, chaque_operation_echoue_a_son_tour) {
             }
 }
 
+// The read of the earlier itinéraire, made to see that it is one before it is replaced, fails:
+// the earlier itinéraire stays as it was and the track is not read.
+TEST_F(echec_par_operation, lecture_de_l_itineraire_remplace) {
+    for (bool sans_nom : {true, false}) {
+        SCOPED_TRACE(sans_nom ? "fichier sans nom" : "nom caché");
+        operations_defaillantes operations({.fichier_sans_nom = sans_nom});
+        resultat_conversion resultat = essayer_echec(
+            operations, {operation::lecture_remplace, 1, 1117, false}, piste_, itineraire_, true);
+        ASSERT_TRUE(resultat.numero);
+        EXPECT_EQ(message_erreur(*resultat.numero), "Erreur E/S 1117.");
+        EXPECT_EQ(operations.appels(operation::lecture_remplace), 1);
+        EXPECT_EQ(operations.appels(operation::lecture), 0);
+    }
+}
+
 // A track whose first lines are longer than the rest: the itinéraire's step count, guessed from
 // them, is a digit short.
 std::string piste_longues_puis_courtes() {

@@ -47,5 +47,17 @@ TEST(echec_par_operation_windows, chaque_operation_echoue_a_son_tour) {
         }
 }
 
+// The read of the earlier itinéraire, made to see that it is one, fails: it stays as it was and
+// the track is not read.
+TEST(echec_par_operation_windows, lecture_de_l_itineraire_remplace) {
+    const std::string piste = piste_de_points(nombre_points);
+    const std::string itineraire = itineraire_sans_echec(piste);
+    operations_defaillantes operations;
+    essayer_echec(operations, {operation::lecture_remplace, 1, 1117, false}, piste, itineraire,
+                  true);
+    EXPECT_EQ(operations.appels(operation::lecture_remplace), 1);
+    EXPECT_EQ(operations.appels(operation::lecture), 0);
+}
+
 }  // namespace
 }  // namespace trelvix::essais

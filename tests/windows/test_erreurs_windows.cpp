@@ -123,6 +123,13 @@ const std::vector<ligne_erreur> lignes = {
          return conversion_preparee{d / nom_piste, d / "itineraire.rdn",
                                     std::make_shared<processus_tenant>(d / "itineraire.rdn")};
      }},
+    // Another track as the itinéraire, read-only: its own number, before it is examined.
+    {"une autre trace en lecture seule comme itinéraire", 5,
+     [](const dossier_temporaire& d) {
+         ecrire_fichier(d / "autre.txt", piste);
+         mettre_attributs(d / "autre.txt", FILE_ATTRIBUTE_READONLY);
+         return conversion_preparee{d / nom_piste, d / "autre.txt"};
+     }},
     {"la trace comme itinéraire", 32,
      [](const dossier_temporaire& d) {
          return conversion_preparee{d / nom_piste, d / nom_piste};
@@ -178,6 +185,46 @@ TEST(operations_windows, chaque_erreur_laisse_tout_comme_avant) {
         EXPECT_EQ(lire_fichier(dossier / nom_piste), piste);
         EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_precedent);
         EXPECT_EQ(dossier.noms(), noms_avant);
+    }
+}
+
+// Only an itinéraire or an empty file is replaced: a track (PCX5 or GPX) named as the
+// itinéraire is refused with 80 and keeps its bytes, and so does the track read.
+TEST(operations_windows, seul_un_itineraire_est_remplace) {
+    const struct {
+        const char* nom;
+        std::string contenu;
+        std::optional<int> numero;
+    } cas[] = {
+        {"autre.txt", std::string(piste), 80},
+        {"autre.gpx",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<gpx version=\"1.1\" "
+         "creator=\"Garmin Connect\" xmlns=\"http://www.topografix.com/GPX/1/1\">\r\n"
+         "<trk><trkseg><trkpt lat=\"45.1\" lon=\"6.1\"/></trkseg></trk>\r\n</gpx>\r\n",
+         80},
+        {"vide.rdn", "", std::nullopt},
+        {"utf8.rdn",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<RANDONNEE>\n\t<ENTETE/>\n</RANDONNEE>\n",
+         std::nullopt},
+        {"ancien.rdn", std::string(itineraire_precedent), std::nullopt},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        dossier_temporaire dossier;
+        ecrire_fichier(dossier / nom_piste, piste);
+        ecrire_fichier(dossier / c.nom, c.contenu);
+        std::string statut(statut_precedent);
+
+        EXPECT_EQ(convertir_dans({dossier / nom_piste, dossier / c.nom}, statut), c.numero);
+
+        EXPECT_EQ(lire_fichier(dossier / nom_piste), piste);
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{std::string(nom_piste), c.nom}));
+        if (c.numero) {
+            EXPECT_EQ(statut, statut_precedent);
+            EXPECT_EQ(lire_fichier(dossier / c.nom), c.contenu);
+        } else {
+            EXPECT_NE(lire_fichier(dossier / c.nom), c.contenu);
+        }
     }
 }
 
