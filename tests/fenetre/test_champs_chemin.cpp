@@ -4,11 +4,15 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "boite_vue.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
@@ -109,4 +113,36 @@ TEST(champs_chemin, exporter_ecrit_le_fichier_montre) {
 }
 
 }  // namespace
+// A track chosen by a slip in the itinéraire's dialog (a GPX export that was named ".rdn"):
+// Exporter shows the error box naming it, and the track stays byte for byte as it was.
+TEST(champs_chemin, trace_choisie_comme_itineraire_gardee) {
+    const std::string gpx =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<gpx version=\"1.1\" creator=\"OsmAnd\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+        "  <trk><trkseg><trkpt lat=\"45.1234567\" lon=\"6.1234567\"/></trkseg></trk>\n"
+        "</gpx>\n";
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567\n");
+    ecrire_fichier(dossier / "sortie.rdn", gpx);
+    fenetre_essai fenetre;
+    choisir(fenetre, "PCX5", dossier / "trace.txt");
+    choisir(fenetre, "IGN_Rando", dossier / "sortie.rdn");
+    auto& termine = fenetre.controle<QLabel>("termine");
+    ASSERT_EQ(fenetre.controle<QLineEdit>("choix_IGN").text(), qt(dossier / "sortie.rdn"));
+
+    std::optional<boite_vue> vue;
+    fermer_boite_quand_elle_vient(vue, termine);
+    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                                delai_attente_ms));
+
+    EXPECT_EQ(vue->texte, qt("N'est pas un itinéraire, non remplacé.\n" + (dossier / "sortie.rdn") +
+                             " : n'est pas un itinéraire, non remplacé"));
+    EXPECT_EQ(vue->icone, QMessageBox::Critical);
+    EXPECT_NE(termine.text(), qt(statut_termine));
+    EXPECT_EQ(lire_fichier(dossier / "sortie.rdn"), gpx);
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"sortie.rdn", "trace.txt"}));
+}
+
 }  // namespace trelvix::essais

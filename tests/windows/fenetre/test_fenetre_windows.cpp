@@ -222,6 +222,22 @@ TEST_F(fenetre_windows, boite_d_erreur_puis_fenetre_utilisable) {
     EXPECT_EQ(lire_fichier(dossier_ / "itineraire.rdn"), itineraire_de_la_piste());
 }
 
+// A track chosen by a slip in the itinéraire's dialog: the box names it and it keeps its bytes.
+TEST_F(fenetre_windows, trace_choisie_comme_itineraire_gardee) {
+    ecrire_fichier(dossier_ / "autre.rdn", piste);
+    choisir_les_deux(dossier_ / "piste.txt", dossier_ / "autre.rdn");
+    cliquer(controle(id_Exporter));
+
+    HWND boite = attendre_dialogue(fenetre_->processus(), L"trelvix");
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(texte_boite(boite), L"N'est pas un itinéraire, non remplacé.\n" +
+                                      texte(controle(id_choix_IGN)) +
+                                      L" : n'est pas un itinéraire, non remplacé");
+    cliquer(GetDlgItem(boite, IDOK));
+    ASSERT_TRUE(attendre([&] { return !IsWindow(boite) && IsWindowEnabled(fenetre_->fenetre()); }));
+    EXPECT_EQ(lire_fichier(dossier_ / "autre.rdn"), piste);
+}
+
 // A file the test script prepared, named by an environment variable: a UTM track and the
 // itinéraire the Linux program writes of it.
 std::string fichier_prepare(const wchar_t* variable) {
