@@ -12,6 +12,9 @@ constexpr std::size_t octets_lus_au_plus = 64 * 1024;
 
 }  // namespace
 
+// Every kind of file a new itinéraire may take the place of is named here, from what the file
+// layer let be read of it: its path as given, whether it is empty, its root and that root's
+// attributes.
 bool remplacable(const fichier_remplace& fichier) {
     if (fichier.vide) return true;
     return fichier.racine && fichier.racine->nom == "RANDONNEE";

@@ -156,9 +156,10 @@ operations_fichiers::poignee operations_windows_impl::remplacer(const std::wstri
 
 namespace {
 
-// The existing file open for writing as `ecriture`, opened again for reading by the same name:
-// it must still be that very file (else another program put a file there meanwhile: 32). It
-// lets others read, write and delete it: the new itinéraire takes its place while it is open.
+// The existing file open for writing as `ecriture`, opened again for reading by the same name,
+// to be examined (verifier_remplace): it must still be that very file (else another program
+// put a file there meanwhile: 32). It shares writing with the run's own write handle, still
+// open, and is let go before the new itinéraire takes the file's place.
 poignee_windows ouvrir_existant(const std::wstring& nom, HANDLE ecriture) {
     poignee_windows lecture(::CreateFileW(nom.c_str(), GENERIC_READ,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
