@@ -3,6 +3,7 @@
 // stays byte for byte as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "convertir.h"
 #include "dossier_temporaire.h"
+#include "execution_programme.h"
 #include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
 #include "itineraire_attendu.h"
@@ -194,6 +196,42 @@ TEST(itineraire_remplacable, fichier_reel_et_ordre_des_refus) {
     EXPECT_TRUE(std::filesystem::is_symlink(dossier / "vers_itineraire.rdn"));
     EXPECT_EQ(lire_fichier(dossier / "ancien.rdn"),
               itineraire_attendu({"45.1234567,+006.1234567"}));
+}
+
+// What its user may not write in or read keeps 5, given before any file is examined: a
+// folder without write permission, even over a track that would be refused with 80, and a
+// file that may be written but not read, which cannot be examined. Root may do both: run as
+// root, the conversion is made by the user nobody in a child process.
+TEST(itineraire_remplacable, sans_droit_d_ecrire_ou_de_lire) {
+    constexpr int sans_autre_utilisateur = 100;
+    dossier_temporaire dossier;
+    ::chmod(dossier.chemin().c_str(), 0755);
+    std::filesystem::create_directory(dossier / "protege");
+    std::filesystem::create_directory(dossier / "ouvert");
+    ecrire_fichier(dossier / "piste.txt", piste);
+    ecrire_fichier(dossier / "protege/trace.txt", piste + piste);
+    ecrire_fichier(dossier / "ouvert/illisible.rdn", itineraire_d_avant);
+    ::chmod((dossier / "piste.txt").c_str(), 0644);
+    ::chmod((dossier / "protege/trace.txt").c_str(), 0666);
+    ::chmod((dossier / "protege").c_str(), 0555);
+    ::chmod((dossier / "ouvert/illisible.rdn").c_str(), 0222);
+    ::chmod((dossier / "ouvert").c_str(), 0777);
+
+    for (const char* sortie : {"protege/trace.txt", "ouvert/illisible.rdn"}) {
+        SCOPED_TRACE(sortie);
+        const int code = attendre_fin(executer_dans_un_enfant([&] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return sans_autre_utilisateur;
+            return convertir_vers(operations_systeme(), dossier / "piste.txt", dossier / sortie)
+                .numero.value_or(0);
+        }));
+        if (code == sans_autre_utilisateur) GTEST_SKIP() << "pas d'autre utilisateur ici";
+        EXPECT_EQ(code, 5);
+    }
+    ::chmod((dossier / "protege").c_str(), 0755);
+    EXPECT_EQ(lire_fichier(dossier / "protege/trace.txt"), piste + piste);
+    EXPECT_EQ(lire_fichier(dossier / "ouvert/illisible.rdn"), itineraire_d_avant);
+    EXPECT_EQ(dossier.noms(), (std::set<std::string>{"ouvert", "piste.txt", "protege"}));
 }
 
 }  // namespace
