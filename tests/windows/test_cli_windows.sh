@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The two Windows programs' command lines, under Wine. trelvix-cli.exe: "/?" is its help and
 # every line of the help fits in 79 columns; a wildcard that matches nothing is a missing
-# file, as on Linux; it carries its version information and a manifest declaring long paths;
+# file, as on Linux; a second track given as the itinéraire is refused and kept; it carries its version information and a manifest declaring long paths;
 # a track and an itinéraire named by paths of more than 300 characters convert to the Linux
 # program's bytes. trelvix.exe: --help, -h and /? print its help where its output goes (here
 # a pipe), --version its version, a wrong command line its usage with code 2, with no window;
@@ -36,6 +36,20 @@ code=0
 [ "$code" -eq 1 ] || echouer "joker sans correspondance : code $code"
 [ "$(tr -d '\r' <erreurs)" = "$(printf '*.gpx : Fichier introuvable.\nFichiers convertis : 0 sur 1.')" ] ||
   echouer "joker sans correspondance : $(cat erreurs)"
+
+# Two tracks, the second one taken as the itinéraire: refused with its message, kept byte for
+# byte, nothing written.
+cp "$racine/tests/conversion/traces_gpx/garmin_connect.gpx" a.gpx
+cp "$racine/tests/conversion/traces_gpx/sans_espace_de_noms.gpx" b.gpx
+code=0
+"${wine[@]}" a.gpx b.gpx 2>erreurs || code=$?
+[ "$code" -eq 1 ] || echouer "deux traces : code $code"
+[ "$(tr -d '\r' <erreurs)" = "b.gpx : n'est pas un itinéraire, non remplacé" ] ||
+  echouer "deux traces : $(cat erreurs)"
+cmp -s b.gpx "$racine/tests/conversion/traces_gpx/sans_espace_de_noms.gpx" ||
+  echouer "deux traces : b.gpx changé"
+[ "$(ls -A | tr '\n' ' ')" = "a.gpx b.gpx erreurs sortie " ] || echouer "deux traces : $(ls -A)"
+rm a.gpx b.gpx
 
 # The version block's strings, in UTF-16 (strings shows their ASCII part), and the manifest.
 # Kept in files: grep -q would leave strings writing into a closed pipe.
