@@ -16,12 +16,12 @@ std::string message_sans_point(int numero) {
             return "Trop de fichiers ouverts";
         case erreur_acces_refuse:
             return "Accès au fichier refusé";
+        case erreur_pas_un_itineraire:
+            return "N'est pas un itinéraire, non remplacé";
         case erreur_pas_un_fichier:
             return "Ce n'est pas un fichier";
         case erreur_gpx_mal_forme:
             return "Fichier GPX mal formé";
-        case erreur_pas_un_itineraire:
-            return "N'est pas un itinéraire, non remplacé";
         default:
             return "Erreur E/S " + std::to_string(numero);
     }

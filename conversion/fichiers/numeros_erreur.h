@@ -11,6 +11,9 @@ inline constexpr int erreur_acces_refuse = 5;
 inline constexpr int erreur_poignee_invalide = 6;
 inline constexpr int erreur_memoire = 8;
 inline constexpr int erreur_fichier_partage = 32;
+// An existing file at the output's path that is not an itinéraire: never replaced. Windows'
+// number for a file that is already there (ERROR_FILE_EXISTS).
+inline constexpr int erreur_pas_un_itineraire = 80;
 inline constexpr int erreur_disque_plein = 112;
 inline constexpr int erreur_nom_trop_long = 206;
 inline constexpr int erreur_fichier_trop_gros = 223;
@@ -22,8 +25,5 @@ inline constexpr int erreur_pas_un_fichier = 1920;
 // An XML track that is not a well-formed GPX document: Windows' own number for a document
 // that cannot be parsed (ERROR_XML_PARSE_ERROR).
 inline constexpr int erreur_gpx_mal_forme = 1465;
-// An existing file at the output's path that is not an itinéraire: never replaced. Windows'
-// number for a file that is already there (ERROR_FILE_EXISTS).
-inline constexpr int erreur_pas_un_itineraire = 80;
 
 }  // namespace trelvix
