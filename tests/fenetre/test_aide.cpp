@@ -4,17 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 
+#include "boite_vue.h"
 #include "chercher_aide.h"
 #include "config_trelvix.h"
 #include "dossier_courant.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 #include "messages.h"
 #include "nom_du_cas.h"
 #include "texte_qt.h"
@@ -149,7 +152,7 @@ TEST(demande_au_bureau, noms_de_dossier_particuliers) {
 }
 
 // The help button asks the desktop for the page of the current folder, else for the copy
-// beside the program, else for the installed one; with none, it asks nothing.
+// beside the program, else for the installed one; with none, it asks nothing and says so.
 struct ligne_bouton {
     const char* nom;
     bool page_dans_le_dossier_courant;
@@ -177,11 +180,16 @@ TEST_P(bouton_aide, demande_la_premiere_page_trouvee) {
     }
     dossier_courant ici(dossier.chemin().string());
     fenetre_essai fenetre;
+    // Without a page, nothing is asked of the desktop, and the error box says so.
+    std::optional<boite_vue> vue;
+    if (!page_attendue) fermer_boite_quand_elle_vient(vue, fenetre.controle<QLabel>("termine"));
 
     QTest::mouseClick(&fenetre.controle<QPushButton>("aide"), Qt::LeftButton);
 
     if (!page_attendue) {
         EXPECT_TRUE(fenetre.bureau.demandes.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+        EXPECT_EQ(vue->texte, "Impossible d'ouvrir la page d'aide :\nAide_Trelvix.htm");
         return;
     }
     const QString attendue =

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,9 +53,10 @@ class TForm1 : public QMainWindow, public clics_fenetre {
 
     void relier_controles();
     void montrer_statut(std::string_view statut) override;
-    std::string executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
-                                  std::string_view titre) override;
-    void garder_nom_trace(const std::string& chemin) override;
+    bool tient_dans_statut(std::string_view statut) const override;
+    std::optional<std::string> executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
+                                                 std::string_view titre) override;
+    void garder_nom(choix_fichier choix, const std::string& chemin) override;
     void montrer_chemin(choix_fichier choix, const std::string& chemin) override;
     dialogue_fichier& dialogue(choix_fichier choix);
 
