@@ -108,9 +108,12 @@ TEST(clics_fenetre, itineraire_propose_jusqu_au_nom_donne) {
         EXPECT_EQ(selection.chemin_IGN, chemin(g.itineraire));
         EXPECT_EQ(selection.choisi_IGN, g.choisi);
         EXPECT_EQ(fenetre.champs[choix_fichier::itineraire], chemin(g.itineraire));
-        if (g.choisi && std::string_view(g.itineraire) != "@/nomme.rdn")
+        if (g.choisi && std::string_view(g.itineraire) != "@/nomme.rdn") {
             EXPECT_EQ(fenetre.noms_gardes[choix_fichier::itineraire], chemin(g.itineraire));
-        if (g.quoi != 'E') EXPECT_EQ(fenetre.statut, "");
+        }
+        if (g.quoi != 'E') {
+            EXPECT_EQ(fenetre.statut, "");
+        }
     }
     EXPECT_EQ(fenetre.champs[choix_fichier::trace], dossier / "a.txt");
     // A's itinéraire was written by A's conversions only, C's went to the name given.

@@ -580,7 +580,9 @@ TEST(dialogues, fichier_absent_fait_la_boite_a_l_export) {
         QTest::keyClick(&fenetre.controle<QPushButton>("Exporter"), Qt::Key_E, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
 
-        EXPECT_EQ(vue->texte, qt(c.message + ("\n" + (dossier / c.entree)) + c.explication));
+        std::string attendu = c.message;
+        attendu.append("\n").append(dossier / c.entree).append(c.explication);
+        EXPECT_EQ(vue->texte, qt(attendu));
         EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
         EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(dossier / c.entree));
     }

@@ -117,10 +117,15 @@ bool demander_shell(const QUrl& adresse) {
     return QDesktopServices::openUrl(adresse);
 }
 
-// The dialog kept in `dialogue`, made at its first use, owned by `fenetre`.
+// The dialog kept in `dialogue`, made at its first use, owned by `fenetre`, keeping the name
+// `nom_garde` given before it was made.
 dialogue_fichier& creer_au_besoin(dialogue_fichier*& dialogue, QWidget& fenetre, const char* nom,
-                                  QFileDialog::AcceptMode mode, std::string_view filtre) {
-    if (dialogue == nullptr) dialogue = new dialogue_fichier(fenetre, nom, mode, filtre);
+                                  QFileDialog::AcceptMode mode, std::string_view filtre,
+                                  const std::string& nom_garde) {
+    if (dialogue == nullptr) {
+        dialogue = new dialogue_fichier(fenetre, nom, mode, filtre);
+        dialogue->garder_nom(nom_garde);
+    }
     return *dialogue;
 }
 
@@ -216,8 +221,9 @@ bool TForm1::tient_dans_statut(std::string_view statut) const {
 dialogue_fichier& TForm1::dialogue(choix_fichier choix) {
     if (choix == choix_fichier::trace)
         return creer_au_besoin(OpenDialog1, *this, "OpenDialog1", QFileDialog::AcceptOpen,
-                               filtre_PCX5);
-    return creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
+                               filtre_PCX5, nom_avant_PCX5_);
+    return creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN,
+                           nom_avant_IGN_);
 }
 
 // The fixed folders are Windows' only: Qt's dialogs start where dossier_initial() says.
@@ -231,8 +237,13 @@ std::optional<std::string> TForm1::executer_dialogue(choix_fichier choix,
     return ouvert.nom_fichier();
 }
 
+// A dialog not yet made is not made for this: it gets the name when it is.
 void TForm1::garder_nom(choix_fichier choix, const std::string& chemin) {
-    dialogue(choix).garder_nom(chemin);
+    const bool trace = choix == choix_fichier::trace;
+    if (dialogue_fichier* fait = trace ? OpenDialog1 : SaveDialog1)
+        fait->garder_nom(chemin);
+    else
+        (trace ? nom_avant_PCX5_ : nom_avant_IGN_) = chemin;
 }
 
 void TForm1::montrer_chemin(choix_fichier choix, const std::string& chemin) {

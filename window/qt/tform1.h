@@ -67,6 +67,9 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     QPushButton* const IGN_Rando;
     QPushButton* const Exporter;
     dialogue_fichier* SaveDialog1 = nullptr;  // made at the first click, owned by the window
+    // The names the dialogs keep while they are not made yet.
+    std::string nom_avant_PCX5_;
+    std::string nom_avant_IGN_;
     etiquette_lien* const Pelvora;
     QLabel* const termine;
     QLineEdit* const choix_IGN;
