@@ -21,6 +21,7 @@
 #include "messages.h"
 #include "nom_du_cas.h"
 #include "texte_qt.h"
+#include "textes_fenetre.h"
 
 namespace trelvix::essais {
 namespace {
@@ -221,7 +222,9 @@ TEST(adresse_site, adresse_http_valide) {
 TEST(page_aide, explique_chaque_message) {
     const QString page = qt(lire_fichier(PAGE_AIDE_SOURCE));
     EXPECT_TRUE(page.contains("<meta charset=\"utf-8\"/>"));
-    QStringList textes{qt(statut_termine), qt(statut_choix_manquant), "Erreur E/S n."};
+    QStringList textes{qt(statut_termine),        qt(statut_choix_manquant),
+                       "Erreur E/S n.",           "Conversion terminée ; aucun point de trace",
+                       qt(texte_aide_impossible), qt(texte_lien_impossible)};
     for (int numero : {2, 3, 4, 5, 6, 8, 32, 112, 206, 223, 1117, 31})
         textes << QString::fromStdString(message_erreur(numero));
     for (const QString& texte : textes)
