@@ -15,6 +15,10 @@ bureau_essai::bureau_essai() {
 }
 
 bureau_essai::~bureau_essai() {
+    retirer();
+}
+
+void bureau_essai::retirer() {
     for (const char* schema : schemas) QDesktopServices::unsetUrlHandler(schema);
 }
 

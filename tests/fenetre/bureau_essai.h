@@ -19,6 +19,9 @@ class bureau_essai : public QObject {
 
     QList<QUrl> demandes;
 
+    // Gives the desktop's place back to Qt's own services, before the object goes.
+    void retirer();
+
   public slots:
     void ouvrir(const QUrl& adresse);
 };

@@ -4,20 +4,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 
+#include "boite_vue.h"
 #include "chercher_aide.h"
 #include "config_trelvix.h"
 #include "dossier_courant.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 #include "messages.h"
 #include "nom_du_cas.h"
 #include "texte_qt.h"
+#include "textes_fenetre.h"
 
 namespace trelvix::essais {
 namespace {
@@ -149,7 +153,7 @@ TEST(demande_au_bureau, noms_de_dossier_particuliers) {
 }
 
 // The help button asks the desktop for the page of the current folder, else for the copy
-// beside the program, else for the installed one; with none, it asks nothing.
+// beside the program, else for the installed one; with none, it asks nothing and says so.
 struct ligne_bouton {
     const char* nom;
     bool page_dans_le_dossier_courant;
@@ -177,11 +181,16 @@ TEST_P(bouton_aide, demande_la_premiere_page_trouvee) {
     }
     dossier_courant ici(dossier.chemin().string());
     fenetre_essai fenetre;
+    // Without a page, nothing is asked of the desktop, and the error box says so.
+    std::optional<boite_vue> vue;
+    if (!page_attendue) fermer_boite_quand_elle_vient(vue, fenetre.controle<QLabel>("termine"));
 
     QTest::mouseClick(&fenetre.controle<QPushButton>("aide"), Qt::LeftButton);
 
     if (!page_attendue) {
         EXPECT_TRUE(fenetre.bureau.demandes.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+        EXPECT_EQ(vue->texte, "Impossible d'ouvrir la page d'aide :\nAide_Trelvix.htm");
         return;
     }
     const QString attendue =
@@ -213,7 +222,9 @@ TEST(adresse_site, adresse_http_valide) {
 TEST(page_aide, explique_chaque_message) {
     const QString page = qt(lire_fichier(PAGE_AIDE_SOURCE));
     EXPECT_TRUE(page.contains("<meta charset=\"utf-8\"/>"));
-    QStringList textes{qt(statut_termine), qt(statut_choix_manquant), "Erreur E/S n."};
+    QStringList textes{qt(statut_termine),        qt(statut_choix_manquant),
+                       "Erreur E/S n.",           "Conversion terminée ; aucun point de trace",
+                       qt(texte_aide_impossible), qt(texte_lien_impossible)};
     for (int numero : {2, 3, 4, 5, 6, 8, 32, 112, 206, 223, 1117, 31})
         textes << QString::fromStdString(message_erreur(numero));
     for (const QString& texte : textes)

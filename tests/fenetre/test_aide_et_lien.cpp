@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <optional>
 
+#include "boite_vue.h"
 #include "chercher_aide.h"
+#include "config_trelvix.h"
 #include "dossier_courant.h"
 #include "dossier_temporaire.h"
 #include "fenetre_essai.h"
+#include "guetteur_modal.h"
 
 namespace trelvix::essais {
 namespace {
@@ -48,6 +53,7 @@ struct geste {
     bool page_dans_le_dossier_courant;
     int demandes;
     std::function<void(fenetre_essai&)> faire;
+    const char* boite = nullptr;  // the error box's text, when the gesture brings it
 };
 
 void cliquer(QWidget& controle) {
@@ -58,7 +64,8 @@ const geste gestes[] = {
     {"aide, avec la page", true, 1,
      [](fenetre_essai& f) { cliquer(f.controle<QPushButton>("aide")); }},
     {"aide, sans page", false, -1,
-     [](fenetre_essai& f) { cliquer(f.controle<QPushButton>("aide")); }},
+     [](fenetre_essai& f) { cliquer(f.controle<QPushButton>("aide")); },
+     "Impossible d'ouvrir la page d'aide :\nAide_Trelvix.htm"},
     {"clic sur le lien", false, 1,
      [](fenetre_essai& f) { cliquer(f.controle<QLabel>("Pelvora")); }},
     {"souris sur le lien", false, 0,
@@ -86,7 +93,16 @@ TEST(aide_et_lien, ne_changent_ni_etat_ni_champs_ni_choix) {
         const etat_vu avant = voir(fenetre);
         ASSERT_FALSE(avant.termine.isEmpty());
 
+        // Without a page anywhere (none beside the tests nor installed), the box says so.
+        const bool boite = g.boite != nullptr && !chercher_aide();
+        std::optional<boite_vue> vue;
+        if (boite) fermer_boite_quand_elle_vient(vue, fenetre.controle<QLabel>("termine"));
         g.faire(fenetre);
+        if (boite) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+            EXPECT_EQ(vue->texte.toStdString(), g.boite);
+            EXPECT_EQ(vue->icone, QMessageBox::Critical);
+        }
 
         EXPECT_EQ(voir(fenetre), avant);
         // -1: none unless the machine has a help page beside the tests or installed.
@@ -95,6 +111,41 @@ TEST(aide_et_lien, ne_changent_ni_etat_ni_champs_ni_choix) {
         }
         retirer_curseurs();
     }
+}
+
+// With no program to open anything (no xdg-open, no browser on the PATH, no handler), help and
+// the link say so in the error box, with what could not be opened, and the window carries on.
+TEST(aide_et_lien, bureau_sans_programme_le_dit) {
+    dossier_temporaire dossier;
+    ecrire_fichier(dossier / nom_page_aide, "<html/>");
+    dossier_courant ici(dossier.chemin().string());
+    fenetre_essai fenetre;
+    fenetre.bureau.retirer();
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(dossier.chemin().string()));
+    const struct {
+        const char* bouton;
+        std::string texte;
+    } cas[] = {
+        {"aide",
+         "Impossible d'ouvrir la page d'aide :\n" +
+             QDir(QString::fromStdString(dossier.chemin().string())).canonicalPath().toStdString() +
+             "/" + nom_page_aide},
+        {"Pelvora", std::string("Impossible d'ouvrir l'adresse :\n") + adresse_site},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        std::optional<boite_vue> vue;
+        fermer_boite_quand_elle_vient(vue, fenetre.controle<QLabel>("termine"));
+        cliquer(fenetre.controle<QWidget>(c.bouton));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+        EXPECT_EQ(vue->texte.toStdString(), c.texte);
+        EXPECT_EQ(vue->icone, QMessageBox::Critical);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
+    }
+    qputenv("PATH", chemin);
+    retirer_curseurs();
 }
 
 }  // namespace

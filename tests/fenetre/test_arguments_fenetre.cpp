@@ -63,7 +63,7 @@ TEST(arguments_fenetre, chemin_relatif_pris_dans_le_dossier_courant) {
 }
 
 // The program itself: the help and the version are printed on standard output, in French,
-// without any display; a wrong command line is refused with the usage and the code 2.
+// and a wrong command line is refused with the usage and the code 2, without any display.
 TEST(arguments_fenetre, aide_version_et_usage_du_programme) {
     const struct {
         std::vector<std::string> arguments;
@@ -75,17 +75,33 @@ TEST(arguments_fenetre, aide_version_et_usage_du_programme) {
         {{"--help"}, true, 0, texte_aide_fenetre(), ""},
         {{"-h"}, true, 0, texte_aide_fenetre(), ""},
         {{"--version"}, true, 0, std::string("trelvix ") + TRELVIX_VERSION_ATTENDUE + "\n", ""},
-        {{"--inconnue"}, false, 2, "", "trelvix : option inconnue\n" + texte_usage_fenetre()},
+        {{"--inconnue"}, true, 2, "", "trelvix : option inconnue\n" + texte_usage_fenetre()},
         {{"a.txt", "b.txt"},
-         false,
+         true,
          2,
          "",
          "trelvix : une seule trace à la fois\n" + texte_usage_fenetre()},
+        // Qt's own options, with their values, are left to Qt, before and after the program's.
+        {{"-platform", "xcb", "--nimporte"},
+         true,
+         2,
+         "",
+         "trelvix : option inconnue\n" + texte_usage_fenetre()},
+        {{"-display", ":99", "a.txt", "-style=fusion", "b.txt"},
+         true,
+         2,
+         "",
+         "trelvix : une seule trace à la fois\n" + texte_usage_fenetre()},
+        {{"--platform", "xcb", "-reverse", "--version"},
+         true,
+         0,
+         std::string("trelvix ") + TRELVIX_VERSION_ATTENDUE + "\n",
+         ""},
     };
     const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
     const QByteArray affichage = qgetenv("DISPLAY");
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.arguments.front());
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
         if (c.sans_affichage) {
             qunsetenv("QT_QPA_PLATFORM");
             qunsetenv("DISPLAY");

@@ -7,8 +7,11 @@
 #include <map>
 #include <memory>
 
+#include "dossier_courant.h"
+#include "dossier_temporaire.h"
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
+#include "page_aide.h"
 #include "pilote_dialogue.h"
 
 namespace trelvix::essais {
@@ -83,6 +86,10 @@ TEST(clavier, touche_presse_son_bouton_ou_bouge_focus) {
         SCOPED_TRACE(std::string(cas.depart) + " + " +
                      QKeySequence(cas.touche).toString().toStdString() + " (modificateurs " +
                      std::to_string(cas.modificateurs.toInt()) + ")");
+        // "aide" finds a page to hand to the desktop, and shows no box.
+        dossier_temporaire dossier;
+        ecrire_fichier(dossier / nom_page_aide, "<html/>");
+        dossier_courant ici(dossier.chemin().string());
         fenetre_essai fenetre;
         annuleur_dialogues annuleur;  // PCX5 and IGN_Rando open their file dialogs
         std::map<std::string, std::unique_ptr<QSignalSpy>> clics;

@@ -108,8 +108,11 @@ TEST(depot, trace_deposee_choisie_comme_par_le_dialogue) {
         EXPECT_TRUE(fenetre.selection.choisi_PCX5);
         EXPECT_EQ(choix_PCX5.text(), qt(attendu));
         EXPECT_EQ(termine.text(), c.choisi != nullptr ? "" : qt(statut_termine));
-        EXPECT_EQ(fenetre.selection.chemin_IGN, "");
-        EXPECT_FALSE(fenetre.selection.choisi_IGN);
+        // The itinéraire proposed beside the track chosen.
+        const std::string propose = attendu.substr(0, attendu.rfind('.')) + ".rdn";
+        EXPECT_EQ(fenetre.selection.chemin_IGN, propose);
+        EXPECT_TRUE(fenetre.selection.choisi_IGN);
+        EXPECT_EQ(fenetre.controle<QLineEdit>("choix_IGN").text(), qt(propose));
     }
 }
 

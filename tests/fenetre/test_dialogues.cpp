@@ -170,7 +170,7 @@ struct cas_choix {
 
 const cas_choix choix[] = {
     {"annuler le premier PCX5", "PCX5", {{false, "@/trace.txt"}}, "", false},
-    {"annuler le premier IGN", "IGN_Rando", {{false, "@/itineraire"}}, ".rdn", false},
+    {"annuler le premier IGN", "IGN_Rando", {{false, "@/itineraire"}}, "", false},
     {"un fichier PCX5 existant", "PCX5", {{true, "@/trace.txt"}}, "@/trace.txt", true},
     {"un PCX5 absent dans un dossier absent",
      "PCX5",
@@ -222,10 +222,18 @@ TEST(dialogues, geste_donne_chemin_drapeau_champ_etat) {
         auto& champ = fenetre.controle<QLineEdit>(pcx5 ? "choix_PCX5" : "choix_IGN");
         auto& autre_champ = fenetre.controle<QLineEdit>(pcx5 ? "choix_IGN" : "choix_PCX5");
         auto& termine = fenetre.controle<QLabel>("termine");
-        // The other side holds a choice of its own, which must stay.
-        (pcx5 ? fenetre.selection.chemin_IGN : fenetre.selection.chemin_PCX5) = "/ailleurs";
-        (pcx5 ? fenetre.selection.choisi_IGN : fenetre.selection.choisi_PCX5) = true;
-        autre_champ.setText("ailleurs");
+        // The other side holds a choice of its own, which must stay: for a track, an itinéraire
+        // named in its dialog, which no proposal replaces.
+        std::string autre_attendu = "/ailleurs";
+        if (pcx5) {
+            autre_attendu = dossier / "ailleurs.rdn";
+            ouvrir(fenetre, "IGN_Rando",
+                   [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "ailleurs")); });
+        } else {
+            fenetre.selection.chemin_PCX5 = autre_attendu;
+            fenetre.selection.choisi_PCX5 = true;
+            autre_champ.setText(qt(autre_attendu));
+        }
         const QString dossier_courant = QDir::currentPath();
 
         for (const ouverture& o : c.ouvertures) {
@@ -250,9 +258,10 @@ TEST(dialogues, geste_donne_chemin_drapeau_champ_etat) {
         EXPECT_EQ(champ.text(), qt(attendu));
         EXPECT_EQ(termine.text(), "");
         EXPECT_EQ(termine.width(), 3);
-        EXPECT_EQ(pcx5 ? fenetre.selection.chemin_IGN : fenetre.selection.chemin_PCX5, "/ailleurs");
+        EXPECT_EQ(pcx5 ? fenetre.selection.chemin_IGN : fenetre.selection.chemin_PCX5,
+                  autre_attendu);
         EXPECT_TRUE(pcx5 ? fenetre.selection.choisi_IGN : fenetre.selection.choisi_PCX5);
-        EXPECT_EQ(autre_champ.text(), "ailleurs");
+        EXPECT_EQ(autre_champ.text(), qt(autre_attendu));
         EXPECT_EQ(lire_fichier(dossier / "existant.rdn"), "ancien");
         EXPECT_EQ(QDir::currentPath(), dossier_courant);
     }
@@ -452,10 +461,9 @@ TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
     ouvrir(fenetre, "PCX5",
            [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "trace.txt")); });
 
-    // The output cancelled at first use: ".rdn" alone, and the choice is missing.
+    // The output cancelled: the proposal beside the track stays.
     ouvrir(fenetre, "IGN_Rando", annuler_par_echap);
-    QTest::mouseClick(&Exporter, Qt::LeftButton);
-    EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
+    EXPECT_EQ(fenetre.selection.chemin_IGN, dossier / "trace.rdn");
     EXPECT_FALSE(existe(".rdn"));
 
     ouvrir(fenetre, "IGN_Rando",
@@ -470,6 +478,56 @@ TEST(dialogues, les_fichiers_choisis_servent_a_exporter) {
               "<NB_ETAPES>1</NB_ETAPES>\r\n</INFORMATIONS>\r\n"
               "<ETAPE>\r\n<POSITION>45.1234567,+006.1234567</POSITION>\r\n</ETAPE>\r\n"
               "</RANDONNEE>\r\n");
+}
+
+// The finding this mends: track A converted into its itinéraire, track B chosen, Exporter
+// replaced A's itinéraire with B. Each track now proposes its own, which the save dialog opens
+// on; a name given there is used by the next conversion before any proposal replaces it.
+TEST(dialogues, chaque_trace_propose_son_itineraire) {
+    dossier_temporaire dossier;
+    std::filesystem::create_directory(dossier / "autres");
+    ecrire_fichier(dossier / "a.txt", "T  N45.1234567 E006.1234567\r\n");
+    ecrire_fichier(dossier / "autres/b.gpx",
+                   "<gpx><trk><trkseg><trkpt lat=\"45.5\" lon=\"6.5\"/></trkseg></trk></gpx>");
+    ecrire_fichier(dossier / "c.trk", "T  N45.1234567 E006.1234567\r\n");
+    fenetre_essai fenetre;
+    auto& Exporter = fenetre.controle<QPushButton>("Exporter");
+    auto& termine = fenetre.controle<QLabel>("termine");
+    auto& choix_IGN = fenetre.controle<QLineEdit>("choix_IGN");
+
+    ouvrir(fenetre, "PCX5", [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "a.txt")); });
+    EXPECT_EQ(choix_IGN.text(), qt(dossier / "a.rdn"));
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    ASSERT_EQ(termine.text(), qt(statut_termine));
+    const std::string itineraire_a = lire_fichier(dossier / "a.rdn");
+
+    ouvrir(fenetre, "PCX5",
+           [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "autres/b.gpx")); });
+    EXPECT_EQ(choix_IGN.text(), qt(dossier / "autres/b.rdn"));
+    // The save dialog opens in B's folder with the name proposed; cancelled, it keeps it.
+    std::optional<dialogue_vu> vu;
+    ouvrir(fenetre, "IGN_Rando", noter(vu, termine, annuler_par_echap));
+    ASSERT_TRUE(vu.has_value());
+    EXPECT_EQ(vu->nom, "b.rdn");
+    EXPECT_EQ(vu->dossier, QDir(qt(dossier / "autres")).canonicalPath());
+    EXPECT_EQ(choix_IGN.text(), qt(dossier / "autres/b.rdn"));
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    ASSERT_EQ(termine.text(), qt(statut_termine));
+    EXPECT_EQ(lire_fichier(dossier / "a.rdn"), itineraire_a);
+    EXPECT_EQ(lire_fichier(dossier / "autres/b.rdn"),
+              itineraire_attendu({"45.5000000,+006.5000000"}));
+
+    // A name given, then track C: the name stays for C's conversion, then C proposes again.
+    ouvrir(fenetre, "IGN_Rando",
+           [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "nomme")); });
+    ouvrir(fenetre, "PCX5", [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "c.trk")); });
+    EXPECT_EQ(choix_IGN.text(), qt(dossier / "nomme.rdn"));
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    ASSERT_EQ(termine.text(), qt(statut_termine));
+    EXPECT_TRUE(existe(dossier / "nomme.rdn"));
+    EXPECT_FALSE(existe(dossier / "c.rdn"));
+    ouvrir(fenetre, "PCX5", [&](QFileDialog& d) { taper_nom_et_entree(d, qt(dossier / "c.trk")); });
+    EXPECT_EQ(choix_IGN.text(), qt(dossier / "c.rdn"));
 }
 
 // A GPX track, its type chosen in the open dialog, converted like any track; a point without
@@ -522,7 +580,9 @@ TEST(dialogues, fichier_absent_fait_la_boite_a_l_export) {
         QTest::keyClick(&fenetre.controle<QPushButton>("Exporter"), Qt::Key_E, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
 
-        EXPECT_EQ(vue->texte, qt(c.message + ("\n" + (dossier / c.entree)) + c.explication));
+        std::string attendu = c.message;
+        attendu.append("\n").append(dossier / c.entree).append(c.explication);
+        EXPECT_EQ(vue->texte, qt(attendu));
         EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
         EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(dossier / c.entree));
     }

@@ -14,6 +14,7 @@
 #include "fenetre_essai.h"
 #include "guetteur_modal.h"
 #include "messages.h"
+#include "places_ecran.h"
 #include "texte_qt.h"
 #include "titre_application.h"
 
@@ -56,7 +57,7 @@ TEST_F(exporter, chemin_tape_dans_le_champ_ne_compte_pas) {
 
 TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
     fenetre.selection = {dossier / "trace.txt", true, dossier / "itineraire.rdn", true};
-    ecrire_fichier(dossier / "trace.txt", "");
+    ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567 \r\n");
     QTest::mouseClick(&Exporter, Qt::LeftButton);
     ASSERT_EQ(termine.text(), qt(statut_termine));
     std::filesystem::remove(dossier / "trace.txt");
@@ -76,9 +77,9 @@ TEST_F(exporter, echec_montre_la_boite_puis_reprend) {
     EXPECT_EQ(vue->nombre_boutons, 1);
     EXPECT_TRUE(vue->bouton_ok);
     EXPECT_EQ(vue->modalite, Qt::ApplicationModal);
-    EXPECT_EQ(vue->statut_pendant, qt(statut_termine));
-    EXPECT_EQ(termine.text(), qt(statut_termine));
-    EXPECT_EQ(termine.width(), largeur_du_texte(termine));
+    // Emptied when Exporter started: the failure never stands under the earlier success.
+    EXPECT_EQ(vue->statut_pendant, "");
+    EXPECT_EQ(termine.text(), "");
 
     // The window carries on: active again, with its focus, and a new run works.
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
@@ -116,7 +117,7 @@ TEST_F(exporter, piste_qui_n_est_pas_un_fichier) {
 }
 
 // The disk fills at the last write, held in the buffer to the end: the box shows it, and
-// "Conversion terminée" never appears, not even for a moment.
+// "Conversion terminée" never appears, not even for a moment; the earlier status is gone.
 TEST_F(exporter, disque_plein_sans_conversion_terminee) {
     ecrire_fichier(dossier / "trace.txt", "T  N45.0 E006.0\r\n");
     fenetre.selection = {dossier / "trace.txt", false, "/dev/full", true};
@@ -131,8 +132,8 @@ TEST_F(exporter, disque_plein_sans_conversion_terminee) {
                                 delai_attente_ms));
 
     EXPECT_EQ(vue->texte, qt("Erreur E/S 112.\n/dev/full : disque plein"));
-    EXPECT_EQ(vue->statut_pendant, qt(statut_choix_manquant));
-    EXPECT_EQ(termine.text(), qt(statut_choix_manquant));
+    EXPECT_EQ(vue->statut_pendant, "");
+    EXPECT_EQ(termine.text(), "");
 }
 
 // After a conversion the status line tells what the reader could not read, in the room left
@@ -143,6 +144,10 @@ TEST_F(exporter, statut_dit_ce_qui_n_a_pas_ete_lu) {
     const std::string illisible = "T  pas une position\r\n";
     std::string beaucoup = point;
     for (int k = 0; k < 1200; ++k) beaucoup += illisible;
+    std::string datum_puis_illisibles = "G  Tokyo\r\n";
+    for (int k = 2; k < 100; ++k) datum_puis_illisibles += point;
+    for (int k = 0; k < 10; ++k) datum_puis_illisibles += illisible;
+    const std::string sans_point_datum_loin = std::string(999999, '\n') + "G  Tokyo\r\n";
     struct cas {
         const char* nom;
         std::string trace;
@@ -157,6 +162,16 @@ TEST_F(exporter, statut_dit_ce_qui_n_a_pas_ete_lu) {
         {"datum_inconnu", "G  Tokyo\r\n" + point, "Conversion terminée ; datum inconnu ligne 1"},
         {"datum_et_ligne", point + "G  Tokyo\r\n" + illisible,
          "Conversion terminée ; datum inconnu ligne 2 ; 1 ligne non reconnue : 3"},
+        // Nothing written but the itinéraire's frame: said so.
+        {"vide", "", "Conversion terminée ; aucun point de trace"},
+        {"gpx_de_balises", "<?xml version=\"1.0\"?>\n<gpx><wpt lat=\"45\" lon=\"6\"/></gpx>\n",
+         "Conversion terminée ; aucun point de trace"},
+        // The worst cases: a datum, then ten lines from line 100 (the count alone), or no point
+        // and a datum far down, within the room.
+        {"datum_et_dix_lignes_des_100", datum_puis_illisibles,
+         "Conversion terminée ; datum inconnu ligne 1 ; 10 lignes non reconnues"},
+        {"aucun_point_datum_loin", sans_point_datum_loin,
+         "Conversion terminée ; aucun point de trace ; datum inconnu ligne 1000000"},
     };
     const QPushButton& quitter = fenetre.controle<QPushButton>("quitter");
     for (const cas& c : tous) {
@@ -167,8 +182,9 @@ TEST_F(exporter, statut_dit_ce_qui_n_a_pas_ete_lu) {
 
         QTest::mouseClick(&Exporter, Qt::LeftButton);
 
-        EXPECT_EQ(termine.text(), QString::fromUtf8(c.statut));
+        EXPECT_EQ(termine.text().toStdString(), c.statut);
         EXPECT_EQ(termine.width(), largeur_du_texte(termine));
+        EXPECT_LE(termine.width(), largeur_statut);
         EXPECT_LT(termine.geometry().right(), quitter.geometry().left());
         EXPECT_TRUE(existe(dossier / "itineraire.rdn"));
     }

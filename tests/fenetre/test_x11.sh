@@ -9,7 +9,9 @@
 # its status line is empty;
 # Alt+E shows the missing-choice status; the two files chosen through the file dialogs (full
 # paths typed, Enter), Alt+E writes the itinéraire file byte for byte as expected; the input
-# removed, Alt+E shows the error box, closed with Enter; Alt+Q ends the program with exit status 0,
+# removed, Alt+E shows the error box, closed with Enter, the status line emptied; another track
+# chosen, Alt+E writes the itinéraire proposed beside it and leaves the first one alone; Alt+Q
+# ends the program with exit status 0,
 # its configuration folder (XDG_CONFIG_HOME, empty at start) still empty. Saves a
 # picture of the window, frame included, in CAPTURE.png when given.
 # The help button and the link (verifier_aide_et_lien): the link turns red under the mouse; Alt+A
@@ -260,7 +262,20 @@ verifier_dialogues() {
     appuyer Return
     attendre cachee "$boite" || echouer "Entrée ne ferme pas la boîte d'erreur"
     attendre active "$fenetre" || echouer "la fenêtre ne revient pas après la boîte d'erreur"
-    attendre statut_termine || echouer "la ligne d'état a changé après la boîte d'erreur"
+    # Emptied when Alt+E started: the failure does not stand under the earlier success.
+    [ "$(zone_encre "$fenetre" "$zone_statut")" = vide ] ||
+        echouer "la ligne d'état garde « Conversion terminée » après l'échec"
+
+    # The next track chosen proposes its own itinéraire beside it: the name given has been
+    # used, and the earlier itinéraire is left alone.
+    local suivante="$dossier/suivante.trk"
+    printf 'T  N45.1234567 E006.1234567\r\n' >"$suivante"
+    cp "$sortie.rdn" "$dossier/avant.rdn"
+    choisir_par_dialogue alt+c "Choix PCX5" "$suivante"
+    appuyer alt+e
+    attendre test -s "$dossier/suivante.rdn" || echouer "Alt+E n'écrit pas l'itinéraire proposé suivante.rdn"
+    attendre statut_termine || echouer "Alt+E ne montre pas « Conversion terminée » pour suivante.trk"
+    cmp "$dossier/avant.rdn" "$sortie.rdn" || echouer "la trace suivante a remplacé $sortie.rdn"
 }
 verifier_dialogues
 

@@ -1,49 +1,65 @@
 #include "clics_fenetre.h"
 
+#include "conventions_fenetre.h"
 #include "conversion_fenetre.h"
 #include "dossier_depart.h"
+#include "itineraire_propose.h"
 #include "selection_fenetre.h"
+#include "statut_ajuste.h"
 #include "textes_fenetre.h"
 
 namespace trelvix {
 
 void clics_fenetre::PCX5Click() {
-    oublier_choix(choix_fichier::trace);
-    garder_choix(choix_fichier::trace,
-                 executer_dialogue(choix_fichier::trace, dossier_fixe_PCX5, titre_PCX5));
+    afficher_statut("");
+    const std::optional<std::string> accepte =
+        executer_dialogue(choix_fichier::trace, dossier_fixe_PCX5, titre_PCX5);
+    if (accepte)
+        choisir_trace(*accepte);
+    else
+        montrer_chemin(choix_fichier::trace, selection_.chemin_PCX5);
 }
 
 void clics_fenetre::IGN_RandoClick() {
-    oublier_choix(choix_fichier::itineraire);
-    garder_choix(choix_fichier::itineraire,
-                 executer_dialogue(choix_fichier::itineraire, dossier_fixe_IGN, titre_IGN));
+    afficher_statut("");
+    const std::optional<std::string> accepte =
+        executer_dialogue(choix_fichier::itineraire, dossier_fixe_IGN, titre_IGN);
+    if (!accepte) {
+        montrer_chemin(choix_fichier::itineraire, selection_.chemin_IGN);
+        return;
+    }
+    itineraire_nomme_ = true;
+    prendre_itineraire(*accepte);
 }
 
 void clics_fenetre::ExporterClick() {
-    convertir_depuis_fenetre(selection_,
-                             [this](std::string_view statut) { montrer_statut(statut); });
+    afficher_statut("");
+    // Run with both files, successful or not, the conversion has used the name given.
+    if (selection_.choisi_PCX5 && selection_.choisi_IGN) itineraire_nomme_ = false;
+    convertir_depuis_fenetre(
+        selection_, [this](std::string_view statut) { afficher_statut(statut); },
+        [this](std::string_view statut) { return tient_dans_statut(statut); });
 }
 
 void clics_fenetre::choisir_trace(const std::string& chemin) {
-    oublier_choix(choix_fichier::trace);
-    garder_nom_trace(chemin);
-    garder_choix(choix_fichier::trace, chemin);
+    afficher_statut("");
+    garder_nom(choix_fichier::trace, chemin);
+    garder_choix_PCX5(selection_, chemin);
+    montrer_chemin(choix_fichier::trace, selection_.chemin_PCX5);
+    if (itineraire_nomme_) return;
+    const std::string propose = itineraire_propose(chemin, conventions_fenetre::separateurs_chemin);
+    garder_nom(choix_fichier::itineraire, propose);
+    prendre_itineraire(propose);
 }
 
-void clics_fenetre::oublier_choix(choix_fichier choix) {
-    (choix == choix_fichier::trace ? selection_.choisi_PCX5 : selection_.choisi_IGN) = false;
-    montrer_statut("");
+void clics_fenetre::prendre_itineraire(const std::string& chemin) {
+    garder_choix_IGN(selection_, chemin);
+    montrer_chemin(choix_fichier::itineraire, selection_.chemin_IGN);
 }
 
-// What the dialog keeps, accepted or cancelled, is the choice.
-void clics_fenetre::garder_choix(choix_fichier choix, std::string_view nom_garde) {
-    if (choix == choix_fichier::trace) {
-        garder_choix_PCX5(selection_, nom_garde);
-        montrer_chemin(choix, selection_.chemin_PCX5);
-    } else {
-        garder_choix_IGN(selection_, nom_garde);
-        montrer_chemin(choix, selection_.chemin_IGN);
-    }
+void clics_fenetre::afficher_statut(std::string_view statut) {
+    montrer_statut(
+        statut_ajuste(statut, [this](std::string_view texte) { return tient_dans_statut(texte); }));
 }
 
 }  // namespace trelvix

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-// What the window's command line does its own way on each system: the help's option lines, and
-// whether "/?" asks for it (conventions_fenetre_posix.cpp, conventions_fenetre_windows.cpp,
-// chosen by the CMake list).
+// What the window does its own way on each system: its command line's help lines, whether "/?"
+// asks for the help, and what separates folders in a path (conventions_fenetre_posix.cpp,
+// conventions_fenetre_windows.cpp, chosen by the CMake list).
 namespace trelvix::conventions_fenetre {
 
 // The help's line for its own options.
@@ -13,5 +13,7 @@ extern const std::string_view ligne_aide;
 extern const std::string_view options_boite_a_outils;
 // Windows programs take "/?" for their help.
 extern const bool aide_par_barre;
+// The characters that end a folder's name in a path: "/" on Linux, "\" and "/" on Windows.
+extern const std::string_view separateurs_chemin;
 
 }  // namespace trelvix::conventions_fenetre

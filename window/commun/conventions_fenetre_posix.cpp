@@ -6,5 +6,6 @@ const std::string_view ligne_aide = "  -h, --help   affiche cette aide\n";
 const std::string_view options_boite_a_outils =
     "Les options de Qt (-platform, -display ...) sont aussi acceptées.\n";
 const bool aide_par_barre = false;
+const std::string_view separateurs_chemin = "/";
 
 }  // namespace trelvix::conventions_fenetre

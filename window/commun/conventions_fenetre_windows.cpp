@@ -7,5 +7,6 @@ const std::string_view ligne_aide =
     "               affiche cette aide\n";
 const std::string_view options_boite_a_outils = {};
 const bool aide_par_barre = true;
+const std::string_view separateurs_chemin = "\\/";
 
 }  // namespace trelvix::conventions_fenetre

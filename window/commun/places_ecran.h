@@ -20,6 +20,10 @@ struct point_ecran {
 // Where the window's frame opens, at 96 dots per inch.
 inline constexpr point_ecran place_fenetre{208, 140};
 
+// The status line's room across, at 96 dots per inch: from its left edge (176 in the inner
+// area) to 8 pixels short of the button "Quitter" (552), which it shares a row with.
+inline constexpr int largeur_statut = 368;
+
 // Where a file dialog of that size goes on its monitor (the monitor's full area): centred
 // across, a third of the free height above it, both divisions truncating toward zero.
 inline point_ecran place_dialogue(const rectangle_ecran& moniteur, int largeur, int hauteur) {

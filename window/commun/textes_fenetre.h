@@ -16,7 +16,9 @@ inline constexpr std::string_view titre_IGN = "Fichier IGN Rando";
 inline constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk|GPX|*.gpx";
 inline constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
 
-// The error box of a help page the system could not open, above the page's path.
+// The error box of a help page the system could not open, above the page's path (its name
+// alone when no folder holds it), and of the maker's address, above the address.
 inline constexpr std::string_view texte_aide_impossible = "Impossible d'ouvrir la page d'aide :";
+inline constexpr std::string_view texte_lien_impossible = "Impossible d'ouvrir l'adresse :";
 
 }  // namespace trelvix

@@ -10,15 +10,19 @@
 
 namespace trelvix {
 
-void montrer_boite_erreur(QWidget* fenetre, const erreur_es& erreur) {
+void montrer_boite_erreur(QWidget* fenetre, const std::string& texte) {
     QMessageBox boite(QMessageBox::Critical, titre_application(QApplication::applicationFilePath()),
-                      QString::fromStdString(texte_boite_erreur(erreur)), QMessageBox::Ok, fenetre);
+                      QString::fromStdString(texte), QMessageBox::Ok, fenetre);
     boite.setObjectName("boite_erreur");
     boite.setWindowModality(Qt::ApplicationModal);
     const QPointer<QWidget> active = QApplication::activeWindow();
     boite.exec();
     // The window that was active before the box is active again, with its focus as it was.
     if (active != nullptr) active->activateWindow();
+}
+
+void montrer_boite_erreur(QWidget* fenetre, const erreur_es& erreur) {
+    montrer_boite_erreur(fenetre, texte_boite_erreur(erreur));
 }
 
 }  // namespace trelvix

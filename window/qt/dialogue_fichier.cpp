@@ -72,12 +72,12 @@ dialogue_fichier::dialogue_fichier(QWidget& fenetre, const QString& nom, AcceptM
     franciser_liste(*this);
 }
 
-void dialogue_fichier::executer() {
+bool dialogue_fichier::executer() {
     montrer_choix_garde();
     const QPointer<QWidget> active = fenetre_active();
     const bool accepte = exec() == Accepted;
     if (active != nullptr) active->activateWindow();
-    if (accepte) garder_choix();
+    return accepte && garder_choix();
 }
 
 QWidget* dialogue_fichier::fenetre_active() const {
@@ -98,11 +98,12 @@ void dialogue_fichier::montrer_choix_garde() {
     }
 }
 
-void dialogue_fichier::garder_choix() {
+bool dialogue_fichier::garder_choix() {
     const QByteArray chemin = chemin_choisi(*this);
-    if (chemin.isEmpty() || chemin.size() + 1 > place_chemin) return;  // counts as a failed dialog
+    if (chemin.isEmpty() || chemin.size() + 1 > place_chemin) return false;  // a failed dialog
     nom_fichier_ = chemin.toStdString();
     type_garde_ = type_choisi();
+    return true;
 }
 
 QLineEdit* dialogue_fichier::champ_nom() const {

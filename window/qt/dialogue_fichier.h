@@ -31,8 +31,9 @@ class dialogue_fichier : public QFileDialog {
     // Shows the dialog modal to the whole program and returns when it is closed, the window
     // that was active before being active again. An accepted path becomes the kept name, with
     // its file type; a cancel changes neither. A path longer than the system accepts is refused
-    // with a message while the dialog stays open, so that the person chooses another.
-    void executer();
+    // with a message while the dialog stays open, so that the person chooses another. True
+    // when a path was accepted.
+    bool executer();
 
     // The kept name: the full path last accepted, as the dialog returned it (bytes of the file
     // system's encoding); empty until the first acceptance.
@@ -49,7 +50,7 @@ class dialogue_fichier : public QFileDialog {
     QLineEdit* champ_nom() const;  // the name box
     QWidget* fenetre_active() const;
     void montrer_choix_garde();
-    void garder_choix();
+    bool garder_choix();
     int type_choisi() const;
 
     std::string nom_fichier_;

@@ -7,6 +7,7 @@
 #include "codes_sortie.h"
 #include "etat_selection.h"
 #include "icone_application.h"
+#include "options_qt.h"
 #include "reglages_qt.h"
 #include "tform1.h"
 #include "titre_application.h"
@@ -28,16 +29,28 @@ int afficher(const std::string& texte) {
     return std::cout ? code_reussite : code_echec;
 }
 
+// The usage after a wrong command line, on standard error.
+int refuser(const trelvix::commande_fenetre& commande) {
+    std::cerr << "trelvix : " << commande.probleme << '\n' << trelvix::texte_usage_fenetre();
+    return code_usage;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The help and the version need no display: answered before Qt looks for one.
-    switch (trelvix::information_demandee(arguments_de(argc, argv))) {
+    // The help, the version and a wrong command line need no display: answered before Qt
+    // looks for one, Qt's own options left aside as Qt will take them.
+    const std::vector<std::string_view> arguments = arguments_de(argc, argv);
+    switch (const trelvix::commande_fenetre avant_qt =
+                trelvix::analyser_arguments_fenetre(trelvix::sans_options_qt(arguments));
+            avant_qt.quoi) {
         case trelvix::commande_fenetre::mode::aide:
             return afficher(trelvix::texte_aide_fenetre());
         case trelvix::commande_fenetre::mode::version:
             return afficher(trelvix::texte_version_fenetre());
-        default:
+        case trelvix::commande_fenetre::mode::invalide:
+            return refuser(avant_qt);
+        case trelvix::commande_fenetre::mode::fenetre:
             break;
     }
     // Qt's own file dialogs, as the window asks for: no search for the desktop's.
@@ -46,10 +59,7 @@ int main(int argc, char* argv[]) {
     // Qt has taken its own options out of argv; what is left is the program's.
     const trelvix::commande_fenetre commande =
         trelvix::analyser_arguments_fenetre(arguments_de(argc, argv));
-    if (commande.quoi == trelvix::commande_fenetre::mode::invalide) {
-        std::cerr << "trelvix : " << commande.probleme << '\n' << trelvix::texte_usage_fenetre();
-        return code_usage;
-    }
+    if (commande.quoi == trelvix::commande_fenetre::mode::invalide) return refuser(commande);
     trelvix::ecarter_reglages_qt();
     trelvix::charger_traduction_qt(application);
     QApplication::setApplicationName(

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "boite_erreur.h"
 #include "chercher_aide.h"
 #include "clavier_controles.h"
 #include "config_trelvix.h"
@@ -59,16 +60,19 @@ QList<QWidget*> ordre_tabulation(QWidget& fenetre) {
     return ordre;
 }
 
+// The width `texte` takes in `etiquette`: its advance, or further where the ink of the last
+// glyph reaches a pixel beyond it.
+int largeur_texte(const QLabel& etiquette, const QString& texte) {
+    const QFontMetrics mesures = etiquette.fontMetrics();
+    return std::max(mesures.horizontalAdvance(texte), mesures.boundingRect(texte).right() + 1);
+}
+
 // Sizes a one-line label to its text from its left edge: its text's width, 3 pixels while
 // empty, and 13 pixels high.
 void ajuster_etiquette(QLabel& etiquette) {
     constexpr int largeur_vide = 3;
     constexpr int hauteur = 13;
-    const QFontMetrics mesures = etiquette.fontMetrics();
-    // The ink of the last glyph may reach a pixel beyond its advance.
-    const int largeur = std::max({largeur_vide, mesures.horizontalAdvance(etiquette.text()),
-                                  mesures.boundingRect(etiquette.text()).right() + 1});
-    etiquette.resize(largeur, hauteur);
+    etiquette.resize(std::max(largeur_vide, largeur_texte(etiquette, etiquette.text())), hauteur);
 }
 
 // The window's font: a plain sans serif whose characters are 11 pixels high, narrow enough
@@ -107,16 +111,21 @@ QColor couleur_texte_fenetre() {
 }
 
 // Hands a document or a web address to the desktop, which opens it with the program that goes
-// with it. The one place where the program asks the desktop to open something. Whether the
-// desktop managed is not looked at, and the program never shows a message about it.
-void demander_shell(const QUrl& adresse) {
-    static_cast<void>(QDesktopServices::openUrl(adresse));
+// with it. The one place where the program asks the desktop to open something. False when the
+// desktop could not (no program found to open it, xdg-open missing or failing to start).
+bool demander_shell(const QUrl& adresse) {
+    return QDesktopServices::openUrl(adresse);
 }
 
-// The dialog kept in `dialogue`, made at its first use, owned by `fenetre`.
+// The dialog kept in `dialogue`, made at its first use, owned by `fenetre`, keeping the name
+// `nom_garde` given before it was made.
 dialogue_fichier& creer_au_besoin(dialogue_fichier*& dialogue, QWidget& fenetre, const char* nom,
-                                  QFileDialog::AcceptMode mode, std::string_view filtre) {
-    if (dialogue == nullptr) dialogue = new dialogue_fichier(fenetre, nom, mode, filtre);
+                                  QFileDialog::AcceptMode mode, std::string_view filtre,
+                                  const std::string& nom_garde) {
+    if (dialogue == nullptr) {
+        dialogue = new dialogue_fichier(fenetre, nom, mode, filtre);
+        dialogue->garder_nom(nom_garde);
+    }
     return *dialogue;
 }
 
@@ -201,29 +210,40 @@ void TForm1::relier_controles() {
 }
 
 void TForm1::montrer_statut(std::string_view statut) {
-    termine->setText(QString::fromUtf8(statut.data(), static_cast<qsizetype>(statut.size())));
+    termine->setText(texte_qt(statut));
     ajuster_etiquette(*termine);
+}
+
+bool TForm1::tient_dans_statut(std::string_view statut) const {
+    return largeur_texte(*termine, texte_qt(statut)) <= largeur_statut;
 }
 
 dialogue_fichier& TForm1::dialogue(choix_fichier choix) {
     if (choix == choix_fichier::trace)
         return creer_au_besoin(OpenDialog1, *this, "OpenDialog1", QFileDialog::AcceptOpen,
-                               filtre_PCX5);
-    return creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN);
+                               filtre_PCX5, nom_avant_PCX5_);
+    return creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN,
+                           nom_avant_IGN_);
 }
 
 // The fixed folders are Windows' only: Qt's dialogs start where dossier_initial() says.
-std::string TForm1::executer_dialogue(choix_fichier choix, std::string_view /*dossier_fixe*/,
-                                      std::string_view titre) {
+std::optional<std::string> TForm1::executer_dialogue(choix_fichier choix,
+                                                     std::string_view /*dossier_fixe*/,
+                                                     std::string_view titre) {
     dialogue_fichier& ouvert = dialogue(choix);
     ouvert.setDirectory(dossier_initial());
     ouvert.setWindowTitle(texte_qt(titre));
-    ouvert.executer();
+    if (!ouvert.executer()) return std::nullopt;
     return ouvert.nom_fichier();
 }
 
-void TForm1::garder_nom_trace(const std::string& chemin) {
-    dialogue(choix_fichier::trace).garder_nom(chemin);
+// A dialog not yet made is not made for this: it gets the name when it is.
+void TForm1::garder_nom(choix_fichier choix, const std::string& chemin) {
+    const bool trace = choix == choix_fichier::trace;
+    if (dialogue_fichier* fait = trace ? OpenDialog1 : SaveDialog1)
+        fait->garder_nom(chemin);
+    else
+        (trace ? nom_avant_PCX5_ : nom_avant_IGN_) = chemin;
 }
 
 void TForm1::montrer_chemin(choix_fichier choix, const std::string& chemin) {
@@ -249,8 +269,10 @@ void TForm1::quitterClick() {
     QApplication::quit();
 }
 
+// An address the desktop cannot open is said so in the error box, with the address.
 void TForm1::PelvoraClick() {
-    demander_shell(QUrl(QString::fromUtf8(adresse_site)));
+    if (demander_shell(QUrl(QString::fromUtf8(adresse_site)))) return;
+    montrer_boite_erreur(this, std::string(texte_lien_impossible) + '\n' + adresse_site);
 }
 
 // Under the mouse the link is red, under a pointing hand.
@@ -264,9 +286,14 @@ void TForm1::PelvoraLeave() {
     retirer_curseur_application();
 }
 
-// Without a help page anywhere, help does nothing.
+// A page the desktop cannot open is said so in the error box, with its path; without a page
+// in any folder, with its name alone.
 void TForm1::aideClick() {
-    if (const std::optional<QUrl> page = chercher_aide()) demander_shell(*page);
+    const std::optional<QUrl> page = chercher_aide();
+    if (page && demander_shell(*page)) return;
+    const std::string nom =
+        page ? QFile::encodeName(page->toLocalFile()).toStdString() : std::string(nom_page_aide);
+    montrer_boite_erreur(this, std::string(texte_aide_impossible) + '\n' + nom);
 }
 
 }  // namespace trelvix

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,9 +53,10 @@ class TForm1 : public QMainWindow, public clics_fenetre {
 
     void relier_controles();
     void montrer_statut(std::string_view statut) override;
-    std::string executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
-                                  std::string_view titre) override;
-    void garder_nom_trace(const std::string& chemin) override;
+    bool tient_dans_statut(std::string_view statut) const override;
+    std::optional<std::string> executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
+                                                 std::string_view titre) override;
+    void garder_nom(choix_fichier choix, const std::string& chemin) override;
     void montrer_chemin(choix_fichier choix, const std::string& chemin) override;
     dialogue_fichier& dialogue(choix_fichier choix);
 
@@ -65,6 +67,9 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     QPushButton* const IGN_Rando;
     QPushButton* const Exporter;
     dialogue_fichier* SaveDialog1 = nullptr;  // made at the first click, owned by the window
+    // The names the dialogs keep while they are not made yet.
+    std::string nom_avant_PCX5_;
+    std::string nom_avant_IGN_;
     etiquette_lien* const Pelvora;
     QLabel* const termine;
     QLineEdit* const choix_IGN;

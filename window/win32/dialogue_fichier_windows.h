@@ -22,8 +22,8 @@ class dialogue_fichier {
 
     // Shows the dialog modal to `proprietaire` (disabled meanwhile) and returns when it is
     // closed. An accepted path becomes the kept name, with its file type; a cancel or a
-    // failure changes neither. `dossier` and `titre` are UTF-8.
-    void executer(HWND proprietaire, const std::string& dossier, std::string_view titre);
+    // failure changes neither. `dossier` and `titre` are UTF-8. True when a path was accepted.
+    bool executer(HWND proprietaire, const std::string& dossier, std::string_view titre);
 
     // Keeps `chemin` (UTF-8, a full path) as if it had been accepted: the next opening shows
     // it (a track given on the command line or dropped on the window).

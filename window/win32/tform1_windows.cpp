@@ -103,6 +103,18 @@ std::optional<std::string> fichier_depose(HDROP depot) {
     return en_utf8(chemin);
 }
 
+// The width `texte` takes drawn in `police` in the control `controle`.
+int largeur_texte(HWND controle, HFONT police, const std::wstring& texte) {
+    SIZE taille{};
+    if (HDC contexte = GetDC(controle)) {
+        HGDIOBJ avant = SelectObject(contexte, police);
+        GetTextExtentPoint32W(contexte, texte.c_str(), static_cast<int>(texte.size()), &taille);
+        SelectObject(contexte, avant);
+        ReleaseDC(controle, contexte);
+    }
+    return taille.cx;
+}
+
 bool est_bouton(HWND controle) {
     wchar_t classe[16] = {};
     GetClassNameW(controle, classe, 16);
@@ -214,16 +226,11 @@ void TForm1::ajuster_etiquette(HWND etiquette, HFONT police) {
     const int longueur = GetWindowTextLengthW(etiquette);
     std::wstring texte(static_cast<size_t>(longueur) + 1, L'\0');
     GetWindowTextW(etiquette, texte.data(), longueur + 1);
-    SIZE taille{};
-    if (HDC contexte = GetDC(etiquette)) {
-        HGDIOBJ avant = SelectObject(contexte, police);
-        GetTextExtentPoint32W(contexte, texte.c_str(), longueur, &taille);
-        SelectObject(contexte, avant);
-        ReleaseDC(etiquette, contexte);
-    }
-    SetWindowPos(etiquette, nullptr, 0, 0,
-                 std::max<int>(echelle(largeur_etiquette_vide), taille.cx),
-                 echelle(hauteur_etiquette), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    texte.resize(static_cast<size_t>(longueur));
+    SetWindowPos(
+        etiquette, nullptr, 0, 0,
+        std::max<int>(echelle(largeur_etiquette_vide), largeur_texte(etiquette, police, texte)),
+        echelle(hauteur_etiquette), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(fenetre_, nullptr, TRUE);
 }
 
@@ -482,13 +489,17 @@ void TForm1::commande(int identifiant) {
                 break;
         }
     } catch (const erreur_es& erreur) {
-        // Stop icon, OK; the window is disabled while the box is up, active again after it.
-        MessageBoxW(fenetre_, en_large(texte_boite_erreur(erreur)).c_str(),
-                    titre_application().c_str(), MB_OK | MB_ICONSTOP);
+        montrer_erreur(texte_boite_erreur(erreur));
     } catch (const std::bad_alloc&) {
-        MessageBoxW(fenetre_, en_large(texte_boite_erreur(erreur_es(erreur_memoire))).c_str(),
-                    titre_application().c_str(), MB_OK | MB_ICONSTOP);
+        montrer_erreur(texte_boite_erreur(erreur_es(erreur_memoire)));
     }
+}
+
+// The error box: stop icon, OK; the window is disabled while the box is up, active again
+// after it.
+void TForm1::montrer_erreur(const std::string& texte) {
+    MessageBoxW(fenetre_, en_large(texte).c_str(), titre_application().c_str(),
+                MB_OK | MB_ICONSTOP);
 }
 
 void TForm1::montrer_statut(std::string_view statut) {
@@ -497,15 +508,20 @@ void TForm1::montrer_statut(std::string_view statut) {
     UpdateWindow(fenetre_);
 }
 
-std::string TForm1::executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
-                                      std::string_view titre) {
+bool TForm1::tient_dans_statut(std::string_view statut) const {
+    return largeur_texte(termine, police_, en_large(statut)) <= echelle(largeur_statut);
+}
+
+std::optional<std::string> TForm1::executer_dialogue(choix_fichier choix,
+                                                     std::string_view dossier_fixe,
+                                                     std::string_view titre) {
     dialogue_fichier& dialogue = choix == choix_fichier::trace ? OpenDialog1 : SaveDialog1;
-    dialogue.executer(fenetre_, dossier_initial(dossier_fixe), titre);
+    if (!dialogue.executer(fenetre_, dossier_initial(dossier_fixe), titre)) return std::nullopt;
     return dialogue.nom_fichier();
 }
 
-void TForm1::garder_nom_trace(const std::string& chemin) {
-    OpenDialog1.garder_nom(chemin);
+void TForm1::garder_nom(choix_fichier choix, const std::string& chemin) {
+    (choix == choix_fichier::trace ? OpenDialog1 : SaveDialog1).garder_nom(chemin);
 }
 
 void TForm1::montrer_chemin(choix_fichier choix, const std::string& chemin) {
@@ -517,8 +533,10 @@ void TForm1::quitterClick() {
     DestroyWindow(fenetre_);
 }
 
+// An address the shell cannot open (no program for it) is said so, with the address.
 void TForm1::PelvoraClick() {
-    demander_shell(en_large(adresse_site));
+    if (demander_shell(en_large(adresse_site))) return;
+    montrer_erreur(std::string(texte_lien_impossible) + "\n" + adresse_site);
 }
 
 void TForm1::poser_curseur_application(HCURSOR curseur) {
@@ -571,8 +589,7 @@ void TForm1::aideClick() {
         });
     const std::string page = dossier ? *dossier + "\\" + nom_page_aide : nom_page_aide;
     if (demander_shell(en_large(page))) return;
-    MessageBoxW(fenetre_, en_large(std::string(texte_aide_impossible) + "\n" + page).c_str(),
-                titre_application().c_str(), MB_OK | MB_ICONSTOP);
+    montrer_erreur(std::string(texte_aide_impossible) + "\n" + page);
 }
 
 }  // namespace trelvix

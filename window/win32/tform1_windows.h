@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,10 +49,12 @@ class TForm1 : public clics_fenetre {
     void ajuster_defilement();
     void defiler(int barre, WORD action);
     void ajuster_etiquette(HWND etiquette, HFONT police);
+    void montrer_erreur(const std::string& texte);
     void montrer_statut(std::string_view statut) override;
-    std::string executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
-                                  std::string_view titre) override;
-    void garder_nom_trace(const std::string& chemin) override;
+    bool tient_dans_statut(std::string_view statut) const override;
+    std::optional<std::string> executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
+                                                 std::string_view titre) override;
+    void garder_nom(choix_fichier choix, const std::string& chemin) override;
     void montrer_chemin(choix_fichier choix, const std::string& chemin) override;
     void poser_curseur_application(HCURSOR curseur);
     void oter_bouton_par_defaut();

@@ -92,6 +92,11 @@ class fenetre_windows : public ::testing::Test {
     // and accepts it; returns once the window is enabled again.
     void choisir(int bouton, const std::wstring& titre, const std::vector<std::wstring>& types,
                  const std::string& nom) {
+        choisir(bouton, titre, types, chemin_windows_essai(nom));
+    }
+    // The same with a name as Windows writes it.
+    void choisir(int bouton, const std::wstring& titre, const std::vector<std::wstring>& types,
+                 const std::wstring& nom) {
         cliquer(controle(bouton));
         HWND dialogue = attendre_dialogue(fenetre_->processus(), titre);
         ASSERT_NE(dialogue, nullptr) << "pas de dialogue " << en_utf8(titre);
@@ -101,8 +106,7 @@ class fenetre_windows : public ::testing::Test {
         HWND nom_fichier = champ_nom(dialogue);
         ASSERT_NE(nom_fichier, nullptr);
         ASSERT_TRUE(attendre([&] { return IsWindowEnabled(nom_fichier) != FALSE; }));
-        SendMessageW(nom_fichier, WM_SETTEXT, 0,
-                     reinterpret_cast<LPARAM>(chemin_windows_essai(nom).c_str()));
+        SendMessageW(nom_fichier, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(nom.c_str()));
         cliquer(GetDlgItem(dialogue, IDOK));
         ASSERT_TRUE(
             attendre([&] { return !IsWindow(dialogue) && IsWindowEnabled(fenetre_->fenetre()); }));
@@ -325,6 +329,164 @@ TEST_F(fenetre_windows, trace_deposee_sur_la_fenetre) {
     EXPECT_EQ(lire_fichier(dossier_ / "itineraire.rdn"), itineraire_de_la_piste());
 }
 
+// Opens the dialog of `bouton` and cancels it; returns once the window is enabled again, with
+// the text its name box showed.
+std::wstring annuler_dialogue(const fenetre_lancee& fenetre, int bouton,
+                              const std::wstring& titre) {
+    cliquer(fenetre.controle(bouton));
+    HWND dialogue = attendre_dialogue(fenetre.processus(), titre);
+    if (dialogue == nullptr) return L"(pas de dialogue)";
+    HWND nom = champ_nom(dialogue);
+    attendre([&] { return nom != nullptr && IsWindowEnabled(nom) != FALSE; });
+    const std::wstring montre = texte(nom);
+    cliquer(GetDlgItem(dialogue, IDCANCEL));
+    attendre([&] { return !IsWindow(dialogue) && IsWindowEnabled(fenetre.fenetre()); });
+    return montre;
+}
+
+// A track chosen proposes its itinéraire beside it; a name given in the save dialog is used
+// once, by the next conversion, before a proposal replaces it; a cancelled dialog changes
+// nothing.
+TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
+    for (const char* nom : {"a.txt", "b.trk", "c.gpx.txt", "d.txt"})
+        ecrire_fichier(dossier_ / nom, piste);
+    const auto champ_IGN = [&] { return texte(controle(id_choix_IGN)); };
+    const auto montre = [&](const std::string& chemin) {
+        return attendre([&] { return champ_IGN() == chemin_windows_essai(chemin); });
+    };
+
+    // The first save dialog cancelled: nothing chosen, the field as it was.
+    EXPECT_EQ(annuler_dialogue(*fenetre_, id_IGN_Rando, L"Fichier IGN Rando"), L"");
+    EXPECT_EQ(champ_IGN(), L"");
+    taper({VK_MENU, 'E'});
+    EXPECT_TRUE(statut_est(statut_choix_manquant));
+
+    // Track A proposes A.rdn, which Exporter writes.
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "a.txt");
+    EXPECT_TRUE(montre(dossier_ / "a.rdn"));
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "a.rdn"), itineraire_de_la_piste());
+
+    // Track B: its own itinéraire, A's left alone; the save dialog opens on the proposal, and
+    // a cancel keeps it.
+    ecrire_fichier(dossier_ / "a.rdn", "A");
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "b.trk");
+    EXPECT_TRUE(montre(dossier_ / "b.rdn"));
+    EXPECT_EQ(annuler_dialogue(*fenetre_, id_IGN_Rando, L"Fichier IGN Rando"), L"b.rdn");
+    EXPECT_EQ(champ_IGN(), chemin_windows_essai(dossier_ / "b.rdn"));
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "b.rdn"), itineraire_de_la_piste());
+    EXPECT_EQ(lire_fichier(dossier_ / "a.rdn"), "A");
+
+    // A name given, then another track: the name stays until a conversion has used it.
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "nomme");
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "c.gpx.txt");
+    EXPECT_TRUE(montre(dossier_ / "nomme.rdn"));
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "nomme.rdn"), itineraire_de_la_piste());
+    // Used once: the next track, dropped, proposes again.
+    deposer(*fenetre_, {chemin_windows_essai(dossier_ / "d.txt")});
+    EXPECT_TRUE(montre(dossier_ / "d.rdn"));
+}
+
+// A failing Exporter empties the status line first: the box never stands under the previous
+// "Conversion terminée".
+TEST_F(fenetre_windows, statut_vide_pendant_un_echec) {
+    choisir_les_deux(dossier_ / "piste.txt", dossier_ / "itineraire.rdn");
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    ASSERT_TRUE(DeleteFileW(chemin_windows_essai(dossier_ / "piste.txt").c_str()));
+    cliquer(controle(id_Exporter));
+    HWND boite = attendre_dialogue(fenetre_->processus(), L"trelvix");
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(texte(controle(id_termine)), L"");
+    cliquer(GetDlgItem(boite, IDOK));
+    ASSERT_TRUE(attendre([&] { return !IsWindow(boite) && IsWindowEnabled(fenetre_->fenetre()); }));
+    EXPECT_EQ(texte(controle(id_termine)), L"");
+}
+
+// What the status line says fits left of "Quitter", the label as wide as its text; a track
+// with no point says so, and its itinéraire is written.
+TEST_F(fenetre_windows, statut_ajuste_a_sa_place) {
+    std::string longue = "G  Tokyo\r\n";
+    for (int k = 2; k < 100; ++k) longue += "T  N45.1234567 E006.1234567\r\n";
+    for (int k = 0; k < 10; ++k) longue += "T  pas une position\r\n";
+    struct cas {
+        const char* nom;
+        std::string trace;
+        std::wstring debut;  // what the status starts with
+        bool coupe;          // ends with "…"
+    };
+    const cas tous[] = {
+        {"sans point", "<?xml version=\"1.0\"?><gpx><wpt lat=\"45\" lon=\"6\"/></gpx>",
+         L"Conversion terminée ; aucun point de trace", false},
+        {"datum et dix lignes dès la ligne 100", longue,
+         L"Conversion terminée ; datum inconnu ligne 1 ; 10 lignes non reconnues", false},
+    };
+    const RECT quitter = place_dans(fenetre_->fenetre(), controle(id_quitter));
+    for (const cas& c : tous) {
+        SCOPED_TRACE(c.nom);
+        ecrire_fichier(dossier_ / "trace.txt", c.trace);
+        DeleteFileW(chemin_windows_essai(dossier_ / "trace.rdn").c_str());
+        deposer(*fenetre_, {chemin_windows_essai(dossier_ / "trace.txt")});
+        ASSERT_TRUE(attendre([&] {
+            return texte(controle(id_choix_IGN)) == chemin_windows_essai(dossier_ / "trace.rdn");
+        }));
+        cliquer(controle(id_Exporter));
+        ASSERT_TRUE(attendre([&] { return texte(controle(id_termine)).starts_with(c.debut); }))
+            << en_utf8(texte(controle(id_termine)));
+        const RECT statut = place_dans(fenetre_->fenetre(), controle(id_termine));
+        EXPECT_LE(statut.right, quitter.left - 8) << en_utf8(texte(controle(id_termine)));
+        EXPECT_TRUE(existe(dossier_ / "trace.rdn"));
+    }
+}
+
+// A path longer than MAX_PATH typed into the open dialog is taken whole, as Windows takes it
+// from the command line; the itinéraire proposed beside it is written.
+// Folders and files under paths too long for the test's own clean-up, removed when it goes,
+// once the program (which may have one of them as its current folder) has ended.
+struct elements_longs {
+    std::unique_ptr<fenetre_lancee>& fenetre;
+    std::vector<std::wstring> chemins;  // removed in the reverse order
+    ~elements_longs() {
+        fenetre.reset();
+        for (auto chemin = chemins.rbegin(); chemin != chemins.rend(); ++chemin)
+            if (!DeleteFileW((L"\\\\?\\" + *chemin).c_str()))
+                RemoveDirectoryW((L"\\\\?\\" + *chemin).c_str());
+    }
+};
+
+TEST_F(fenetre_windows, chemin_long_dans_le_dialogue) {
+    elements_longs a_retirer{fenetre_, {}};
+    std::wstring dossier = chemin_windows_essai(dossier_.chemin().string());
+    for (wchar_t lettre : {L'a', L'b', L'c'}) {
+        dossier += L"\\" + std::wstring(90, lettre);
+        ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + dossier).c_str(), nullptr));
+        a_retirer.chemins.push_back(dossier);
+    }
+    a_retirer.chemins.push_back(dossier + L"\\piste.txt");
+    a_retirer.chemins.push_back(dossier + L"\\piste.rdn");
+    const std::wstring trace = dossier + L"\\piste.txt";
+    ASSERT_GT(trace.size(), 300u);
+    ASSERT_TRUE(CopyFileW(chemin_windows_essai(dossier_ / "piste.txt").c_str(),
+                          (L"\\\\?\\" + trace).c_str(), TRUE));
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, trace);
+    EXPECT_TRUE(attendre([&] { return texte(controle(id_choix_PCX5)) == trace; }));
+    EXPECT_TRUE(
+        attendre([&] { return texte(controle(id_choix_IGN)) == dossier + L"\\piste.rdn"; }));
+    // The save dialog opens on the long name proposed (its name alone), and a cancel keeps it.
+    EXPECT_EQ(annuler_dialogue(*fenetre_, id_IGN_Rando, L"Fichier IGN Rando"), L"piste.rdn");
+    EXPECT_EQ(texte(controle(id_choix_IGN)), dossier + L"\\piste.rdn");
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    ASSERT_TRUE(CopyFileW((L"\\\\?\\" + dossier + L"\\piste.rdn").c_str(),
+                          chemin_windows_essai(dossier_ / "copie.rdn").c_str(), TRUE));
+    EXPECT_EQ(lire_fichier(dossier_ / "copie.rdn"), itineraire_de_la_piste());
+}
+
 // A GPX track, through the open dialog, gives the Linux program's bytes as any track does.
 TEST_F(fenetre_windows, trace_gpx_choisie_et_exportee) {
     ecrire_fichier(dossier_ / "sortie.gpx",
@@ -381,6 +543,19 @@ TEST_F(fenetre_windows, aide_impossible_a_ouvrir_dite) {
     EXPECT_EQ(texte_boite(boite), L"Impossible d'ouvrir la page d'aide :\n" +
                                       chemin_windows_essai(dossier_ / "Aide_Trelvix.htm"));
     EXPECT_EQ(GetWindow(boite, GW_OWNER), fenetre_->fenetre());
+    cliquer(GetDlgItem(boite, IDOK));
+    EXPECT_TRUE(attendre([&] { return !IsWindow(boite) && IsWindowEnabled(fenetre_->fenetre()); }));
+}
+
+// A web address the system cannot open (its program is gone): a box says so, with the address.
+TEST_F(fenetre_windows, lien_impossible_a_ouvrir_dit) {
+    poser_classe(L"http\\shell\\open\\command", L"\"Z:\\nulle\\part\\navigateur.exe\" \"%1\"");
+    HWND lien = controle(id_Pelvora);
+    PostMessageW(lien, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    PostMessageW(lien, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    HWND boite = attendre_dialogue(fenetre_->processus(), L"trelvix");
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(texte_boite(boite), L"Impossible d'ouvrir l'adresse :\nhttp://trelvix.example.org/");
     cliquer(GetDlgItem(boite, IDOK));
     EXPECT_TRUE(attendre([&] { return !IsWindow(boite) && IsWindowEnabled(fenetre_->fenetre()); }));
 }

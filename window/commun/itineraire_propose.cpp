@@ -1,0 +1,17 @@
+#include "itineraire_propose.h"
+
+#include "fichiers/dossier_et_nom.h"
+#include "suffixe_ign.h"
+
+namespace trelvix {
+
+std::string itineraire_propose(std::string_view chemin_trace, std::string_view separateurs) {
+    const std::size_t debut_nom = debut_du_nom(chemin_trace, separateurs);
+    // A dot that starts the name begins no extension.
+    const std::size_t point = chemin_trace.find_last_of('.');
+    const bool avec_extension = point != std::string_view::npos && point > debut_nom;
+    std::string propose(chemin_trace.substr(0, avec_extension ? point : chemin_trace.size()));
+    return propose.append(suffixe_IGN);
+}
+
+}  // namespace trelvix
