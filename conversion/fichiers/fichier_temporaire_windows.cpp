@@ -37,7 +37,11 @@ std::wstring dossier_temporaire_systeme() {
 // when the handle is closed, however the process ends.
 HANDLE ouvrir_temporaire(const std::wstring& dossier) {
     wchar_t nom[MAX_PATH + 1];
-    if (::GetTempFileNameW(dossier.c_str(), L"trv", 0, nom) == 0) echec_dans(dossier);
+    if (::GetTempFileNameW(dossier.c_str(), L"trv", 0, nom) == 0) {
+        // A folder that is missing or not a folder: said as a path not found, as on Linux.
+        if (::GetLastError() == ERROR_DIRECTORY) ::SetLastError(ERROR_PATH_NOT_FOUND);
+        echec_dans(dossier);
+    }
     HANDLE fichier = ::CreateFileW(nom, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (fichier == INVALID_HANDLE_VALUE) {

@@ -5,7 +5,8 @@
 # a track and an itinéraire named by paths of more than 300 characters convert to the Linux
 # program's bytes. trelvix.exe: --help, -h and /? print its help where its output goes (here
 # a pipe), --version its version, a wrong command line its usage with code 2, with no window;
-# from a console, each program's texts go to that console (no message box); the help page
+# from a console, each program's texts go to that console (no message box). A routes file
+# whose temporary folder is unusable is refused naming that folder. The help page
 # beside trelvix.exe is the page for Windows: well-formed, telling how to install and start
 # Trelvix there, and nothing of Linux's.
 #   test_cli_windows.sh TRELVIX_CLI_EXE TRELVIX_CLI_LINUX RACINE_DU_DEPOT TRELVIX_EXE
@@ -96,6 +97,23 @@ grep -qF "trelvix : option inconnue" <<<"$inconnue" && grep -qxF "code 2" <<<"$i
   echouer "trelvix.exe --inconnue dans une console : $inconnue"
 [ "$(dans_la_console "$exe" --version)" = "$(printf 'trelvix-cli %s\ncode 0' "$version")" ] ||
   echouer "trelvix-cli.exe --version dans une console : $(dans_la_console "$exe" --version)"
+
+# A routes file past 16,384 points, its temporary folder (%TMP%, set through cmd.exe: Wine
+# takes it from the prefix, not from Linux) missing, or a file: the message names the folder.
+{
+  printf 'H  SOFTWARE NAME & VERSION\r\nU  LAT LON DEG\r\nR  01 TOSCANE\r\n'
+  seq 0 16999 | awk '{ printf "W  P%05d +43.%07d +011.1877604 13-AUG-00 16:35:28 -9999 SAN\r\n", $1, $1 }'
+} >routes.txt
+: >pas_un_dossier
+for dossier in absent pas_un_dossier; do
+  temporaire="Z:$(tr / '\\' <<<"$travail/$dossier")"
+  printf '@set TMP=%s\r\n@set TEMP=%s\r\n@"Z:%s" routes.txt routes.rdn\r\n@echo code %%ERRORLEVEL%%\r\n' \
+    "$temporaire" "$temporaire" "$exe" >routes.cmd
+  dit=$({ "$racine/scripts/wine_essai.sh" cmd /c routes.cmd 2>&1 || true; } | tr -d '\r')
+  [ "$dit" = "$(printf 'dossier temporaire %s : Nom de fichier incorrect (dossier introuvable).\ncode 1' \
+    "$temporaire")" ] || echouer "dossier temporaire $dossier : $dit"
+  [ ! -e routes.rdn ] || echouer "dossier temporaire $dossier : itinéraire écrit"
+done
 
 page="$(dirname "$fenetre")/Aide_Trelvix.htm"
 xmllint --noout "$page" || echouer "page d'aide pour Windows mal formée"
