@@ -6,8 +6,8 @@
 # in "Ouvrir avec" for .trk, .txt and .gpx are there (the .txt files' default program
 # unchanged). While trelvix-cli.exe or the window runs, the uninstaller refuses with 2 and
 # removes nothing; once they have ended, the silent uninstall leaves nothing of them.
-# Wine's menu entries and icons go to a home folder of the test's own: nothing is left in the
-# user's.
+# Wine's menu entries and icons go to a home folder of the test's own: nothing naming the
+# test's prefix appears in the user's.
 #   test_installateur_windows.sh INSTALLATEUR.exe TRELVIX_CLI_LINUX PREFIXE
 set -euo pipefail
 # The window needs a display: one of Xvfb's, for this test alone.
@@ -108,6 +108,19 @@ refuse_pendant() {  # refuse_pendant DOSSIER_WINDOWS DOSSIER_UNIX RACINE RACCOUR
   [ "$code" -eq 2 ] && tout_en_place "$2" "$3" "$4"
 }
 
+# Nothing of the run in the user's home folder: no menu entry, menu, file type or desktop
+# link of Wine's made since the test began for this prefix (each names the prefix it
+# starts programs in; other prefixes' runs, other tests', may write there meanwhile).
+laisses() {
+  local endroit
+  for endroit in .local .config Desktop Bureau; do
+    [ -d "$maison_utilisateur/$endroit" ] || continue
+    find "$maison_utilisateur/$endroit" -path "$racine" -prune -o -path "$TRELVIX_WINEPREFIX" \
+      -prune -o -type f -newer "$travail/debut" -size -1024k -print0 |
+      xargs -0 -r grep -lF -- "$TRELVIX_WINEPREFIX" || true
+  done
+}
+rien_chez_l_utilisateur() { [ -z "$(laisses)" ]; }
 essayer() {  # essayer MODE DOSSIER_UNIX RACINE_REGISTRE RACCOURCI_UNIX DOSSIER_WINDOWS COMMANDE
   local mode=$1 dossier=$2 registre=$3 raccourci=$4 dossier_windows=$5 commande=$6
   echo "== installation /$mode"
@@ -131,6 +144,8 @@ essayer() {  # essayer MODE DOSSIER_UNIX RACINE_REGISTRE RACCOURCI_UNIX DOSSIER_
   verifier "$mode : aucun programme par défaut pris aux .gpx" pas_par_defaut gpx
   verifier "$mode : l'entrée de menu de Wine est dans le dossier personnel du test" \
     attendre present "$HOME/.local/share/applications/wine/Programs/Trelvix.desktop"
+  # Seen while Wine's entries are there: the uninstaller has them removed.
+  verifier "$mode : rien dans $maison_utilisateur" rien_chez_l_utilisateur
 
   echo "== désinstallation pendant que trelvix-cli.exe attend sa trace"
   rm -f "$travail/entree"
@@ -188,15 +203,5 @@ essayer CurrentUser "$c/users/$utilisateur/AppData/Local/Programs/Trelvix" HKCU 
   "C:\\users\\$utilisateur\\AppData\\Local\\Programs\\Trelvix" \
   '"%LOCALAPPDATA%\Programs\Trelvix\trelvix-cli.exe"'
 
-# Nothing of the run in the user's home folder: no menu entry, icon, file type or desktop
-# link of Wine's made since the test began (the test's own folders aside).
-laisses() {
-  local endroit
-  for endroit in .local .config Desktop Bureau; do
-    [ -d "$maison_utilisateur/$endroit" ] || continue
-    find "$maison_utilisateur/$endroit" -path "$racine" -prune -o -path "$TRELVIX_WINEPREFIX" \
-      -prune -o -newer "$travail/debut" \( -iname '*trelvix*' -o -iname 'wine*' \) -print
-  done
-}
-verifier "rien laissé dans $maison_utilisateur" test -z "$(laisses)"
+verifier "rien laissé dans $maison_utilisateur" rien_chez_l_utilisateur
 exit "$echec"
