@@ -23,7 +23,7 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
         convertir(
             selection, [&](std::string_view statut_lu) { texte = statut_lu; }, suivies, &bilan);
     } catch (const erreur_es& erreur) {
-        erreurs << message_cli(nom_en_cause(suivies), erreur) << '\n';
+        erreurs << message_cli(nom_en_cause(suivies, erreur), erreur) << '\n';
         return code_echec;
     }
     afficher_bilan_lecture(nom, bilan, prefixe, erreurs);

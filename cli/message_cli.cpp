@@ -19,7 +19,9 @@ std::string message_cli(std::string_view nom, const erreur_es& erreur) {
     return std::string(nom) + " : " + avec_ligne(message_explique(erreur.numero()), erreur.ligne());
 }
 
-std::string nom_en_cause(const fichier_en_cause& suivies) {
+std::string nom_en_cause(const fichier_en_cause& suivies, const erreur_es& erreur) {
+    if (!erreur.fichier().empty() && erreur.fichier() != suivies.chemin())
+        return nom_affichable(erreur.fichier());
     if (suivies.est_la_trace()) return nom_trace(suivies.chemin());
     return suivies.chemin() == nom_flux_standard ? "sortie standard"
                                                  : nom_affichable(suivies.chemin());

@@ -18,8 +18,10 @@ std::string message_cli(std::string_view nom, int numero);
 // (ligne 12).".
 std::string message_cli(std::string_view nom, const erreur_es& erreur);
 
-// The printable name of a run's file in cause: "entrée standard" or "sortie standard" for
-// "-", else its path with control bytes shown as \xHH.
-std::string nom_en_cause(const fichier_en_cause& suivies);
+// The printable name of what a run's failure is about: the file in cause, "entrée standard"
+// or "sortie standard" for "-", else its path; or, for a failure that names a place of its
+// own that is none of the run's files (the temporary folder of a file's routes: "dossier
+// temporaire /tmp/x"), that place. Control bytes are shown as \xHH.
+std::string nom_en_cause(const fichier_en_cause& suivies, const erreur_es& erreur);
 
 }  // namespace trelvix::cli

@@ -8,12 +8,12 @@ set(CPACK_PACKAGE_NAME trelvix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Pelvora")
 set(CPACK_PACKAGE_CONTACT "Pelvora <trelvix@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "GPS track converter from PCX5 to IGN Rando itinéraires")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "GPS track converter from PCX5 and GPX to IGN Rando itinéraires")
 # The long description, after the summary line; one string, its lines joined by line ends.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Trelvix converts a GPS track saved as a PCX5 text file (.txt, .trk) into an\n\
-itinéraire (route) file for the map program IGN Rando (.rdn). It has a small\n\
-window with a French interface and a command-line converter, trelvix-cli, for\n\
-batch use.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Trelvix converts a GPS track saved as a PCX5 text file (.txt, .trk) or as a\n\
+GPX file (.gpx) into an itinéraire (route) file for the map program IGN Rando\n\
+(.rdn). It has a small window with a French interface and a command-line\n\
+converter, trelvix-cli, for batch use.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TRELVIX_ADRESSE_SITE})

@@ -1,5 +1,7 @@
 #include "modele_gpx.h"
 
+#include "position_ecrite.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -41,10 +43,7 @@ std::optional<std::string> position(const xmlNode* point) {
     const std::optional<double> longitude = decimal(point, "lon");
     if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 180)
         return std::nullopt;
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%s%010.7f,%s%011.7f", *latitude < 0 ? "-" : "",
-                  std::fabs(*latitude), *longitude < 0 ? "-" : "+", std::fabs(*longitude));
-    return std::string(texte);
+    return position_ecrite(*latitude, *longitude);
 }
 
 void parcourir(const xmlNode* noeud, std::vector<std::string>& traces,

@@ -1,5 +1,7 @@
 #include "modele_pcx5.h"
 
+#include "position_ecrite.h"
+
 #include <proj.h>
 
 #include <cctype>
@@ -135,10 +137,7 @@ bool dans_le_globe(double latitude, double longitude) {
 
 std::optional<std::string> ecrite(double latitude, double longitude) {
     if (!dans_le_globe(latitude, longitude)) return std::nullopt;
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%s%010.7f,%s%011.7f", latitude < 0 ? "-" : "",
-                  std::fabs(latitude), longitude < 0 ? "-" : "+", std::fabs(longitude));
-    return std::string(texte);
+    return position_ecrite(latitude, longitude);
 }
 
 // Latitude past a pole folded back, longitude turned into [-180, 180].

@@ -27,6 +27,7 @@ class erreur_es : public std::exception {
     std::int64_t ligne() const noexcept { return ligne_; }
     const char* what() const noexcept override { return message_->c_str(); }
     // The file the failure is about, once a layer that knows it has said so; else empty.
+    // A failure of the run's temporary file names its folder ("dossier temporaire /tmp").
     const std::string& fichier() const noexcept { return fichier_ ? *fichier_ : aucun_fichier; }
 
   private:

@@ -1,6 +1,7 @@
 #include "lecture/geodesie.h"
 
 #include "lecture/bibliotheque_proj.h"
+#include "lecture/nombres.h"
 
 #include <array>
 #include <charconv>
@@ -168,7 +169,9 @@ bool geodesie::vers_wgs84(double& latitude, double& longitude) {
     }
     if (!appliquer(decalage.get(), longitude, latitude, longitude, latitude)) return false;
     ramener_sur_le_globe(latitude, longitude);
-    return true;
+    // A shift so large that the position is still off the globe (a latitude past 270°)
+    // has not been worked out.
+    return dans_le_globe(latitude, longitude);
 }
 
 bool geodesie::depuis_grille(int zone, bool sud, double est, double nord, double& latitude,

@@ -32,7 +32,8 @@ class geodesie {
     // The datum has changed: the transformations of the new one are looked up when needed.
     void datum_change();
 
-    // Latitude and longitude in the datum (degrees) to WGS 84; false when it cannot be done.
+    // Latitude and longitude in the datum (degrees) to WGS 84; false when it cannot be done,
+    // a shift that leaves the position off the globe included.
     bool vers_wgs84(double& latitude, double& longitude);
 
     // UTM (zone 1 to 60) or UPS (zone 0) coordinates in metres, in the datum, to latitude

@@ -177,18 +177,36 @@ template <std::size_t N>
     ecrire_sept_decimales_en_cadre_par_le_texte(valeur, sortie, N);
 }
 
+// True when the `N` bytes written by ecrire_sept_decimales_en_cadre() are a zero
+// ("00.0000000", "000.0000000"): two overlapping 8-byte loads.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool zero_en_cadre(const char (&texte)[N]) {
+    static_assert(N == 10 || N == 11, "2 or 3 digits before the point");
+    return charger_8(texte) == charger_8(N == 10 ? "00.00000" : "000.0000") &&
+           charger_8(texte + N - 8) == charger_8(".0000000");
+}
+
+// Whether `valeur`, written in `texte` by ecrire_sept_decimales_en_cadre(), gets a "-": when
+// negative and not written as a zero. The text is looked at only for a value too small to be
+// sure of (below 10^-7, twice the half of the last decimal, in magnitude).
+template <std::size_t N>
+[[gnu::always_inline]] inline bool negatif_ecrit(double valeur, const char (&texte)[N]) {
+    return valeur < 0 && (valeur <= -1e-7 || !zero_en_cadre(texte));
+}
+
 // Fills `cellule` with a position worked out from numbers (or moved to WGS 84), when it lies
 // on the globe: the lettered layout's widths, 7 decimals ("-30.0621833", "+091.6103500").
+// A value that rounds to zero gets no "-": "00.0000000", "+000.0000000".
 // Inlined: the fast readings write every worked-out point with it too.
 [[gnu::always_inline]] inline bool ecrire_position_calculee(double latitude, double longitude,
                                                             Etape& cellule) {
     if (!dans_le_globe(latitude, longitude)) return false;
-    cellule.signe_latitude = latitude < 0 ? '-' : 0;
     ecrire_sept_decimales_en_cadre(std::fabs(latitude), cellule.latitude.octets);
     cellule.latitude.longueur = sizeof cellule.latitude.octets;
-    cellule.signe = longitude < 0 ? '-' : '+';
+    cellule.signe_latitude = negatif_ecrit(latitude, cellule.latitude.octets) ? '-' : 0;
     ecrire_sept_decimales_en_cadre(std::fabs(longitude), cellule.longitude.octets);
     cellule.longitude.longueur = sizeof cellule.longitude.octets;
+    cellule.signe = negatif_ecrit(longitude, cellule.longitude.octets) ? '-' : '+';
     return true;
 }
 

@@ -226,6 +226,15 @@ INSTANTIATE_TEST_SUITE_P(
                         {"48.8490853|+002.3487145", "-48.8504628|-002.3513827",
                          "48.8490853|+002.3487145", "-EP|+P"},
                         {5}},
+        // A shift so large that the position stays off the globe is not worked out: the
+        // lines keep their lettered reading and are reported, an exact lettered line too.
+        cas_disposition{"datum_hors_du_globe",
+                        "M  G Hors du globe         999 +0.000000e+00 +0.000000e+00 "
+                        "+1.000000e+09 +0.000000e+00 +0.000000e+00\n"
+                        "T  N45.1234567 E006.1234567\nT  +45.1234567 +006.1234567\n"
+                        "T  N45 07.4074 E006 07.4074\nU  UTM UPS\nT  31U 483000 5411000\n",
+                        {"45.1234567|+006.1234567", "|", "45 07.4074|+006 07.4074", "|"},
+                        {2, 3, 4, 6}},
         cas_disposition{"datum_wgs84", datum_wgs84 + "T  +48.85 +2.35\n", {"48.85|+2.35"}},
         cas_disposition{"datum_puis_wgs84",
                         datum_europeen + "T  +48.85 +2.35\n" + datum_wgs84 + "T  +48.85 +2.35\n",

@@ -84,6 +84,11 @@ if(EXISTS ${entree})
       faute("trelvix.desktop: no line \"${attendue}\"")
     endif()
   endforeach()
+  # Both kinds of track are named where the menu describes the program.
+  list(FILTER lignes INCLUDE REGEX "^Comment=")
+  if(NOT lignes MATCHES "PCX5" OR NOT lignes MATCHES "GPX")
+    faute("trelvix.desktop: the comment does not name PCX5 and GPX: ${lignes}")
+  endif()
 endif()
 
 # The AppStream description that software centres read: valid, naming the desktop entry.
@@ -101,6 +106,16 @@ else()
   file(READ ${metainfo} contenu)
   if(NOT contenu MATCHES "<launchable type=\"desktop-id\">trelvix.desktop</launchable>")
     faute("org.example.trelvix.metainfo.xml: does not name trelvix.desktop")
+  endif()
+  # GPX in the summary and the description, and among the types the program opens.
+  foreach(element summary description)
+    string(REGEX MATCH "<${element}>.*</${element}>" texte "${contenu}")
+    if(NOT texte MATCHES "GPX")
+      faute("org.example.trelvix.metainfo.xml: the ${element} does not name GPX")
+    endif()
+  endforeach()
+  if(NOT contenu MATCHES "<mediatype>application/gpx\\+xml</mediatype>")
+    faute("org.example.trelvix.metainfo.xml: does not provide application/gpx+xml")
   endif()
 endif()
 

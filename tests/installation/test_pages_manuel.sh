@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the man pages made by the build, English and French: man renders each without a
-# warning, and each page of trelvix-cli names every option its --help lists and every error
-# number the program knows (read from numeros_erreur.h, so a new number needs its line in
-# both pages).
+# warning; each says in its NAME line (the one apropos reads) and its DESCRIPTION that GPX
+# tracks are read, and `apropos gpx` finds both programs in either language; each page of
+# trelvix-cli names every option its --help lists and every error number the program knows
+# (read from numeros_erreur.h, so a new number needs its line in both pages).
 #
 #   test_pages_manuel.sh DOSSIER_PAGES TRELVIX_CLI DOSSIER_CONVERSION
 #
@@ -36,6 +37,10 @@ for page in "$pages"/trelvix.1.gz "$pages"/trelvix-cli.1.gz "$pages"/fr/trelvix.
     [ -z "$avertissements" ] || faute "$nom : man avertit : $avertissements"
     # The page as a reader sees it, hyphens and all.
     texte=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | col -b | sed 's/‐/-/g')
+    # GPX, in the line apropos reads and in the description.
+    lexgrog "$page" | grep -qw GPX || faute "$nom : NAME ne nomme pas GPX : $(lexgrog "$page")"
+    sed -n '/^DESCRIPTION/,/^[A-Z]/p' <<<"$texte" | grep -qw GPX ||
+        faute "$nom : DESCRIPTION ne nomme pas GPX"
     case $nom in *trelvix-cli.1.gz) ;; *) continue ;; esac
     for option in "${options[@]}"; do
         grep -qE -- "(^|[ ,(|[])$option([ ,)|]|$)" <<<"$texte" || faute "$nom : l'option $option manque"
@@ -45,6 +50,18 @@ for page in "$pages"/trelvix.1.gz "$pages"/trelvix-cli.1.gz "$pages"/fr/trelvix.
     for numero in "${numeros[@]}"; do
         grep -qE "^ +$numero( |$)" <<<"$erreurs" || faute "$nom : l'erreur $numero n'est pas expliquée"
     done
+done
+
+# apropos, through an index of these pages alone.
+index=$(mktemp -d)
+trap 'rm -rf "$index"' EXIT
+mkdir -p "$index/man1" "$index/fr/man1"
+cp "$pages"/trelvix.1.gz "$pages"/trelvix-cli.1.gz "$index/man1/"
+cp "$pages"/fr/trelvix.1.gz "$pages"/fr/trelvix-cli.1.gz "$index/fr/man1/"
+MANPATH=$index mandb -q "$index" >/dev/null 2>&1 || faute "mandb n'indexe pas les pages"
+for langue in en fr; do
+    trouves=$(MANPATH=$index LANGUAGE='' apropos -L "$langue" gpx 2>/dev/null | cut -d' ' -f1 | sort | xargs)
+    [ "$trouves" = "trelvix trelvix-cli" ] || faute "apropos -L $langue gpx trouve « $trouves »"
 done
 
 if [ ${#fautes[@]} -gt 0 ]; then

@@ -9,9 +9,10 @@
 # resources folder. Checks: lintian accepts the package; it depends on the libraries the
 # programs use; apt installs it; the installed trelvix-cli gives its version and converts a
 # small track byte for byte; the help page is in /usr/share/trelvix, the folder written in the
-# installed window; the man pages, the desktop entry, the icons and a valid AppStream
-# description are in place; the desktop then takes a PCX5 track for one, and no longer once the
-# package is removed; removing the package leaves none of its files.
+# installed window; the package's description names GPX; the man pages, the desktop entry,
+# the icons and a valid AppStream description are in place; the desktop then takes a PCX5
+# track for one, and no longer once the package is removed; removing the package leaves none
+# of its files.
 # Exit status: 0 passed, 1 failed, 77 skipped (not root, no apt, or Trelvix already installed
 # on this machine, which the test must not disturb).
 set -euo pipefail
@@ -62,6 +63,12 @@ command -v ccache >/dev/null 2>&1 && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccac
     { tail -n 40 "$dossier/paquet.log" >&2; echouer "scripts/paquet.sh ne fait pas de paquet accepté par lintian"; }
 paquet=$(ls "$racine"/build-paquet/trelvix_*.deb)
 grep -E '^[EW]: ' "$dossier/paquet.log" && echouer "lintian signale des erreurs ou des avertissements"
+# Both kinds of track in the description, its summary line and its text.
+description=$(dpkg-deb -f "$paquet" Description)
+for ligne in "$(head -n 1 <<<"$description")" "$(tail -n +2 <<<"$description")"; do
+    grep -qw PCX5 <<<"$ligne" && grep -qw GPX <<<"$ligne" ||
+        echouer "la description du paquet ne nomme pas PCX5 et GPX : $ligne"
+done
 dependances=$(dpkg-deb -f "$paquet" Depends)
 for bibliotheque in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -q "\\b$bibliotheque\\b" <<<"$dependances" ||

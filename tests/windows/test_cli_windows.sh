@@ -5,8 +5,10 @@
 # a track and an itinéraire named by paths of more than 300 characters convert to the Linux
 # program's bytes. trelvix.exe: --help, -h and /? print its help where its output goes (here
 # a pipe), --version its version, a wrong command line its usage with code 2, with no window;
-# the help page beside it is the page for Windows: well-formed, telling how to install and
-# start Trelvix there, and nothing of Linux's.
+# from a console, each program's texts go to that console (no message box). A routes file
+# whose temporary folder is unusable is refused naming that folder. The help page
+# beside trelvix.exe is the page for Windows: well-formed, telling how to install and start
+# Trelvix there, and nothing of Linux's.
 #   test_cli_windows.sh TRELVIX_CLI_EXE TRELVIX_CLI_LINUX RACINE_DU_DEPOT TRELVIX_EXE
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -90,6 +92,42 @@ code=0
 "$racine/scripts/wine_essai.sh" "$fenetre" --inconnue >/dev/null 2>erreurs || code=$?
 [ "$code" -eq 2 ] || echouer "trelvix.exe --inconnue : code $code"
 grep -qF "trelvix : option inconnue" erreurs || echouer "trelvix.exe --inconnue : $(cat erreurs)"
+
+# From a console: under a terminal (script's), Wine gives each program a console, which
+# trelvix.exe already has when it tries to attach to its parent's. Its texts go there, not
+# to a message box; and so do trelvix-cli.exe's.
+dans_la_console() {  # dans_la_console PROGRAMME ARGUMENTS...: what the terminal showed, then the code
+  local commande
+  printf -v commande '%q ' "$racine/scripts/wine_essai.sh" "$@"
+  script -qec "$commande" /dev/null </dev/null | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | tr -d '\r'
+  echo "code ${PIPESTATUS[0]}"
+}
+[ "$(dans_la_console "$fenetre" --version)" = "$(printf 'trelvix %s\ncode 0' "$version")" ] ||
+  echouer "trelvix.exe --version dans une console : $(dans_la_console "$fenetre" --version)"
+grep -qxF "Utilisation : trelvix [FICHIER]" <<<"$(dans_la_console "$fenetre" --help)" ||
+  echouer "trelvix.exe --help dans une console : $(dans_la_console "$fenetre" --help)"
+inconnue=$(dans_la_console "$fenetre" --inconnue)
+grep -qF "trelvix : option inconnue" <<<"$inconnue" && grep -qxF "code 2" <<<"$inconnue" ||
+  echouer "trelvix.exe --inconnue dans une console : $inconnue"
+[ "$(dans_la_console "$exe" --version)" = "$(printf 'trelvix-cli %s\ncode 0' "$version")" ] ||
+  echouer "trelvix-cli.exe --version dans une console : $(dans_la_console "$exe" --version)"
+
+# A routes file past 16,384 points, its temporary folder (%TMP%, set through cmd.exe: Wine
+# takes it from the prefix, not from Linux) missing, or a file: the message names the folder.
+{
+  printf 'H  SOFTWARE NAME & VERSION\r\nU  LAT LON DEG\r\nR  01 TOSCANE\r\n'
+  seq 0 16999 | awk '{ printf "W  P%05d +43.%07d +011.1877604 13-AUG-00 16:35:28 -9999 SAN\r\n", $1, $1 }'
+} >routes.txt
+: >pas_un_dossier
+for dossier in absent pas_un_dossier; do
+  temporaire="Z:$(tr / '\\' <<<"$travail/$dossier")"
+  printf '@set TMP=%s\r\n@set TEMP=%s\r\n@"Z:%s" routes.txt routes.rdn\r\n@echo code %%ERRORLEVEL%%\r\n' \
+    "$temporaire" "$temporaire" "$exe" >routes.cmd
+  dit=$({ "$racine/scripts/wine_essai.sh" cmd /c routes.cmd 2>&1 || true; } | tr -d '\r')
+  [ "$dit" = "$(printf 'dossier temporaire %s : Nom de fichier incorrect (dossier introuvable).\ncode 1' \
+    "$temporaire")" ] || echouer "dossier temporaire $dossier : $dit"
+  [ ! -e routes.rdn ] || echouer "dossier temporaire $dossier : itinéraire écrit"
+done
 
 page="$(dirname "$fenetre")/Aide_Trelvix.htm"
 xmllint --noout "$page" || echouer "page d'aide pour Windows mal formée"

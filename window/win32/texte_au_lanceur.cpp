@@ -21,8 +21,12 @@ std::wstring lignes_console(const std::string& texte) {
     return large;
 }
 
+// The console of the program that started this one; or the one this process already has,
+// when AttachConsole says so with ERROR_ACCESS_DENIED (Wine gives one to a program started
+// from a terminal), which is written to and kept.
 bool ecrire_console_parente(const std::string& texte) {
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+    const bool attachee = AttachConsole(ATTACH_PARENT_PROCESS);
+    if (!attachee && GetLastError() != ERROR_ACCESS_DENIED) return false;
     poignee_windows console(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                         0, nullptr));
@@ -34,7 +38,7 @@ bool ecrire_console_parente(const std::string& texte) {
                               &ecrits, nullptr) &&
                 ecrits == large.size();
     }
-    FreeConsole();
+    if (attachee) FreeConsole();
     return ecrit;
 }
 
