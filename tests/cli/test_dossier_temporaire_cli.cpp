@@ -12,6 +12,7 @@
 
 #include "dossier_temporaire.h"
 #include "ecriture/routes_en_attente.h"
+#include "itineraire_attendu.h"
 #include "lancer_cli.h"
 #include "nom_du_cas.h"
 #include "routes_longues.h"
@@ -19,7 +20,6 @@
 namespace trelvix::essais {
 namespace {
 
-constexpr std::string_view ancien_itineraire = "ancien itinéraire\n";
 constexpr int nombre_de_points = 2 * routes_en_attente::gardees_en_memoire + 100;
 
 struct cas_dossier_temporaire {
@@ -43,7 +43,7 @@ TEST_P(dossier_temporaire_cli, nomme_le_dossier) {
         GTEST_SKIP() << "setpriv absent : impossible de prendre l'identité de nobody";
     dossier_temporaire dossier;
     ecrire_fichier(dossier / "routes.txt", routes_longues(nombre_de_points));
-    ecrire_fichier(dossier / "itineraire.rdn", ancien_itineraire);
+    ecrire_fichier(dossier / "itineraire.rdn", itineraire_d_avant);
     std::filesystem::create_directory(dossier / "tmp");
     std::filesystem::create_directory(dossier / "lecture_seule");
     ::chmod((dossier / "lecture_seule").c_str(), 0555);
@@ -79,7 +79,7 @@ TEST_P(dossier_temporaire_cli, nomme_le_dossier) {
         message.replace(message.find('@'), 1, tmpdir);
         EXPECT_EQ(resultat.code, 1);
         EXPECT_EQ(resultat.erreurs, message + "\n");
-        EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), ancien_itineraire);
+        EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_d_avant);
     }
     // Nothing left beside the itinéraire, nor in the temporary folder.
     EXPECT_EQ(dossier.noms(), avant);
