@@ -83,11 +83,14 @@ commande_de_l_aide() {  # commande_de_l_aide DOSSIER_UNIX COMMANDE
   cmp -s "$travail/linux.rdn" "$travail/aide.rdn"
 }
 # A program of this name (a pattern of its Windows path) runs in the test's prefix.
+# A program of the prefix runs once Wine has mapped its file: before that, its loader is
+# already there under the program's name, but Windows' list of processes does not show it yet.
 en_cours() {
   local pid
   for pid in $(pgrep -f -- "$1" || true); do
     tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null |
-      grep -qxF "WINEPREFIX=$TRELVIX_WINEPREFIX" && return 0
+      grep -qxF "WINEPREFIX=$TRELVIX_WINEPREFIX" || continue
+    grep -qE -- "$1" "/proc/$pid/maps" 2>/dev/null && return 0
   done
   return 1
 }
