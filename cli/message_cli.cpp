@@ -11,7 +11,8 @@ std::string message_cli(std::string_view nom, int numero) {
 }
 
 std::string message_cli(std::string_view nom, const erreur_es& erreur) {
-    return std::string(nom) + " : " + avec_ligne(message_explique(erreur.numero()), erreur.ligne());
+    return std::string(nom) + " : " +
+           avec_ligne(message_explique(erreur.numero(), erreur.precision()), erreur.ligne());
 }
 
 std::string nom_en_cause(const fichier_en_cause& suivies) {
