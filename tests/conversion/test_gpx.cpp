@@ -20,6 +20,7 @@
 #include "fichiers/erreur_es.h"
 #include "fichiers/numeros_erreur.h"
 #include "itineraire_attendu.h"
+#include "lecture/debut_trace.h"
 #include "nom_du_cas.h"
 #include "operations_defaillantes.h"
 
@@ -337,6 +338,52 @@ TEST_P(documents_transformes, lus_ou_refuses) {
 
 INSTANTIATE_TEST_SUITE_P(gpx, documents_transformes, testing::ValuesIn(cas_transformes),
                          essais::nom_du_cas);
+
+// What a track's first bytes say, and that no shorter start of them says otherwise: the
+// answer, once given, is the one the whole start gives, however the bytes come.
+TEST(debut_trace, forme_des_premiers_octets) {
+    using std::string_literals::operator""s;
+    const struct {
+        std::string octets;
+        bool xml;
+        codage_xml codage;
+    } cas[] = {
+        {"", false, codage_xml::declare},
+        {" \r\n\t ", false, codage_xml::declare},
+        {"T  N45.1234567 E006.1234567", false, codage_xml::declare},
+        {"\xEF\xBB\xBFH  SOFTWARE", false, codage_xml::declare},
+        {"\xFF\xFET\0 \0N\0"s, false, codage_xml::declare},  // PCX5 in UTF-16
+        {" \n<gpx>", true, codage_xml::declare},
+        {"\xEF\xBB\xBF\r\n<?xml", true, codage_xml::declare},
+        {"<\0"s, true, codage_xml::utf16le},
+        {"<\0?\0"s, true, codage_xml::utf16le},
+        {" \0\n\0<\0"s, true, codage_xml::utf16le},
+        {"\0<\0?"s, true, codage_xml::utf16be},
+        {"\xFE\xFF\0 \0<"s, true, codage_xml::utf16be},
+        {"\xFF\xFE<\0"s, true, codage_xml::utf16le},
+        {"<\0\0\0"s, true, codage_xml::utf32le},
+        {"\0\0\0<"s, true, codage_xml::utf32be},
+        {"\0\0\0 \0\0\0<"s, true, codage_xml::utf32be},
+        {"\xFF\xFE\0\0<\0\0\0"s, true, codage_xml::utf32le},
+        {"\0\0\xFE\xFF\0\0\0\n\0\0\0<"s, true, codage_xml::utf32be},
+        {"\xFF\xFE\0\0T\0\0\0"s, false, codage_xml::utf32le},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::PrintToString(c.octets));
+        const std::optional<forme_trace> forme = forme_du_debut(c.octets, true);
+        ASSERT_TRUE(forme.has_value());
+        EXPECT_EQ(forme->xml, c.xml);
+        if (c.xml) {
+            EXPECT_EQ(forme->codage, c.codage);
+        }
+        for (std::size_t n = 0; n < c.octets.size(); ++n) {
+            const std::optional<forme_trace> tot = forme_du_debut(c.octets.substr(0, n), false);
+            if (tot) {
+                EXPECT_TRUE(tot->xml == forme->xml && tot->codage == forme->codage) << n;
+            }
+        }
+    }
+}
 
 // A track that is not a well-formed GPX document is refused with the line where it went
 // wrong, and the earlier itinéraire stays as it was, nothing beside it.
