@@ -15,8 +15,9 @@ std::string message_cli(std::string_view nom, int numero) {
 }
 
 std::string message_cli(std::string_view nom, const erreur_es& erreur) {
-    if (erreur.ligne() <= 0) return message_cli(nom, erreur.numero());
-    return std::string(nom) + " : " + avec_ligne(message_explique(erreur.numero()), erreur.ligne());
+    if (erreur.ligne() <= 0 && erreur.precision().empty()) return message_cli(nom, erreur.numero());
+    return std::string(nom) + " : " +
+           avec_ligne(message_explique(erreur.numero(), erreur.precision()), erreur.ligne());
 }
 
 std::string nom_en_cause(const fichier_en_cause& suivies, const erreur_es& erreur) {

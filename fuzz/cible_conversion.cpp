@@ -36,7 +36,7 @@ void verifier(bool condition, const char* quoi) {
 
 // Converts the bytes in memory, reads cut into pieces of at most `taille_lecture_max`
 // bytes (0: as asked); returns the itinéraire document, or nothing when the track is refused as
-// a GPX document that is not well-formed (the only failure a track in memory may have).
+// an XML document (the only failures a track in memory may have).
 std::optional<std::string> convertir_en_memoire(std::string_view piste,
                                                 std::size_t taille_lecture_max) {
     operations_memoire operations(piste, taille_lecture_max);
@@ -46,7 +46,13 @@ std::optional<std::string> convertir_en_memoire(std::string_view piste,
         trelvix::convertir(
             selection, [&](std::string_view texte) { statut = texte; }, operations);
     } catch (const trelvix::erreur_es& erreur) {
-        if (erreur.numero() == trelvix::erreur_gpx_mal_forme && trelvix::fuzz::est_gpx(piste)) {
+        // An XML track may be refused: not well-formed, in an encoding the program does not
+        // read, or (past 64 MB, out of reach here) too big for the memory allowed.
+        const int numero = erreur.numero();
+        const bool refus_xml = numero == trelvix::erreur_gpx_mal_forme ||
+                               numero == trelvix::erreur_encodage_inconnu ||
+                               numero == trelvix::erreur_memoire;
+        if (refus_xml && trelvix::fuzz::est_gpx(piste)) {
             verifier(statut == "avant", "statut avant un refus");
             verifier(!operations.validee(), "sortie mise en place malgré le refus");
             return std::nullopt;

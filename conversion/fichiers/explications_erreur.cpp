@@ -27,6 +27,7 @@ constexpr explication_erreur explications[] = {
     {erreur_materielle, "erreur du périphérique"},
     {erreur_gpx_mal_forme, ""},
     {erreur_pas_un_fichier, ""},
+    {erreur_encodage_inconnu, ""},
 };
 
 std::string_view explication_seule(int numero) {
@@ -41,9 +42,9 @@ std::span<const explication_erreur> explications_erreur() {
     return explications;
 }
 
-std::string message_explique(int numero) {
+std::string message_explique(int numero, std::string_view precision) {
     std::string message = message_erreur(numero);
-    const std::string_view explication = explication_seule(numero);
+    const std::string_view explication = precision.empty() ? explication_seule(numero) : precision;
     if (!explication.empty()) {
         message.pop_back();  // the full stop comes after the explanation
         message.append(" (").append(explication).append(").");
@@ -51,7 +52,8 @@ std::string message_explique(int numero) {
     return message;
 }
 
-std::string explication(int numero) {
+std::string explication(int numero, std::string_view precision) {
+    if (!precision.empty() && !explication_seule(numero).empty()) return std::string(precision);
     std::string texte(explication_seule(numero));
     if (!texte.empty()) return texte;
     // The message's own words: "Fichier introuvable." gives "fichier introuvable"; its first
@@ -60,11 +62,12 @@ std::string explication(int numero) {
     if (!texte.empty() && texte.back() == '.') texte.pop_back();
     if (!texte.empty() && texte[0] >= 'A' && texte[0] <= 'Z')
         texte[0] = static_cast<char>(texte[0] - 'A' + 'a');
+    if (!precision.empty()) texte.append(" (").append(precision).append(")");
     return texte;
 }
 
-std::string explication_fichier(std::string_view nom, int numero) {
-    return std::string(nom) + " : " + explication(numero);
+std::string explication_fichier(std::string_view nom, int numero, std::string_view precision) {
+    return std::string(nom) + " : " + explication(numero, precision);
 }
 
 std::string avec_ligne(std::string message, std::int64_t ligne) {

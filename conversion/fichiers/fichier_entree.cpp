@@ -53,9 +53,10 @@ bool fichier_entree::remplir() {
     if (fin_) return false;
     avant_bloc_ += fin_bloc_;
     debut_ = 0;
-    fin_bloc_ = operations_.lire(poignee_, bloc_.get(), taille_bloc);
-    if (fin_bloc_ == 0) fin_ = true;
+    fin_bloc_ = octets_bloc_ = operations_.lire(poignee_, bloc_.get(), taille_bloc);
+    if (fin_bloc_ == 0) fin_ = fin_lue_ = true;
     // A Ctrl-Z ends the file: nothing from it on is ever looked at, nothing more is read.
+    if (!ctrl_z_finit_) return fin_bloc_ > 0;
     if (auto* ctrl_z =
             static_cast<const char*>(std::memchr(bloc_.get(), fin_de_fichier, fin_bloc_))) {
         fin_bloc_ = static_cast<std::size_t>(ctrl_z - bloc_.get());
@@ -71,10 +72,12 @@ std::string_view fichier_entree::premiers_octets(std::size_t voulus) {
         char* suite = bloc_.get() + fin_bloc_;
         const std::size_t lus = operations_.lire(poignee_, suite, taille_bloc - fin_bloc_);
         if (lus == 0) {
-            fin_ = true;
+            fin_ = fin_lue_ = true;
             break;
         }
-        if (auto* ctrl_z = static_cast<const char*>(std::memchr(suite, fin_de_fichier, lus))) {
+        octets_bloc_ = fin_bloc_ + lus;
+        if (auto* ctrl_z = static_cast<const char*>(std::memchr(suite, fin_de_fichier, lus));
+            ctrl_z && ctrl_z_finit_) {
             fin_bloc_ += static_cast<std::size_t>(ctrl_z - suite);
             fin_ = true;
             break;
@@ -82,6 +85,12 @@ std::string_view fichier_entree::premiers_octets(std::size_t voulus) {
         fin_bloc_ += lus;
     }
     return {bloc_.get() + debut_, fin_bloc_ - debut_};
+}
+
+void fichier_entree::garder_les_ctrl_z() {
+    ctrl_z_finit_ = false;
+    fin_bloc_ = octets_bloc_;
+    fin_ = fin_lue_;
 }
 
 bool fichier_entree::a_la_fin() {

@@ -14,7 +14,8 @@ namespace trelvix {
 // A track file open for reading, read in large blocks and cut into lines:
 // - a line ends at LF; every CR is dropped from the text (CR LF is a line end, a lone CR
 //   vanishes);
-// - the byte 0x1A (Ctrl-Z) ends the file wherever it stands;
+// - the byte 0x1A (Ctrl-Z) ends the file wherever it stands (unless garder_les_ctrl_z() says
+//   otherwise);
 // - only the first `longueur_gardee` bytes of a line's text are kept, the rest is skipped,
 //   so a line of any length costs no memory.
 // Closed when destroyed, if fermer() was not called.
@@ -66,6 +67,9 @@ class fichier_entree {
     // Moves past the first `taille` bytes of octets_en_attente(): whole lines, each ended by
     // its LF.
     void passer(std::size_t taille) { debut_ += taille; }
+    // From now on the byte 0x1A ends nothing, the bytes already looked at included: for a track
+    // in UTF-16 or UTF-32, where it is part of other characters. Before anything is taken.
+    void garder_les_ctrl_z();
     // True when no byte remains or the next byte is Ctrl-Z.
     bool a_la_fin();
     void fermer();
@@ -89,10 +93,13 @@ class fichier_entree {
     std::unique_ptr<char[]> bloc_;  // before poignee_: allocated before the file is opened
     operations_fichiers::poignee poignee_;
     bool ouvert_ = true;
-    bool fin_ = false;              // Ctrl-Z met, or the last read returned nothing
+    bool fin_ = false;      // Ctrl-Z met, or the last read returned nothing
+    bool fin_lue_ = false;  // the last read returned nothing
+    bool ctrl_z_finit_ = true;
     std::uint64_t avant_bloc_ = 0;  // the bytes of the blocks before this one
     std::size_t debut_ = 0;
-    std::size_t fin_bloc_ = 0;
+    std::size_t fin_bloc_ = 0;     // where the block's bytes end, at a Ctrl-Z if one ends them
+    std::size_t octets_bloc_ = 0;  // the bytes read into the block, Ctrl-Z or not
     char ligne_[longueur_gardee];
 };
 

@@ -22,6 +22,8 @@ std::string message_sans_point(int numero) {
             return "Ce n'est pas un fichier";
         case erreur_gpx_mal_forme:
             return "Fichier GPX mal formé";
+        case erreur_encodage_inconnu:
+            return "Fichier GPX : encodage non pris en charge";
         default:
             return "Erreur E/S " + std::to_string(numero);
     }

@@ -25,5 +25,8 @@ inline constexpr int erreur_pas_un_fichier = 1920;
 // An XML track that is not a well-formed GPX document: Windows' own number for a document
 // that cannot be parsed (ERROR_XML_PARSE_ERROR).
 inline constexpr int erreur_gpx_mal_forme = 1465;
+// An XML track declared in an encoding the program cannot read: Windows' own number for an XML
+// document whose encoding is not recognised (ERROR_SXS_UNKNOWN_ENCODING).
+inline constexpr int erreur_encodage_inconnu = 14013;
 
 }  // namespace trelvix

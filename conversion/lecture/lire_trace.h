@@ -6,9 +6,12 @@
 
 namespace trelvix {
 
-// Reads a track of either format: XML when its first bytes other than blanks (after a UTF-8
-// byte order mark) are "<?xml" or "<gpx", read as GPX (lire_gpx.h); anything else as PCX5
-// (lire_pcx5.h). The file's name decides nothing.
+// Reads a track of either format: XML when its first character other than blanks, after a
+// byte order mark, is "<" in UTF-8, UTF-16 or UTF-32 (debut_trace.h), read as an XML track
+// (lire_xml.h); anything else as PCX5 (lire_pcx5.h). The file's name decides nothing, nor
+// the size of the pieces it comes in: its first bytes are gathered until they decide, within
+// its first block (fichier_entree::taille_bloc); a track whose first block is all blanks is
+// PCX5.
 void lire_trace(fichier_entree& entree, destination_etapes& destination,
                 bilan_lecture* bilan = nullptr);
 

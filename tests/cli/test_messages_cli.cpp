@@ -44,6 +44,7 @@ TEST(message_cli, chaque_numero_avec_son_explication) {
         {1117, "itineraire.rdn : Erreur E/S 1117 (erreur du périphérique)."},
         {1465, "itineraire.rdn : Fichier GPX mal formé."},
         {1920, "itineraire.rdn : Ce n'est pas un fichier."},
+        {14013, "itineraire.rdn : Fichier GPX : encodage non pris en charge."},
         // A number from nowhere keeps the window's message.
         {999, "itineraire.rdn : Erreur E/S 999."},
     };
@@ -63,6 +64,22 @@ TEST(message_cli, chaque_numero_avec_son_explication) {
     // A GPX document's failure tells its line.
     EXPECT_EQ(message_cli("trace.gpx", erreur_es(erreur_gpx_mal_forme, 12)),
               "trace.gpx : Fichier GPX mal formé (ligne 12).");
+    // A failure's precision stands where the explanation would: the encoding refused, the
+    // memory a document may take.
+    EXPECT_EQ(message_cli("trace.gpx", erreur_es(erreur_encodage_inconnu, "Shift_JIS")),
+              "trace.gpx : Fichier GPX : encodage non pris en charge (Shift_JIS).");
+    EXPECT_EQ(message_cli("trace.gpx", erreur_es(erreur_memoire,
+                                                 "fichier GPX trop gros pour la mémoire permise")),
+              "trace.gpx : Erreur E/S 8 (fichier GPX trop gros pour la mémoire permise).");
+}
+
+// The window's box says the same on its second line.
+TEST(message_cli, precision_dans_la_boite_de_la_fenetre) {
+    EXPECT_EQ(explication_fichier("trace.gpx", erreur_encodage_inconnu, "Shift_JIS"),
+              "trace.gpx : fichier GPX : encodage non pris en charge (Shift_JIS)");
+    EXPECT_EQ(explication(erreur_memoire, "fichier GPX trop gros pour la mémoire permise"),
+              "fichier GPX trop gros pour la mémoire permise");
+    EXPECT_EQ(explication(erreur_memoire), "mémoire insuffisante");
 }
 
 // Whichever operation fails, the message names the file it was about: the track or the itinéraire.

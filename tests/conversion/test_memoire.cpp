@@ -11,6 +11,7 @@
 #include "dossier_temporaire.h"
 #include "execution_programme.h"
 #include "fichiers/erreur_es.h"
+#include "fichiers/numeros_erreur.h"
 #include "itineraire_attendu.h"
 
 namespace trelvix {
@@ -111,6 +112,34 @@ TEST(table_etapes, points_sans_memoire_en_plus) {
     EXPECT_TRUE(essais::lire_fichier(dossier / "itineraire.rdn") ==
                 essais::itineraire_attendu(std::vector<std::string>(600000, "1E2,+2")));
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
+}
+
+// Expat finding no more memory in the system, far below the 64 MB a document may take, is a
+// lack of memory (8, in the system's words), not a document "mal formé"; the earlier
+// itinéraire stays whole.
+TEST(memoire_gpx, memoire_du_systeme_epuisee) {
+    if (sous_sanitizer) GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    essais::dossier_temporaire dossier;
+    std::string piste = "<gpx>";
+    for (int i = 0; i < 2'000'000; ++i) piste += "<a>";
+    essais::ecrire_fichier(dossier / "piste.gpx", piste);
+    essais::ecrire_fichier(dossier / "itineraire.rdn", "itinéraire d'avant");
+    etat_selection selection{dossier / "piste.gpx", true, dossier / "itineraire.rdn", true};
+    // The child's exit code: the error number, 100 more when it came with words of its own.
+    const int code = essais::attendre_fin(essais::executer_dans_un_enfant([&] {
+        rlimit limite{memoire_virtuelle() + 8 * 1024 * 1024, memoire_virtuelle() + 8 * 1024 * 1024};
+        ::setrlimit(RLIMIT_AS, &limite);
+        try {
+            convertir(selection, [](std::string_view) {});
+        } catch (const erreur_es& erreur) {
+            return erreur.numero() + (erreur.precision().empty() ? 0 : 100);
+        } catch (...) {
+            return 250;
+        }
+        return 0;
+    }));
+    EXPECT_EQ(code, erreur_memoire);
+    EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"), "itinéraire d'avant");
 }
 
 }  // namespace

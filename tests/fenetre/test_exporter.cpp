@@ -116,6 +116,34 @@ TEST_F(exporter, piste_qui_n_est_pas_un_fichier) {
     }
 }
 
+// A GPX track refused for what it is, not for where it is: the box's second line says more
+// than the number (the encoding refused, the memory a hostile document would take).
+TEST_F(exporter, refus_precise_dans_la_boite) {
+    std::string profond = "<gpx>";
+    for (int k = 0; k < 1'000'000; ++k) profond += "<a>";
+    const std::string piste = dossier / "trace.gpx";
+    const struct {
+        std::string trace, texte;
+    } cas[] = {
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<gpx/>\n",
+         "Fichier GPX : encodage non pris en charge.\n" + piste +
+             " : fichier GPX : encodage non pris en charge (Shift_JIS)"},
+        {profond, "Erreur E/S 8.\n" + piste + " : fichier GPX trop gros pour la mémoire permise"},
+    };
+    for (const auto& c : cas) {
+        ecrire_fichier(dossier / "trace.gpx", c.trace);
+        fenetre.selection = {dossier / "trace.gpx", true, dossier / "itineraire.rdn", true};
+        std::optional<boite_vue> vue;
+        fermer_boite_quand_elle_vient(vue, termine);
+        QTest::mouseClick(&Exporter, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                                    delai_attente_ms));
+        EXPECT_EQ(vue->texte, qt(c.texte));
+        EXPECT_FALSE(existe(dossier / "itineraire.rdn"));
+    }
+}
+
 // The disk fills at the last write, held in the buffer to the end: the box shows it, and
 // "Conversion terminée" never appears, not even for a moment; the earlier status is gone.
 TEST_F(exporter, disque_plein_sans_conversion_terminee) {

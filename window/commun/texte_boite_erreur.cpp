@@ -6,9 +6,11 @@ namespace trelvix {
 
 std::string texte_boite_erreur(const erreur_es& erreur) {
     const int numero = erreur.numero();
+    const std::string& precision = erreur.precision();
     return message_erreur(numero) + '\n' +
-           avec_ligne(erreur.fichier().empty() ? explication(numero)
-                                               : explication_fichier(erreur.fichier(), numero),
+           avec_ligne(erreur.fichier().empty()
+                          ? explication(numero, precision)
+                          : explication_fichier(erreur.fichier(), numero, precision),
                       erreur.ligne());
 }
 

@@ -500,6 +500,33 @@ TEST_F(fenetre_windows, trace_gpx_choisie_et_exportee) {
               itineraire_attendu({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"}));
 }
 
+// A GPX in UTF-16, as Windows tools write it, is read as the Linux window reads it; one
+// declared in an encoding the program cannot read is refused, the box naming the encoding.
+TEST_F(fenetre_windows, trace_gpx_utf16_lue_encodage_inconnu_nomme) {
+    const std::string gpx =
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<gpx><trk><trkseg>"
+        "<trkpt lat=\"45.1234567\" lon=\"6.1234567\"/></trkseg></trk></gpx>\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : gpx) utf16 += {c, '\0'};
+    ecrire_fichier(dossier_ / "large.gpx", utf16);
+    choisir_les_deux(dossier_ / "large.gpx", dossier_ / "large.rdn");
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    EXPECT_EQ(lire_fichier(dossier_ / "large.rdn"),
+              itineraire_attendu({"45.1234567,+006.1234567"}));
+
+    ecrire_fichier(dossier_ / "large.gpx",
+                   "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<gpx/>\r\n");
+    cliquer(controle(id_Exporter));
+    HWND boite = attendre_dialogue(fenetre_->processus(), L"trelvix");
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(texte_boite(boite), L"Fichier GPX : encodage non pris en charge.\n" +
+                                      texte(controle(id_choix_PCX5)) +
+                                      L" : fichier GPX : encodage non pris en charge (Shift_JIS)");
+    cliquer(GetDlgItem(boite, IDOK));
+    ASSERT_TRUE(attendre([&] { return !IsWindow(boite) && IsWindowEnabled(fenetre_->fenetre()); }));
+}
+
 TEST_F(fenetre_windows, alt_q_termine_le_programme) {
     taper({VK_MENU, 'Q'});
     DWORD code = 99;
