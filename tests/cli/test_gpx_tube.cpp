@@ -14,6 +14,7 @@
 
 #include "dossier_temporaire.h"
 #include "fichiers/descripteur.h"
+#include "itineraire_attendu.h"
 #include "lancer_cli.h"
 
 namespace trelvix::essais {
@@ -130,7 +131,7 @@ TEST(gpx_tube, documents_hostiles_sous_le_plafond) {
           {"imbrique", imbrique}}) {
         SCOPED_TRACE(nom);
         dossier_temporaire dossier;
-        ecrire_fichier(dossier / "itineraire.rdn", "itinéraire d'avant");
+        ecrire_fichier(dossier / "itineraire.rdn", itineraire_d_avant);
 
         const resultat_execution resultat =
             convertir_par_un_tube(morceau, false, dossier / "itineraire.rdn");
@@ -139,7 +140,7 @@ TEST(gpx_tube, documents_hostiles_sous_le_plafond) {
         EXPECT_EQ(resultat.erreurs,
                   "entrée standard : Erreur E/S 8 (fichier GPX trop gros pour la mémoire "
                   "permise).\n");
-        EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), "itinéraire d'avant");
+        EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), itineraire_d_avant);
         EXPECT_EQ(dossier.noms(), std::set<std::string>{"itineraire.rdn"});
         if (!sous_sanitizer) {
             EXPECT_LT(pic_memoire_enfants_mo(), 64 + 16);

@@ -319,7 +319,7 @@ TEST_P(documents_transformes, lus_ou_refuses) {
         SCOPED_TRACE(lecture);
         dossier_temporaire dossier;
         essais::ecrire_fichier(dossier / "trace.gpx", cas.transformer(texte));
-        essais::ecrire_fichier(dossier / "itineraire.rdn", "itinéraire d'avant");
+        essais::ecrire_fichier(dossier / "itineraire.rdn", itineraire_d_avant);
         essais::operations_defaillantes operations;
         if (lecture != 0) operations.limiter_lectures(lecture);
         try {
@@ -331,7 +331,7 @@ TEST_P(documents_transformes, lus_ou_refuses) {
             EXPECT_EQ(erreur.numero(), cas.refus) << erreur.what();
             EXPECT_EQ(erreur.ligne(), cas.ligne);
             EXPECT_EQ(erreur.precision(), cas.precision);
-            EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"), "itinéraire d'avant");
+            EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"), itineraire_d_avant);
         }
         EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "trace.gpx"}));
     }

@@ -123,7 +123,7 @@ TEST(memoire_gpx, memoire_du_systeme_epuisee) {
     std::string piste = "<gpx>";
     for (int i = 0; i < 2'000'000; ++i) piste += "<a>";
     essais::ecrire_fichier(dossier / "piste.gpx", piste);
-    essais::ecrire_fichier(dossier / "itineraire.rdn", "itinéraire d'avant");
+    essais::ecrire_fichier(dossier / "itineraire.rdn", essais::itineraire_d_avant);
     etat_selection selection{dossier / "piste.gpx", true, dossier / "itineraire.rdn", true};
     // The child's exit code: the error number, 100 more when it came with words of its own.
     const int code = essais::attendre_fin(essais::executer_dans_un_enfant([&] {
@@ -139,7 +139,7 @@ TEST(memoire_gpx, memoire_du_systeme_epuisee) {
         return 0;
     }));
     EXPECT_EQ(code, erreur_memoire);
-    EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"), "itinéraire d'avant");
+    EXPECT_EQ(essais::lire_fichier(dossier / "itineraire.rdn"), essais::itineraire_d_avant);
 }
 
 }  // namespace
