@@ -1,4 +1,4 @@
-#include "dossier_banc.h"
+#include "bench/dossier_banc.h"
 
 #include <stdlib.h>
 

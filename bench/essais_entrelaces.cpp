@@ -1,11 +1,11 @@
-#include "essais_entrelaces.h"
+#include "bench/essais_entrelaces.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
-#include "mediane.h"
-#include "mesure_processus.h"
+#include "bench/mediane.h"
+#include "bench/mesure_processus.h"
 
 namespace trelvix::banc {
 

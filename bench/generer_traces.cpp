@@ -1,4 +1,4 @@
-#include "generer_traces.h"
+#include "bench/generer_traces.h"
 
 #include <cstdio>
 #include <memory>

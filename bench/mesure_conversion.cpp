@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "dossier_banc.h"
-#include "essais_entrelaces.h"
-#include "generer_traces.h"
-#include "mesure_processus.h"
+#include "bench/dossier_banc.h"
+#include "bench/essais_entrelaces.h"
+#include "bench/generer_traces.h"
+#include "bench/mesure_processus.h"
 
 using namespace trelvix::banc;
 

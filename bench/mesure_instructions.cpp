@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "dossier_banc.h"
-#include "generer_traces.h"
-#include "mesure_processus.h"
+#include "bench/dossier_banc.h"
+#include "bench/generer_traces.h"
+#include "bench/mesure_processus.h"
 
 using namespace trelvix::banc;
 

@@ -1,4 +1,4 @@
-#include "mesure_processus.h"
+#include "bench/mesure_processus.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "convertir.h"
-#include "dossier_banc.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/operations_posix.h"
-#include "generer_traces.h"
-#include "mediane.h"
+#include "bench/dossier_banc.h"
+#include "bench/generer_traces.h"
+#include "bench/mediane.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/operations_posix.h"
 
 using namespace trelvix;
 

@@ -1,7 +1,7 @@
-#include "arguments.h"
+#include "cli/arguments.h"
 
-#include "conventions_systeme.h"
-#include "nom_affichable.h"
+#include "cli/conventions_systeme.h"
+#include "cli/nom_affichable.h"
 
 namespace trelvix::cli {
 

@@ -1,6 +1,6 @@
-#include "bilan_cli.h"
+#include "cli/bilan_cli.h"
 
-#include "nom_affichable.h"
+#include "cli/nom_affichable.h"
 
 namespace trelvix::cli {
 

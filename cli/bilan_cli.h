@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "lecture/bilan_lecture.h"
+#include "conversion/lecture/bilan_lecture.h"
 
 namespace trelvix::cli {
 

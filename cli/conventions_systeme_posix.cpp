@@ -1,4 +1,4 @@
-#include "conventions_systeme.h"
+#include "cli/conventions_systeme.h"
 
 namespace trelvix::cli {
 

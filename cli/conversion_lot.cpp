@@ -1,11 +1,11 @@
-#include "conversion_lot.h"
+#include "cli/conversion_lot.h"
 
-#include "codes_sortie.h"
-#include "conversion_une_trace.h"
-#include "dossier_existant.h"
-#include "itineraires_ecrits.h"
-#include "nom_affichable.h"
-#include "nom_sortie.h"
+#include "cli/conversion_une_trace.h"
+#include "cli/dossier_existant.h"
+#include "cli/itineraires_ecrits.h"
+#include "cli/nom_affichable.h"
+#include "cli/nom_sortie.h"
+#include "programmes/codes_sortie.h"
 
 namespace trelvix::cli {
 

@@ -1,7 +1,7 @@
-#include "conversion_simple.h"
+#include "cli/conversion_simple.h"
 
-#include "conversion_une_trace.h"
-#include "nom_affichable.h"
+#include "cli/conversion_une_trace.h"
+#include "cli/nom_affichable.h"
 
 namespace trelvix::cli {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "fichiers/operations_flux_standard.h"
+#include "conversion/fichiers/operations_flux_standard.h"
 
 namespace trelvix::cli {
 

@@ -1,11 +1,11 @@
-#include "conversion_une_trace.h"
+#include "cli/conversion_une_trace.h"
 
-#include "bilan_cli.h"
-#include "codes_sortie.h"
-#include "convertir.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/fichier_en_cause.h"
-#include "message_cli.h"
+#include "cli/bilan_cli.h"
+#include "cli/message_cli.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/fichier_en_cause.h"
+#include "programmes/codes_sortie.h"
 
 namespace trelvix::cli {
 

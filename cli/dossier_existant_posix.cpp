@@ -1,4 +1,4 @@
-#include "dossier_existant.h"
+#include "cli/dossier_existant.h"
 
 #include <sys/stat.h>
 

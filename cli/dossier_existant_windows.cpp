@@ -1,8 +1,8 @@
 #include <windows.h>
 
-#include "dossier_existant.h"
-#include "fichiers/chemin_large.h"
-#include "fichiers/erreur_es.h"
+#include "cli/dossier_existant.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/erreur_es.h"
 
 namespace trelvix::cli {
 

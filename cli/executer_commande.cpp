@@ -1,13 +1,13 @@
-#include "executer_commande.h"
+#include "cli/executer_commande.h"
 
 #include <iostream>
 
-#include "arguments.h"
-#include "codes_sortie.h"
-#include "conversion_lot.h"
-#include "conversion_simple.h"
-#include "flux_fermes.h"
-#include "textes_aide.h"
+#include "cli/arguments.h"
+#include "cli/conversion_lot.h"
+#include "cli/conversion_simple.h"
+#include "cli/flux_fermes.h"
+#include "cli/textes_aide.h"
+#include "programmes/codes_sortie.h"
 
 namespace trelvix::cli {
 

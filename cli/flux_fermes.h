@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fichiers/operations_flux_standard.h"
+#include "conversion/fichiers/operations_flux_standard.h"
 
 namespace trelvix::cli {
 

@@ -1,4 +1,4 @@
-#include "flux_fermes.h"
+#include "cli/flux_fermes.h"
 
 #include <fcntl.h>
 #include <unistd.h>

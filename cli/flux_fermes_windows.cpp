@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "flux_fermes.h"
+#include "cli/flux_fermes.h"
 
 namespace trelvix::cli {
 

@@ -1,4 +1,4 @@
-#include "itineraires_ecrits.h"
+#include "cli/itineraires_ecrits.h"
 
 namespace trelvix::cli {
 

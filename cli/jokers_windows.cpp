@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "conventions_systeme.h"
-#include "fichiers/chemin_large.h"
-#include "fichiers/dossier_et_nom.h"
-#include "fichiers/erreur_es.h"
-#include "jokers.h"
+#include "cli/conventions_systeme.h"
+#include "cli/jokers.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/dossier_et_nom.h"
+#include "conversion/fichiers/erreur_es.h"
 
 namespace trelvix::cli {
 

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "codes_sortie.h"
-#include "executer_commande.h"
-#include "fichiers/chemin_large.h"
-#include "fichiers/erreur_es.h"
-#include "jokers.h"
-#include "messages.h"
-#include "sortie_console_windows.h"
+#include "cli/executer_commande.h"
+#include "cli/jokers.h"
+#include "cli/sortie_console_windows.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/messages.h"
+#include "programmes/codes_sortie.h"
 
 using namespace trelvix::cli;
 

@@ -1,9 +1,9 @@
-#include "message_cli.h"
+#include "cli/message_cli.h"
 
-#include "fichiers/explications_erreur.h"
-#include "fichiers/numeros_erreur.h"
-#include "fichiers/operations_flux_standard.h"
-#include "nom_affichable.h"
+#include "cli/nom_affichable.h"
+#include "conversion/fichiers/explications_erreur.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/fichiers/operations_flux_standard.h"
 
 namespace trelvix::cli {
 

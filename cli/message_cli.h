@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "fichiers/erreur_es.h"
-#include "fichiers/fichier_en_cause.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/fichier_en_cause.h"
 
 namespace trelvix::cli {
 

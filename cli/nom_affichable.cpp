@@ -1,6 +1,6 @@
-#include "nom_affichable.h"
+#include "cli/nom_affichable.h"
 
-#include "fichiers/operations_flux_standard.h"
+#include "conversion/fichiers/operations_flux_standard.h"
 
 namespace trelvix::cli {
 

@@ -1,8 +1,8 @@
-#include "nom_sortie.h"
+#include "cli/nom_sortie.h"
 
-#include "conventions_systeme.h"
-#include "ecriture/extension_itineraire.h"
-#include "fichiers/dossier_et_nom.h"
+#include "cli/conventions_systeme.h"
+#include "conversion/ecriture/extension_itineraire.h"
+#include "conversion/fichiers/dossier_et_nom.h"
 
 namespace trelvix::cli {
 

@@ -1,8 +1,8 @@
-#include "sortie_console_windows.h"
+#include "cli/sortie_console_windows.h"
 
-#include "ecriture_poignee_windows.h"
-#include "fichiers/chemin_large.h"
-#include "fichiers/erreur_es.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "programmes/ecriture_poignee_windows.h"
 
 namespace trelvix::cli {
 

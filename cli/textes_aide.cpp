@@ -1,6 +1,6 @@
-#include "textes_aide.h"
+#include "cli/textes_aide.h"
 
-#include "conventions_systeme.h"
+#include "cli/conventions_systeme.h"
 
 namespace trelvix::cli {
 

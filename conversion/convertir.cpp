@@ -1,18 +1,18 @@
-#include "convertir.h"
+#include "conversion/convertir.h"
 
 #include <new>
 
-#include "ecriture/ecrire_ign.h"
-#include "ecriture/itineraire_direct.h"
-#include "etapes/table_etapes.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/fichier_entree.h"
-#include "fichiers/fichier_sortie.h"
-#include "fichiers/limite_taille_fichier.h"
-#include "fichiers/numeros_erreur.h"
-#include "itineraire_remplacable.h"
-#include "lecture/lire_trace.h"
-#include "messages.h"
+#include "conversion/ecriture/ecrire_ign.h"
+#include "conversion/ecriture/itineraire_direct.h"
+#include "conversion/etapes/table_etapes.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/fichiers/fichier_sortie.h"
+#include "conversion/fichiers/limite_taille_fichier.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/itineraire_remplacable.h"
+#include "conversion/lecture/lire_trace.h"
+#include "conversion/messages.h"
 
 namespace trelvix {
 

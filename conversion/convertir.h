@@ -3,9 +3,9 @@
 #include <functional>
 #include <string_view>
 
-#include "etat_selection.h"
-#include "fichiers/operations_fichiers.h"
-#include "lecture/bilan_lecture.h"
+#include "conversion/etat_selection.h"
+#include "conversion/fichiers/operations_fichiers.h"
+#include "conversion/lecture/bilan_lecture.h"
 
 namespace trelvix {
 

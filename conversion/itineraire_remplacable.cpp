@@ -1,4 +1,4 @@
-#include "itineraire_remplacable.h"
+#include "conversion/itineraire_remplacable.h"
 
 #include <cstdint>
 

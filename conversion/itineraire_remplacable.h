@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "fichiers/operations_fichiers.h"
-#include "lecture/racine_xml.h"
+#include "conversion/fichiers/operations_fichiers.h"
+#include "conversion/lecture/racine_xml.h"
 
 namespace trelvix {
 

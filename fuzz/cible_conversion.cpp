@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "convertir.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
-#include "messages.h"
-#include "modele_gpx.h"
-#include "modele_pcx5.h"
-#include "operations_memoire.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/messages.h"
+#include "fuzz/modele_gpx.h"
+#include "fuzz/modele_pcx5.h"
+#include "fuzz/operations_memoire.h"
 
 using trelvix::fuzz::operations_memoire;
 

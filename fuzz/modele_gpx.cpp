@@ -1,4 +1,4 @@
-#include "modele_gpx.h"
+#include "fuzz/modele_gpx.h"
 
 #include <iconv.h>
 #include <libxml/parser.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <regex>
 
-#include "position_ecrite.h"
+#include "fuzz/position_ecrite.h"
 
 namespace trelvix::fuzz {
 

@@ -1,6 +1,6 @@
-#include "modele_pcx5.h"
+#include "fuzz/modele_pcx5.h"
 
-#include "position_ecrite.h"
+#include "fuzz/position_ecrite.h"
 
 #include <proj.h>
 

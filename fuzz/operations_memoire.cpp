@@ -1,4 +1,4 @@
-#include "operations_memoire.h"
+#include "fuzz/operations_memoire.h"
 
 #include <algorithm>
 #include <cstdlib>

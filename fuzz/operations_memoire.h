@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "fichiers/operations_fichiers.h"
+#include "conversion/fichiers/operations_fichiers.h"
 
 namespace trelvix::fuzz {
 

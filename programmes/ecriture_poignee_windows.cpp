@@ -1,4 +1,4 @@
-#include "ecriture_poignee_windows.h"
+#include "programmes/ecriture_poignee_windows.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "ecriture/ecrire_ign.h"
+#include "conversion/ecriture/ecrire_ign.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "octets/octets.h"
+#include "conversion/octets/octets.h"
 
 namespace trelvix {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "etapes/table_etapes.h"
-#include "fichiers/fichier_sortie.h"
+#include "conversion/etapes/table_etapes.h"
+#include "conversion/fichiers/fichier_sortie.h"
 
 namespace trelvix {
 

@@ -1,13 +1,13 @@
-#include "ecriture/itineraire_direct.h"
+#include "conversion/ecriture/itineraire_direct.h"
 
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
-#include "ecriture/ecrire_ign.h"
-#include "etapes/table_etapes.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
+#include "conversion/ecriture/ecrire_ign.h"
+#include "conversion/etapes/table_etapes.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

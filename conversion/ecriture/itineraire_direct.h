@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "etapes/destination_etapes.h"
-#include "etapes/etape.h"
-#include "fichiers/fichier_sortie.h"
+#include "conversion/etapes/destination_etapes.h"
+#include "conversion/etapes/etape.h"
+#include "conversion/fichiers/fichier_sortie.h"
 
 namespace trelvix {
 

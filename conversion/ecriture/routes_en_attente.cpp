@@ -1,11 +1,11 @@
-#include "ecriture/routes_en_attente.h"
+#include "conversion/ecriture/routes_en_attente.h"
 
 #include <limits>
 #include <span>
 #include <type_traits>
 
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

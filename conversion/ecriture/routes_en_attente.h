@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "etapes/destination_etapes.h"
-#include "etapes/etape.h"
-#include "fichiers/fichier_temporaire.h"
+#include "conversion/etapes/destination_etapes.h"
+#include "conversion/etapes/etape.h"
+#include "conversion/fichiers/fichier_temporaire.h"
 
 namespace trelvix {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "etapes/etape.h"
-#include "etapes/lot_etapes.h"
+#include "conversion/etapes/etape.h"
+#include "conversion/etapes/lot_etapes.h"
 
 namespace trelvix {
 

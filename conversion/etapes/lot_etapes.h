@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "etapes/etape.h"
+#include "conversion/etapes/etape.h"
 
 namespace trelvix {
 

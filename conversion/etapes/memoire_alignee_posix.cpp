@@ -1,4 +1,4 @@
-#include "etapes/memoire_alignee.h"
+#include "conversion/etapes/memoire_alignee.h"
 
 #include <sys/mman.h>
 

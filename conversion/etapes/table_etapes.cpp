@@ -1,11 +1,11 @@
-#include "etapes/table_etapes.h"
+#include "conversion/etapes/table_etapes.h"
 
 #include <new>
 #include <type_traits>
 
-#include "etapes/memoire_alignee.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
+#include "conversion/etapes/memoire_alignee.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "etapes/destination_etapes.h"
-#include "etapes/etape.h"
+#include "conversion/etapes/destination_etapes.h"
+#include "conversion/etapes/etape.h"
 
 namespace trelvix {
 

@@ -1,11 +1,11 @@
-#include "fichiers/chemin_large.h"
+#include "conversion/fichiers/chemin_large.h"
 
 #include <windows.h>
 
 #include <limits>
 
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

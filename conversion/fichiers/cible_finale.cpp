@@ -1,11 +1,11 @@
-#include "fichiers/cible_finale.h"
+#include "conversion/fichiers/cible_finale.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
-#include "fichiers/chemin_proc_posix.h"
-#include "fichiers/dossier_et_nom.h"
+#include "conversion/fichiers/chemin_proc_posix.h"
+#include "conversion/fichiers/dossier_et_nom.h"
 
 namespace trelvix {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fichiers/remplacement_sortie_posix.h"
+#include "conversion/fichiers/remplacement_sortie_posix.h"
 
 namespace trelvix {
 

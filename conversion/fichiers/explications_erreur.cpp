@@ -1,9 +1,9 @@
-#include "fichiers/explications_erreur.h"
+#include "conversion/fichiers/explications_erreur.h"
 
 #include <algorithm>
 
-#include "fichiers/messages_erreur.h"
-#include "fichiers/numeros_erreur.h"
+#include "conversion/fichiers/messages_erreur.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

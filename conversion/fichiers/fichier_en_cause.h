@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "fichiers/operations_fichiers.h"
+#include "conversion/fichiers/operations_fichiers.h"
 
 namespace trelvix {
 

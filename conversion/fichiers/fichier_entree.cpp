@@ -1,4 +1,4 @@
-#include "fichiers/fichier_entree.h"
+#include "conversion/fichiers/fichier_entree.h"
 
 #include <algorithm>
 #include <cstring>

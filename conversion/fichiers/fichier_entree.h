@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "fichiers/operations_fichiers.h"
-#include "octets/octets.h"
+#include "conversion/fichiers/operations_fichiers.h"
+#include "conversion/octets/octets.h"
 
 namespace trelvix {
 

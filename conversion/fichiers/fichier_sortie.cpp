@@ -1,10 +1,10 @@
-#include "fichiers/fichier_sortie.h"
+#include "conversion/fichiers/fichier_sortie.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "fichiers/fichier_temporaire.h"
+#include "conversion/fichiers/fichier_temporaire.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "fichiers/descripteur.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur_posix.h"
+#include "conversion/fichiers/descripteur.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur_posix.h"
 
 namespace trelvix {
 

@@ -1,10 +1,10 @@
-#include "fichiers/fichier_temporaire.h"
+#include "conversion/fichiers/fichier_temporaire.h"
 
 #include <string>
 
-#include "fichiers/chemin_large.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/poignee_windows.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/poignee_windows.h"
 
 namespace trelvix {
 

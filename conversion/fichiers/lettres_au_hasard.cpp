@@ -1,4 +1,4 @@
-#include "fichiers/lettres_au_hasard.h"
+#include "conversion/fichiers/lettres_au_hasard.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "fichiers/limite_taille_fichier.h"
+#include "conversion/fichiers/limite_taille_fichier.h"
 
 namespace trelvix {
 

@@ -1,6 +1,6 @@
-#include "fichiers/messages_erreur.h"
+#include "conversion/fichiers/messages_erreur.h"
 
-#include "fichiers/numeros_erreur.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

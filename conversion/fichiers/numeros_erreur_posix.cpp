@@ -1,11 +1,11 @@
-#include "fichiers/numeros_erreur_posix.h"
+#include "conversion/fichiers/numeros_erreur_posix.h"
 
 #include <sys/stat.h>
 #include <cerrno>
 #include <string>
 
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -2,7 +2,7 @@
 #include <unistd.h>
 #include <ctime>
 
-#include "fichiers/lettres_au_hasard.h"
+#include "conversion/fichiers/lettres_au_hasard.h"
 
 namespace trelvix {
 

@@ -1,6 +1,6 @@
 #include <random>
 
-#include "fichiers/lettres_au_hasard.h"
+#include "conversion/fichiers/lettres_au_hasard.h"
 
 namespace trelvix {
 

@@ -1,14 +1,14 @@
-#include "fichiers/operations_flux_standard.h"
+#include "conversion/fichiers/operations_flux_standard.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
-#include "fichiers/numeros_erreur_posix.h"
-#include "fichiers/operations_posix.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/fichiers/numeros_erreur_posix.h"
+#include "conversion/fichiers/operations_posix.h"
 
 namespace trelvix {
 

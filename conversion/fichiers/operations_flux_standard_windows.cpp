@@ -1,10 +1,10 @@
 #include <windows.h>
 
-#include "fichiers/chemin_large.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
-#include "fichiers/operations_flux_standard.h"
-#include "fichiers/operations_windows.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/fichiers/operations_flux_standard.h"
+#include "conversion/fichiers/operations_windows.h"
 
 namespace trelvix {
 

@@ -1,18 +1,18 @@
-#include "fichiers/operations_posix.h"
+#include "conversion/fichiers/operations_posix.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 #include <cerrno>
 
-#include "fichiers/chemin_proc_posix.h"
-#include "fichiers/cible_finale.h"
-#include "fichiers/descripteur.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/fichiers_abandonnes.h"
-#include "fichiers/meme_fichier.h"
-#include "fichiers/numeros_erreur.h"
-#include "fichiers/numeros_erreur_posix.h"
+#include "conversion/fichiers/chemin_proc_posix.h"
+#include "conversion/fichiers/cible_finale.h"
+#include "conversion/fichiers/descripteur.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/fichiers_abandonnes.h"
+#include "conversion/fichiers/meme_fichier.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/fichiers/numeros_erreur_posix.h"
 
 namespace trelvix {
 

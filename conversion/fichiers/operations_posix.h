@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "fichiers/descripteur.h"
-#include "fichiers/operations_fichiers.h"
-#include "fichiers/remplacement_sortie_posix.h"
+#include "conversion/fichiers/descripteur.h"
+#include "conversion/fichiers/operations_fichiers.h"
+#include "conversion/fichiers/remplacement_sortie_posix.h"
 
 namespace trelvix {
 

@@ -1,12 +1,12 @@
-#include "fichiers/operations_windows.h"
+#include "conversion/fichiers/operations_windows.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "fichiers/chemin_large.h"
-#include "fichiers/dossier_et_nom.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/dossier_et_nom.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

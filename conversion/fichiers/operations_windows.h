@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "fichiers/operations_fichiers.h"
-#include "fichiers/poignee_windows.h"
-#include "fichiers/remplacement_sortie_windows.h"
+#include "conversion/fichiers/operations_fichiers.h"
+#include "conversion/fichiers/poignee_windows.h"
+#include "conversion/fichiers/remplacement_sortie_windows.h"
 
 namespace trelvix {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "fichiers/possession.h"
+#include "conversion/fichiers/possession.h"
 
 namespace trelvix {
 

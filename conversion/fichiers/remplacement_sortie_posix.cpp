@@ -1,16 +1,16 @@
-#include "fichiers/remplacement_sortie_posix.h"
+#include "conversion/fichiers/remplacement_sortie_posix.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
 
-#include "fichiers/chemin_proc_posix.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/fichiers_abandonnes.h"
-#include "fichiers/meme_fichier.h"
-#include "fichiers/nom_provisoire.h"
-#include "fichiers/numeros_erreur.h"
-#include "fichiers/numeros_erreur_posix.h"
+#include "conversion/fichiers/chemin_proc_posix.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/fichiers_abandonnes.h"
+#include "conversion/fichiers/meme_fichier.h"
+#include "conversion/fichiers/nom_provisoire.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/fichiers/numeros_erreur_posix.h"
 
 namespace trelvix {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fichiers/descripteur.h"
+#include "conversion/fichiers/descripteur.h"
 
 namespace trelvix {
 

@@ -1,9 +1,9 @@
-#include "fichiers/remplacement_sortie_windows.h"
+#include "conversion/fichiers/remplacement_sortie_windows.h"
 
-#include "fichiers/chemin_large.h"
-#include "fichiers/dossier_et_nom.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/lettres_au_hasard.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/dossier_et_nom.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/lettres_au_hasard.h"
 
 namespace trelvix {
 

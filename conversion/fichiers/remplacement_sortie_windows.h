@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fichiers/poignee_windows.h"
+#include "conversion/fichiers/poignee_windows.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "lecture/bibliotheque_proj.h"
+#include "conversion/lecture/bibliotheque_proj.h"
 
 namespace trelvix {
 

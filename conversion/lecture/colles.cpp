@@ -1,7 +1,7 @@
-#include "lecture/colles.h"
+#include "conversion/lecture/colles.h"
 
-#include "lecture/marques.h"
-#include "lecture/nombres.h"
+#include "conversion/lecture/marques.h"
+#include "conversion/lecture/nombres.h"
 
 namespace trelvix {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "lecture/champs_ligne.h"
-#include "lecture/lecture_chiffres.h"
-#include "octets/octets.h"
+#include "conversion/lecture/champs_ligne.h"
+#include "conversion/lecture/lecture_chiffres.h"
+#include "conversion/octets/octets.h"
 
 // Degrees and minutes packed ("N3003.73100 W09136.62100", after "U  LAT LON DM"), or degrees,
 // minutes and seconds packed ("N300343.86 W0913637.26", after "U  LAT LON DMS"): the minutes

@@ -1,10 +1,10 @@
-#include "lecture/compegps.h"
+#include "conversion/lecture/compegps.h"
 
 #include <optional>
 #include <string_view>
 
-#include "lecture/marques.h"
-#include "lecture/nombres.h"
+#include "conversion/lecture/marques.h"
+#include "conversion/lecture/nombres.h"
 
 namespace trelvix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lecture/champs_ligne.h"
+#include "conversion/lecture/champs_ligne.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "lecture/datums_nommes.h"
+#include "conversion/lecture/datums_nommes.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "lecture/geodesie.h"
+#include "conversion/lecture/geodesie.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "lecture/debut_trace.h"
+#include "conversion/lecture/debut_trace.h"
 
 #include <array>
 #include <cstddef>

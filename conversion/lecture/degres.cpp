@@ -1,4 +1,4 @@
-#include "lecture/degres.h"
+#include "conversion/lecture/degres.h"
 
 #include <algorithm>
 #include <optional>

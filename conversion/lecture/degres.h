@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "etapes/etape.h"
-#include "lecture/champs_ligne.h"
-#include "lecture/marques.h"
-#include "lecture/nombres.h"
-#include "octets/octets.h"
+#include "conversion/etapes/etape.h"
+#include "conversion/lecture/champs_ligne.h"
+#include "conversion/lecture/marques.h"
+#include "conversion/lecture/nombres.h"
+#include "conversion/octets/octets.h"
 
 // Degrees copied as written: lettered ("N45.1234567 E006.1234567", read in any system) and
 // signed ("+47.8563380 +008.0283022", no "U" line or "U  LAT LON DEG"). Their texts go to the

@@ -1,9 +1,9 @@
-#include "lecture/encodages_xml.h"
+#include "conversion/lecture/encodages_xml.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "lecture/tables_encodages.h"
+#include "conversion/lecture/tables_encodages.h"
 
 namespace trelvix {
 

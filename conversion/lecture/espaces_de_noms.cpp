@@ -1,4 +1,4 @@
-#include "lecture/espaces_de_noms.h"
+#include "conversion/lecture/espaces_de_noms.h"
 
 namespace trelvix {
 

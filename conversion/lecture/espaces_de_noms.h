@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "lecture/memoire_document.h"
+#include "conversion/lecture/memoire_document.h"
 
 namespace trelvix {
 

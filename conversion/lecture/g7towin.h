@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "lecture/champs_ligne.h"
-#include "lecture/systeme_coordonnees.h"
+#include "conversion/lecture/champs_ligne.h"
+#include "conversion/lecture/systeme_coordonnees.h"
 
 // G7ToWin's files: the first line "Version 2:G7T"; "M DMM", "M DDD" and "M UTM" lines set the
 // coordinate layout for the lines after them, as a "U" line does; a "D" line followed by a

@@ -1,7 +1,7 @@
-#include "lecture/geodesie.h"
+#include "conversion/lecture/geodesie.h"
 
-#include "lecture/bibliotheque_proj.h"
-#include "lecture/nombres.h"
+#include "conversion/lecture/bibliotheque_proj.h"
+#include "conversion/lecture/nombres.h"
 
 #include <array>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "lecture/grilles.h"
+#include "conversion/lecture/grilles.h"
 
 #include <string_view>
 
-#include "lecture/nombres.h"
+#include "conversion/lecture/nombres.h"
 
 namespace trelvix {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "lecture/champs_ligne.h"
+#include "conversion/lecture/champs_ligne.h"
 
 namespace trelvix {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "etapes/destination_etapes.h"
-#include "fichiers/fichier_entree.h"
-#include "lecture/bilan_lecture.h"
-#include "lecture/espaces_de_noms.h"
-#include "lecture/memoire_document.h"
+#include "conversion/etapes/destination_etapes.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/lecture/bilan_lecture.h"
+#include "conversion/lecture/espaces_de_noms.h"
+#include "conversion/lecture/memoire_document.h"
 
 namespace trelvix {
 

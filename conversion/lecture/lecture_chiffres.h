@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lecture/nombres.h"
-#include "octets/octets.h"
+#include "conversion/lecture/nombres.h"
+#include "conversion/octets/octets.h"
 
 // The digits of a track-point line as the fast readings take them: forward through the line
 // (`curseur`), or at the known places of a pattern. Inlined where they are used.

@@ -1,15 +1,15 @@
-#include "lecture/lecture_positions.h"
+#include "conversion/lecture/lecture_positions.h"
 
 #include <optional>
 #include <vector>
 
-#include "lecture/colles.h"
-#include "lecture/compegps.h"
-#include "lecture/datums_nommes.h"
-#include "lecture/g7towin.h"
-#include "lecture/grilles.h"
-#include "lecture/minutes_a_part.h"
-#include "lecture/nombres.h"
+#include "conversion/lecture/colles.h"
+#include "conversion/lecture/compegps.h"
+#include "conversion/lecture/datums_nommes.h"
+#include "conversion/lecture/g7towin.h"
+#include "conversion/lecture/grilles.h"
+#include "conversion/lecture/minutes_a_part.h"
+#include "conversion/lecture/nombres.h"
 
 namespace trelvix {
 

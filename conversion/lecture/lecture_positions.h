@@ -4,12 +4,12 @@
 #include <memory>
 #include <string_view>
 
-#include "etapes/etape.h"
-#include "lecture/bilan_lecture.h"
-#include "lecture/champs_ligne.h"
-#include "lecture/degres.h"
-#include "lecture/geodesie.h"
-#include "lecture/systeme_coordonnees.h"
+#include "conversion/etapes/etape.h"
+#include "conversion/lecture/bilan_lecture.h"
+#include "conversion/lecture/champs_ligne.h"
+#include "conversion/lecture/degres.h"
+#include "conversion/lecture/geodesie.h"
+#include "conversion/lecture/systeme_coordonnees.h"
 
 namespace trelvix {
 

@@ -1,14 +1,14 @@
-#include "lecture/lecture_rapide.h"
+#include "conversion/lecture/lecture_rapide.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-#include "fichiers/fichier_entree.h"
-#include "lecture/colles.h"
-#include "lecture/degres.h"
-#include "lecture/minutes_a_part.h"
-#include "lecture/nombres.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/lecture/colles.h"
+#include "conversion/lecture/degres.h"
+#include "conversion/lecture/minutes_a_part.h"
+#include "conversion/lecture/nombres.h"
 
 namespace trelvix {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "etapes/etape.h"
-#include "etapes/lot_etapes.h"
-#include "lecture/systeme_coordonnees.h"
+#include "conversion/etapes/etape.h"
+#include "conversion/etapes/lot_etapes.h"
+#include "conversion/lecture/systeme_coordonnees.h"
 
 namespace trelvix {
 

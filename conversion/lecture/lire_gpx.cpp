@@ -1,15 +1,15 @@
-#include "lecture/lire_gpx.h"
+#include "conversion/lecture/lire_gpx.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "ecriture/routes_en_attente.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
-#include "lecture/lecture_positions.h"
-#include "lecture/nombre_gpx.h"
+#include "conversion/ecriture/routes_en_attente.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/lecture/lecture_positions.h"
+#include "conversion/lecture/nombre_gpx.h"
 
 namespace trelvix {
 

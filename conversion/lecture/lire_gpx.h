@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "lecture/espaces_de_noms.h"
-#include "lecture/lecteur_xml.h"
+#include "conversion/lecture/espaces_de_noms.h"
+#include "conversion/lecture/lecteur_xml.h"
 
 namespace trelvix {
 

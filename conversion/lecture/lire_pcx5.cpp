@@ -1,10 +1,10 @@
-#include "lecture/lire_pcx5.h"
+#include "conversion/lecture/lire_pcx5.h"
 
 #include <cstdint>
 
-#include "ecriture/routes_en_attente.h"
-#include "lecture/lecture_positions.h"
-#include "lecture/lecture_rapide.h"
+#include "conversion/ecriture/routes_en_attente.h"
+#include "conversion/lecture/lecture_positions.h"
+#include "conversion/lecture/lecture_rapide.h"
 
 namespace trelvix {
 

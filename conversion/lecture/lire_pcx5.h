@@ -1,8 +1,8 @@
 #pragma once
 
-#include "etapes/destination_etapes.h"
-#include "fichiers/fichier_entree.h"
-#include "lecture/bilan_lecture.h"
+#include "conversion/etapes/destination_etapes.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/lecture/bilan_lecture.h"
 
 namespace trelvix {
 

@@ -1,8 +1,8 @@
-#include "lecture/lire_trace.h"
+#include "conversion/lecture/lire_trace.h"
 
-#include "lecture/debut_trace.h"
-#include "lecture/lire_pcx5.h"
-#include "lecture/lire_xml.h"
+#include "conversion/lecture/debut_trace.h"
+#include "conversion/lecture/lire_pcx5.h"
+#include "conversion/lecture/lire_xml.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "lecture/lire_xml.h"
+#include "conversion/lecture/lire_xml.h"
 
 #include <expat.h>
 
@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
-#include "lecture/encodages_xml.h"
-#include "lecture/espaces_de_noms.h"
-#include "lecture/lecteur_xml.h"
-#include "lecture/memoire_document.h"
-#include "lecture/racines_xml.h"
-#include "lecture/utf32_vers_utf8.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/lecture/encodages_xml.h"
+#include "conversion/lecture/espaces_de_noms.h"
+#include "conversion/lecture/lecteur_xml.h"
+#include "conversion/lecture/memoire_document.h"
+#include "conversion/lecture/racines_xml.h"
+#include "conversion/lecture/utf32_vers_utf8.h"
 
 namespace trelvix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "etapes/destination_etapes.h"
-#include "fichiers/fichier_entree.h"
-#include "lecture/bilan_lecture.h"
-#include "lecture/debut_trace.h"
+#include "conversion/etapes/destination_etapes.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/lecture/bilan_lecture.h"
+#include "conversion/lecture/debut_trace.h"
 
 namespace trelvix {
 

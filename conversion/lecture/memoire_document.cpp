@@ -1,10 +1,10 @@
-#include "lecture/memoire_document.h"
+#include "conversion/lecture/memoire_document.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,10 +1,10 @@
-#include "lecture/minutes_a_part.h"
+#include "conversion/lecture/minutes_a_part.h"
 
 #include <optional>
 #include <string_view>
 
-#include "lecture/marques.h"
-#include "lecture/nombres.h"
+#include "conversion/lecture/marques.h"
+#include "conversion/lecture/nombres.h"
 
 namespace trelvix {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lecture/champs_ligne.h"
-#include "lecture/lecture_chiffres.h"
-#include "octets/octets.h"
+#include "conversion/lecture/champs_ligne.h"
+#include "conversion/lecture/lecture_chiffres.h"
+#include "conversion/octets/octets.h"
 
 // Degrees and minutes apart ("N53 34.3182 E010 14.6460"), read in any system but UTM: the
 // coordinate's letter with its degrees (two digits at most for a latitude, three for a

@@ -1,4 +1,4 @@
-#include "lecture/nombre_gpx.h"
+#include "conversion/lecture/nombre_gpx.h"
 
 #include <charconv>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "lecture/nombres.h"
+#include "conversion/lecture/nombres.h"
 
 #include <charconv>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "etapes/etape.h"
-#include "octets/octets.h"
+#include "conversion/etapes/etape.h"
+#include "conversion/octets/octets.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "lecture/racine_xml.h"
+#include "conversion/lecture/racine_xml.h"
 
 #include <expat.h>
 
@@ -6,7 +6,7 @@
 #include <exception>
 #include <memory>
 
-#include "lecture/encodages_xml.h"
+#include "conversion/lecture/encodages_xml.h"
 
 namespace trelvix {
 

@@ -1,6 +1,6 @@
-#include "lecture/racines_xml.h"
+#include "conversion/lecture/racines_xml.h"
 
-#include "lecture/lire_gpx.h"
+#include "conversion/lecture/lire_gpx.h"
 
 namespace trelvix {
 

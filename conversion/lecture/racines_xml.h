@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "lecture/lecteur_xml.h"
+#include "conversion/lecture/lecteur_xml.h"
 
 namespace trelvix {
 

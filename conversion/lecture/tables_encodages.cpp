@@ -1,5 +1,5 @@
 // Made by scripts/tables_encodages.py from Debian's iconv: do not edit by hand.
-#include "lecture/tables_encodages.h"
+#include "conversion/lecture/tables_encodages.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "lecture/utf32_vers_utf8.h"
+#include "conversion/lecture/utf32_vers_utf8.h"
 
 namespace trelvix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "execution_programme.h"
+#include "tests/commun/execution_programme.h"
 
 namespace trelvix::essais {
 

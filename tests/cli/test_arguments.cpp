@@ -1,8 +1,8 @@
 // Reading the command line.
 #include <gtest/gtest.h>
 
-#include "arguments.h"
-#include "nom_du_cas.h"
+#include "cli/arguments.h"
+#include "tests/commun/nom_du_cas.h"
 
 namespace trelvix::cli {
 namespace {

@@ -5,13 +5,13 @@
 #include <functional>
 #include <set>
 
-#include "avec_chemin.h"
-#include "document_xml.h"
-#include "dossier_temporaire.h"
-#include "itineraire_attendu.h"
-#include "lancer_cli.h"
-#include "nom_du_cas.h"
-#include "traces_exemple.h"
+#include "tests/cli/lancer_cli.h"
+#include "tests/cli/traces_exemple.h"
+#include "tests/commun/avec_chemin.h"
+#include "tests/commun/document_xml.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/commun/nom_du_cas.h"
 
 namespace trelvix::essais {
 namespace {

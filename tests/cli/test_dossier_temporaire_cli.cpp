@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <set>
 
-#include "dossier_temporaire.h"
-#include "ecriture/routes_en_attente.h"
-#include "itineraire_attendu.h"
-#include "lancer_cli.h"
-#include "nom_du_cas.h"
-#include "routes_longues.h"
+#include "conversion/ecriture/routes_en_attente.h"
+#include "tests/cli/lancer_cli.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/commun/nom_du_cas.h"
+#include "tests/commun/routes_longues.h"
 
 namespace trelvix::essais {
 namespace {

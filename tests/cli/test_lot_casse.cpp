@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "conversion_lot.h"
-#include "dossier_temporaire.h"
-#include "fichiers/operations_posix.h"
-#include "traces_exemple.h"
+#include "cli/conversion_lot.h"
+#include "conversion/fichiers/operations_posix.h"
+#include "tests/cli/traces_exemple.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace trelvix::essais {
 namespace {

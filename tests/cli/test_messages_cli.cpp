@@ -7,14 +7,14 @@
 #include <sstream>
 #include <string>
 
-#include "conversion_lot.h"
-#include "dossier_temporaire.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/explications_erreur.h"
-#include "fichiers/numeros_erreur.h"
-#include "message_cli.h"
-#include "operations_defaillantes.h"
-#include "traces_exemple.h"
+#include "cli/conversion_lot.h"
+#include "cli/message_cli.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/explications_erreur.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "tests/cli/traces_exemple.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/operations_defaillantes.h"
 
 namespace trelvix::essais {
 namespace {

@@ -1,7 +1,7 @@
 // The names of a batch's itinéraire files.
 #include <gtest/gtest.h>
 
-#include "nom_sortie.h"
+#include "cli/nom_sortie.h"
 
 namespace trelvix::cli {
 namespace {

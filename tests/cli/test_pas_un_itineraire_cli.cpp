@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "dossier_temporaire.h"
-#include "itineraire_attendu.h"
-#include "lancer_cli.h"
-#include "traces_exemple.h"
+#include "tests/cli/lancer_cli.h"
+#include "tests/cli/traces_exemple.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
 
 namespace trelvix::essais {
 namespace {

@@ -1,9 +1,9 @@
 // The command line itself: usage errors, help and version, from the real program.
 #include <gtest/gtest.h>
 
-#include "dossier_temporaire.h"
-#include "lancer_cli.h"
-#include "nom_du_cas.h"
+#include "tests/cli/lancer_cli.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/nom_du_cas.h"
 
 namespace trelvix::essais {
 namespace {

@@ -1,6 +1,6 @@
-#include "traces_exemple.h"
+#include "tests/cli/traces_exemple.h"
 
-#include "itineraire_attendu.h"
+#include "tests/commun/itineraire_attendu.h"
 
 namespace trelvix::essais {
 

@@ -1,8 +1,8 @@
-#include "document_xml.h"
+#include "tests/commun/document_xml.h"
 
 #include <string_view>
 
-#include "execution_programme.h"
+#include "tests/commun/execution_programme.h"
 
 namespace trelvix::essais {
 

@@ -1,4 +1,4 @@
-#include "dossier_courant.h"
+#include "tests/commun/dossier_courant.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // The test folders and whole-file helpers, names in UTF-8 as the program has them; each
 // system makes its folders its own way (dossier_temporaire_posix.cpp,
 // tests/windows/dossier_temporaire_windows.cpp).
-#include "dossier_temporaire.h"
+#include "tests/commun/dossier_temporaire.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "dossier_temporaire.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace trelvix::essais {
 

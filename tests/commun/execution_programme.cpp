@@ -1,4 +1,4 @@
-#include "execution_programme.h"
+#include "tests/commun/execution_programme.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "dossier_temporaire.h"
+#include "tests/commun/dossier_temporaire.h"
 
 extern char** environ;
 

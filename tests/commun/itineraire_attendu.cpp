@@ -1,4 +1,4 @@
-#include "itineraire_attendu.h"
+#include "tests/commun/itineraire_attendu.h"
 
 namespace trelvix::essais {
 

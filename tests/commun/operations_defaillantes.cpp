@@ -1,6 +1,6 @@
-#include "operations_defaillantes.h"
+#include "tests/commun/operations_defaillantes.h"
 
-#include "fichiers/erreur_es.h"
+#include "conversion/fichiers/erreur_es.h"
 
 namespace trelvix::essais {
 

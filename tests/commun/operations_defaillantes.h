@@ -6,9 +6,9 @@
 #include <string>
 
 #ifdef _WIN32
-#include "fichiers/operations_windows.h"
+#include "conversion/fichiers/operations_windows.h"
 #else
-#include "fichiers/operations_posix.h"
+#include "conversion/fichiers/operations_posix.h"
 #endif
 
 namespace trelvix::essais {

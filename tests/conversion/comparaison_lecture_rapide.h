@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string>
 
-#include "etapes_lues.h"
-#include "lecture/lecture_positions.h"
-#include "lecture/lecture_rapide.h"
+#include "conversion/lecture/lecture_positions.h"
+#include "conversion/lecture/lecture_rapide.h"
+#include "tests/conversion/etapes_lues.h"
 
 namespace trelvix::essais {
 

@@ -1,9 +1,9 @@
-#include "etapes_lues.h"
+#include "tests/conversion/etapes_lues.h"
 
-#include "dossier_temporaire.h"
-#include "fichiers/fichier_entree.h"
-#include "fichiers/operations_posix.h"
-#include "lecture/lire_pcx5.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/fichiers/operations_posix.h"
+#include "conversion/lecture/lire_pcx5.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace trelvix::essais {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "etapes/table_etapes.h"
-#include "lecture/bilan_lecture.h"
+#include "conversion/etapes/table_etapes.h"
+#include "conversion/lecture/bilan_lecture.h"
 
 namespace trelvix::essais {
 

@@ -1,5 +1,5 @@
 // The byte patterns' header built with SSE2 taken away, its names in a namespace of their own.
-#include "octets_sans_sse2.h"
+#include "tests/conversion/octets_sans_sse2.h"
 
 #include <array>
 #include <bit>
@@ -9,7 +9,7 @@
 
 #undef __SSE2__
 #define trelvix trelvix_sans_sse2
-#include "octets/octets.h"
+#include "conversion/octets/octets.h"
 #undef trelvix
 
 #if defined(_EMMINTRIN_H_INCLUDED)

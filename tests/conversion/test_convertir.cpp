@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "convertir.h"
-#include "dossier_temporaire.h"
-#include "fichiers/erreur_es.h"
-#include "itineraire_attendu.h"
-#include "messages.h"
-#include "operations_defaillantes.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/messages.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/commun/operations_defaillantes.h"
 
 namespace trelvix {
 namespace {

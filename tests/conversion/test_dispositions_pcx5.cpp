@@ -56,9 +56,9 @@
 #include <string>
 #include <vector>
 
-#include "etapes_lues.h"
-#include "lecture/lecture_positions.h"
-#include "nom_du_cas.h"
+#include "conversion/lecture/lecture_positions.h"
+#include "tests/commun/nom_du_cas.h"
+#include "tests/conversion/etapes_lues.h"
 
 namespace trelvix {
 namespace {

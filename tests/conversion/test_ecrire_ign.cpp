@@ -5,16 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "convertir.h"
-#include "document_xml.h"
-#include "dossier_temporaire.h"
-#include "ecriture/ecrire_ign.h"
-#include "etapes/table_etapes.h"
-#include "etapes_lues.h"
-#include "fichiers/fichier_sortie.h"
-#include "fichiers/operations_posix.h"
-#include "itineraire_attendu.h"
-#include "nom_du_cas.h"
+#include "conversion/convertir.h"
+#include "conversion/ecriture/ecrire_ign.h"
+#include "conversion/etapes/table_etapes.h"
+#include "conversion/fichiers/fichier_sortie.h"
+#include "conversion/fichiers/operations_posix.h"
+#include "tests/commun/document_xml.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/commun/nom_du_cas.h"
+#include "tests/conversion/etapes_lues.h"
 
 namespace trelvix {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "lecture/encodages_xml.h"
-#include "lecture/tables_encodages.h"
+#include "conversion/lecture/encodages_xml.h"
+#include "conversion/lecture/tables_encodages.h"
 
 namespace trelvix {
 namespace {

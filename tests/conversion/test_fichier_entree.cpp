@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "dossier_temporaire.h"
-#include "fichiers/fichier_entree.h"
-#include "operations_defaillantes.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/operations_defaillantes.h"
 
 namespace trelvix {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "convertir.h"
-#include "document_xml.h"
-#include "dossier_temporaire.h"
-#include "ecriture/ecrire_ign.h"
-#include "fichiers/fichier_entree.h"
-#include "fichiers/fichier_sortie.h"
-#include "lecture/lire_pcx5.h"
-#include "nom_du_cas.h"
-#include "operations_defaillantes.h"
+#include "conversion/convertir.h"
+#include "conversion/ecriture/ecrire_ign.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/fichiers/fichier_sortie.h"
+#include "conversion/lecture/lire_pcx5.h"
+#include "tests/commun/document_xml.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/nom_du_cas.h"
+#include "tests/commun/operations_defaillantes.h"
 
 namespace trelvix {
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "etapes_lues.h"
-#include "lecture/lecture_positions.h"
+#include "conversion/lecture/lecture_positions.h"
+#include "tests/conversion/etapes_lues.h"
 
 namespace trelvix {
 namespace {

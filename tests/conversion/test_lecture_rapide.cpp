@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "comparaison_lecture_rapide.h"
-#include "etapes_lues.h"
-#include "lecture/lecture_positions.h"
-#include "lecture/lecture_rapide.h"
-#include "lignes_alterees.h"
+#include "conversion/lecture/lecture_positions.h"
+#include "conversion/lecture/lecture_rapide.h"
+#include "tests/conversion/comparaison_lecture_rapide.h"
+#include "tests/conversion/etapes_lues.h"
+#include "tests/conversion/lignes_alterees.h"
 
 namespace trelvix {
 namespace {

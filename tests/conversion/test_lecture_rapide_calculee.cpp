@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "comparaison_lecture_rapide.h"
-#include "lecture/lecture_positions.h"
-#include "lignes_alterees.h"
+#include "conversion/lecture/lecture_positions.h"
+#include "tests/conversion/comparaison_lecture_rapide.h"
+#include "tests/conversion/lignes_alterees.h"
 
 namespace trelvix {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "etapes_lues.h"
-#include "lecture/lecture_positions.h"
-#include "lecture/lire_pcx5.h"
-#include "nom_du_cas.h"
+#include "conversion/lecture/lecture_positions.h"
+#include "conversion/lecture/lire_pcx5.h"
+#include "tests/commun/nom_du_cas.h"
+#include "tests/conversion/etapes_lues.h"
 
 namespace trelvix {
 namespace {

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "dossier_temporaire.h"
-#include "fichiers/descripteur.h"
-#include "fichiers/meme_fichier.h"
+#include "conversion/fichiers/descripteur.h"
+#include "conversion/fichiers/meme_fichier.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace trelvix {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "convertir.h"
-#include "dossier_temporaire.h"
-#include "execution_programme.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
-#include "itineraire_attendu.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/execution_programme.h"
+#include "tests/commun/itineraire_attendu.h"
 
 namespace trelvix {
 namespace {

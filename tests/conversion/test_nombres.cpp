@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lecture/colles.h"
-#include "lecture/nombres.h"
+#include "conversion/lecture/colles.h"
+#include "conversion/lecture/nombres.h"
 
 namespace trelvix {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "octets/octets.h"
-#include "octets_sans_sse2.h"
+#include "conversion/octets/octets.h"
+#include "tests/conversion/octets_sans_sse2.h"
 
 namespace trelvix {
 namespace {

@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "convertir.h"
-#include "dossier_temporaire.h"
-#include "fichiers/operations_posix.h"
-#include "itineraire_attendu.h"
-#include "nom_du_cas.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/operations_posix.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/commun/nom_du_cas.h"
 
 namespace trelvix {
 namespace {

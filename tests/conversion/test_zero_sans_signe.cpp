@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "convertir.h"
-#include "dossier_temporaire.h"
-#include "itineraire_attendu.h"
-#include "nom_du_cas.h"
+#include "conversion/convertir.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/commun/nom_du_cas.h"
 
 namespace trelvix {
 namespace {

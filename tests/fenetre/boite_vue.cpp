@@ -1,8 +1,8 @@
-#include "boite_vue.h"
+#include "tests/fenetre/boite_vue.h"
 
 #include <QTest>
 
-#include "guetteur_modal.h"
+#include "tests/fenetre/guetteur_modal.h"
 
 namespace trelvix::essais {
 

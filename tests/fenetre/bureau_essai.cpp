@@ -1,4 +1,4 @@
-#include "bureau_essai.h"
+#include "tests/fenetre/bureau_essai.h"
 
 #include <QDesktopServices>
 

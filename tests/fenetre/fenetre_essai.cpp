@@ -1,6 +1,6 @@
-#include "fenetre_essai.h"
+#include "tests/fenetre/fenetre_essai.h"
 
-#include "guetteur_modal.h"
+#include "tests/fenetre/guetteur_modal.h"
 
 #include <QGuiApplication>
 #include <QTest>

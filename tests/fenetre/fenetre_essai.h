@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "bureau_essai.h"
-#include "etat_selection.h"
-#include "tform1.h"
+#include "conversion/etat_selection.h"
+#include "tests/fenetre/bureau_essai.h"
+#include "window/qt/tform1.h"
 
 namespace trelvix::essais {
 

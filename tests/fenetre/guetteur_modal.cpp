@@ -1,4 +1,4 @@
-#include "guetteur_modal.h"
+#include "tests/fenetre/guetteur_modal.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "reglages_qt.h"
-#include "traduction_qt.h"
+#include "window/qt/reglages_qt.h"
+#include "window/qt/traduction_qt.h"
 
 // The window's tests need one QApplication for the whole run; listing the tests needs none.
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "pilote_dialogue.h"
+#include "tests/fenetre/pilote_dialogue.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "guetteur_modal.h"
+#include "tests/fenetre/guetteur_modal.h"
 
 namespace trelvix::essais {
 

@@ -11,17 +11,17 @@
 #include <optional>
 #include <stdexcept>
 
-#include "boite_vue.h"
-#include "chercher_aide.h"
 #include "config_trelvix.h"
-#include "dossier_courant.h"
-#include "dossier_temporaire.h"
-#include "fenetre_essai.h"
-#include "guetteur_modal.h"
-#include "messages.h"
-#include "nom_du_cas.h"
-#include "texte_qt.h"
-#include "textes_fenetre.h"
+#include "conversion/messages.h"
+#include "tests/commun/dossier_courant.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/nom_du_cas.h"
+#include "tests/fenetre/boite_vue.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/guetteur_modal.h"
+#include "tests/fenetre/texte_qt.h"
+#include "window/commun/textes_fenetre.h"
+#include "window/qt/chercher_aide.h"
 
 namespace trelvix::essais {
 namespace {

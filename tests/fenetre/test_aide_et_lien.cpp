@@ -8,13 +8,13 @@
 #include <functional>
 #include <optional>
 
-#include "boite_vue.h"
-#include "chercher_aide.h"
 #include "config_trelvix.h"
-#include "dossier_courant.h"
-#include "dossier_temporaire.h"
-#include "fenetre_essai.h"
-#include "guetteur_modal.h"
+#include "tests/commun/dossier_courant.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/fenetre/boite_vue.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/guetteur_modal.h"
+#include "window/qt/chercher_aide.h"
 
 namespace trelvix::essais {
 namespace {

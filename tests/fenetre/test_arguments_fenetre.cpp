@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments_fenetre.h"
-#include "dossier_courant.h"
-#include "dossier_temporaire.h"
-#include "execution_programme.h"
-#include "fenetre_essai.h"
-#include "pilote_dialogue.h"
-#include "texte_qt.h"
+#include "tests/commun/dossier_courant.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/execution_programme.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/pilote_dialogue.h"
+#include "tests/fenetre/texte_qt.h"
+#include "window/commun/arguments_fenetre.h"
 
 namespace trelvix::essais {
 namespace {

@@ -7,12 +7,12 @@
 #include <map>
 #include <memory>
 
-#include "dossier_courant.h"
-#include "dossier_temporaire.h"
-#include "fenetre_essai.h"
-#include "guetteur_modal.h"
-#include "page_aide.h"
-#include "pilote_dialogue.h"
+#include "tests/commun/dossier_courant.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/guetteur_modal.h"
+#include "tests/fenetre/pilote_dialogue.h"
+#include "window/commun/page_aide.h"
 
 namespace trelvix::essais {
 namespace {

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "clics_fenetre.h"
-#include "dossier_temporaire.h"
-#include "fichiers/erreur_es.h"
-#include "itineraire_propose.h"
-#include "messages.h"
-#include "statut_ajuste.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/messages.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "window/commun/clics_fenetre.h"
+#include "window/commun/itineraire_propose.h"
+#include "window/commun/statut_ajuste.h"
 
 namespace trelvix::essais {
 namespace {

@@ -10,8 +10,8 @@
 
 #include <utility>
 
-#include "fenetre_essai.h"
-#include "pilote_dialogue.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/pilote_dialogue.h"
 
 namespace trelvix::essais {
 namespace {

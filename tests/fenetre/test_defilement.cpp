@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "fenetre_essai.h"
-#include "guetteur_modal.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/guetteur_modal.h"
 
 namespace trelvix::essais {
 namespace {

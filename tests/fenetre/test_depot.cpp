@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "dossier_temporaire.h"
-#include "fenetre_essai.h"
-#include "messages.h"
-#include "pilote_dialogue.h"
-#include "texte_qt.h"
+#include "conversion/messages.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/pilote_dialogue.h"
+#include "tests/fenetre/texte_qt.h"
 
 namespace trelvix::essais {
 namespace {

@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "avec_chemin.h"
-#include "boite_vue.h"
-#include "dossier_temporaire.h"
-#include "fenetre_essai.h"
-#include "guetteur_modal.h"
-#include "itineraire_attendu.h"
-#include "messages.h"
-#include "pilote_dialogue.h"
-#include "texte_qt.h"
+#include "conversion/messages.h"
+#include "tests/commun/avec_chemin.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/fenetre/boite_vue.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/guetteur_modal.h"
+#include "tests/fenetre/pilote_dialogue.h"
+#include "tests/fenetre/texte_qt.h"
 
 namespace trelvix::essais {
 namespace {

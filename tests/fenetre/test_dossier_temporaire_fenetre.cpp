@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <optional>
 
-#include "boite_vue.h"
-#include "dossier_temporaire.h"
-#include "ecriture/routes_en_attente.h"
-#include "fenetre_essai.h"
-#include "guetteur_modal.h"
-#include "routes_longues.h"
-#include "texte_qt.h"
+#include "conversion/ecriture/routes_en_attente.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/routes_longues.h"
+#include "tests/fenetre/boite_vue.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/guetteur_modal.h"
+#include "tests/fenetre/texte_qt.h"
 
 namespace trelvix::essais {
 namespace {

@@ -9,14 +9,14 @@
 #include <QTest>
 #include <optional>
 
-#include "boite_vue.h"
-#include "dossier_temporaire.h"
-#include "fenetre_essai.h"
-#include "guetteur_modal.h"
-#include "messages.h"
-#include "places_ecran.h"
-#include "texte_qt.h"
-#include "titre_application.h"
+#include "conversion/messages.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/fenetre/boite_vue.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/guetteur_modal.h"
+#include "tests/fenetre/texte_qt.h"
+#include "window/commun/places_ecran.h"
+#include "window/qt/titre_application.h"
 
 namespace trelvix::essais {
 namespace {

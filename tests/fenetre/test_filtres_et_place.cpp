@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogue_fichier.h"
+#include "window/qt/dialogue_fichier.h"
 
 namespace trelvix::essais {
 namespace {

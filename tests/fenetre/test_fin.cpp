@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "fenetre_essai.h"
-#include "guetteur_modal.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/guetteur_modal.h"
 
 namespace trelvix::essais {
 namespace {

@@ -21,10 +21,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "dossier_temporaire.h"
-#include "fenetre_essai.h"
-#include "pilote_dialogue.h"
-#include "texte_qt.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/fenetre/fenetre_essai.h"
+#include "tests/fenetre/pilote_dialogue.h"
+#include "tests/fenetre/texte_qt.h"
 
 namespace trelvix::essais {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "config_trelvix.h"
-#include "fenetre_essai.h"
+#include "tests/fenetre/fenetre_essai.h"
 
 namespace trelvix::essais {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "titre_application.h"
+#include "window/qt/titre_application.h"
 
 namespace trelvix {
 namespace {

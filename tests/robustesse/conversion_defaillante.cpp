@@ -1,13 +1,13 @@
-#include "conversion_defaillante.h"
+#include "tests/robustesse/conversion_defaillante.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "convertir.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/fichier_sortie.h"
-#include "messages.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/fichier_sortie.h"
+#include "conversion/messages.h"
 
 namespace trelvix::essais {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "dossier_temporaire.h"
-#include "fichiers/fichier_entree.h"
-#include "itineraire_attendu.h"
-#include "operations_defaillantes.h"
-#include "piste_generee.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/commun/operations_defaillantes.h"
+#include "tests/robustesse/piste_generee.h"
 
 // A conversion run over the failing file layer, each of its operations made to fail in turn:
 // what the POSIX and the Windows file layers' tests share.

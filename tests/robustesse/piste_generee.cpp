@@ -1,4 +1,4 @@
-#include "piste_generee.h"
+#include "tests/robustesse/piste_generee.h"
 
 #include <cstdio>
 

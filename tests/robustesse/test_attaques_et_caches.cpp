@@ -14,12 +14,12 @@
 #include <fstream>
 #include <iostream>
 
-#include "convertir.h"
-#include "dossier_temporaire.h"
-#include "execution_programme.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/operations_posix.h"
-#include "piste_generee.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/operations_posix.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/execution_programme.h"
+#include "tests/robustesse/piste_generee.h"
 
 namespace trelvix::essais {
 namespace {

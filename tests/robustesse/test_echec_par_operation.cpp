@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "conversion_defaillante.h"
-#include "convertir.h"
-#include "dossier_temporaire.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/fichier_entree.h"
-#include "fichiers/fichier_sortie.h"
-#include "messages.h"
-#include "operations_defaillantes.h"
-#include "piste_generee.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/fichiers/fichier_sortie.h"
+#include "conversion/messages.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/operations_defaillantes.h"
+#include "tests/robustesse/conversion_defaillante.h"
+#include "tests/robustesse/piste_generee.h"
 
 namespace trelvix::essais {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "convertir.h"
-#include "document_xml.h"
-#include "dossier_temporaire.h"
-#include "messages.h"
+#include "conversion/convertir.h"
+#include "conversion/messages.h"
+#include "tests/commun/document_xml.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace trelvix::essais {
 namespace {

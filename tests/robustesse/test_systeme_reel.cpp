@@ -13,16 +13,16 @@
 #include <set>
 #include <stdexcept>
 
-#include "convertir.h"
-#include "dossier_temporaire.h"
-#include "execution_programme.h"
-#include "fichiers/descripteur.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/fichiers_abandonnes.h"
-#include "fichiers/operations_posix.h"
-#include "itineraire_attendu.h"
-#include "messages.h"
-#include "piste_generee.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/descripteur.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/fichiers_abandonnes.h"
+#include "conversion/fichiers/operations_posix.h"
+#include "conversion/messages.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/execution_programme.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/robustesse/piste_generee.h"
 
 namespace trelvix::essais {
 namespace {

@@ -1,7 +1,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "dossier_temporaire.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace trelvix::essais {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "processus_tenant.h"
+#include "tests/windows/processus_tenant.h"
 
 // The tests, or, started by one of them as "--tenir FICHIER", a process holding a file.
 int wmain(int argc, wchar_t** argv) {

@@ -1,9 +1,9 @@
-#include "processus_tenant.h"
+#include "tests/windows/processus_tenant.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "fichiers/chemin_large.h"
+#include "conversion/fichiers/chemin_large.h"
 
 namespace trelvix::essais {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "dossier_temporaire.h"
-#include "fichiers/chemin_large.h"
-#include "itineraire_attendu.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
 
 namespace trelvix::essais {
 namespace {

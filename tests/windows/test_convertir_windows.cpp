@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "convertir.h"
-#include "dossier_temporaire.h"
-#include "fichiers/chemin_large.h"
-#include "itineraire_attendu.h"
-#include "messages.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/messages.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
 
 namespace trelvix::essais {
 namespace {

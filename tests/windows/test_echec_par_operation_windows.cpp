@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion_defaillante.h"
+#include "tests/robustesse/conversion_defaillante.h"
 
 namespace trelvix::essais {
 namespace {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "convertir.h"
-#include "dossier_temporaire.h"
-#include "fichiers/chemin_large.h"
-#include "fichiers/erreur_es.h"
-#include "itineraire_attendu.h"
-#include "processus_tenant.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/windows/processus_tenant.h"
 
 namespace trelvix::essais {
 namespace {

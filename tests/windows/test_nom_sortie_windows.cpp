@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "nom_sortie.h"
+#include "cli/nom_sortie.h"
 
 namespace trelvix::essais {
 namespace {

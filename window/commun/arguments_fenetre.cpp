@@ -1,6 +1,6 @@
-#include "arguments_fenetre.h"
+#include "window/commun/arguments_fenetre.h"
 
-#include "conventions_fenetre.h"
+#include "window/commun/conventions_fenetre.h"
 
 namespace trelvix {
 

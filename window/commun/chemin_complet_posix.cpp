@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "arguments_fenetre.h"
+#include "window/commun/arguments_fenetre.h"
 
 namespace trelvix {
 

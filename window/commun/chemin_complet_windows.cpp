@@ -1,5 +1,5 @@
-#include "arguments_fenetre.h"
-#include "fichiers/chemin_large.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "window/commun/arguments_fenetre.h"
 
 namespace trelvix {
 

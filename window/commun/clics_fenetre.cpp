@@ -1,12 +1,12 @@
-#include "clics_fenetre.h"
+#include "window/commun/clics_fenetre.h"
 
-#include "conventions_fenetre.h"
-#include "conversion_fenetre.h"
-#include "dossier_depart.h"
-#include "itineraire_propose.h"
-#include "selection_fenetre.h"
-#include "statut_ajuste.h"
-#include "textes_fenetre.h"
+#include "window/commun/conventions_fenetre.h"
+#include "window/commun/conversion_fenetre.h"
+#include "window/commun/dossier_depart.h"
+#include "window/commun/itineraire_propose.h"
+#include "window/commun/selection_fenetre.h"
+#include "window/commun/statut_ajuste.h"
+#include "window/commun/textes_fenetre.h"
 
 namespace trelvix {
 

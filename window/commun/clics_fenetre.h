@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "etat_selection.h"
+#include "conversion/etat_selection.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "conventions_fenetre.h"
+#include "window/commun/conventions_fenetre.h"
 
 namespace trelvix::conventions_fenetre {
 

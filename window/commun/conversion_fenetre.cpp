@@ -1,9 +1,9 @@
-#include "conversion_fenetre.h"
+#include "window/commun/conversion_fenetre.h"
 
-#include "convertir.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/fichier_en_cause.h"
-#include "statut_conversion.h"
+#include "conversion/convertir.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/fichier_en_cause.h"
+#include "window/commun/statut_conversion.h"
 
 namespace trelvix {
 

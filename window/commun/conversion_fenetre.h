@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "etat_selection.h"
-#include "statut_ajuste.h"
+#include "conversion/etat_selection.h"
+#include "window/commun/statut_ajuste.h"
 
 namespace trelvix {
 

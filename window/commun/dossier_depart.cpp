@@ -1,4 +1,4 @@
-#include "dossier_depart.h"
+#include "window/commun/dossier_depart.h"
 
 namespace trelvix {
 

@@ -1,7 +1,7 @@
-#include "itineraire_propose.h"
+#include "window/commun/itineraire_propose.h"
 
-#include "fichiers/dossier_et_nom.h"
-#include "suffixe_ign.h"
+#include "conversion/fichiers/dossier_et_nom.h"
+#include "window/commun/suffixe_ign.h"
 
 namespace trelvix {
 

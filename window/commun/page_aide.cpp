@@ -1,4 +1,4 @@
-#include "page_aide.h"
+#include "window/commun/page_aide.h"
 
 namespace trelvix {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "fichiers/dossier_et_nom.h"
+#include "conversion/fichiers/dossier_et_nom.h"
 
 namespace trelvix {
 

@@ -1,6 +1,6 @@
-#include "selection_fenetre.h"
+#include "window/commun/selection_fenetre.h"
 
-#include "suffixe_ign.h"
+#include "window/commun/suffixe_ign.h"
 
 namespace trelvix {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "etat_selection.h"
+#include "conversion/etat_selection.h"
 
 namespace trelvix {
 

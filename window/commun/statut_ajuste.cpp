@@ -1,4 +1,4 @@
-#include "statut_ajuste.h"
+#include "window/commun/statut_ajuste.h"
 
 namespace trelvix {
 

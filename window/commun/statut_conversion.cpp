@@ -1,6 +1,6 @@
-#include "statut_conversion.h"
+#include "window/commun/statut_conversion.h"
 
-#include "messages.h"
+#include "conversion/messages.h"
 
 namespace trelvix {
 

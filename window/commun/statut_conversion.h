@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "lecture/bilan_lecture.h"
-#include "statut_ajuste.h"
+#include "conversion/lecture/bilan_lecture.h"
+#include "window/commun/statut_ajuste.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "suffixe_ign.h"
+#include "window/commun/suffixe_ign.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ecriture/extension_itineraire.h"
+#include "conversion/ecriture/extension_itineraire.h"
 
 namespace trelvix {
 

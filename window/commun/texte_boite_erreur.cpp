@@ -1,6 +1,6 @@
-#include "texte_boite_erreur.h"
+#include "window/commun/texte_boite_erreur.h"
 
-#include "fichiers/explications_erreur.h"
+#include "conversion/fichiers/explications_erreur.h"
 
 namespace trelvix {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fichiers/erreur_es.h"
+#include "conversion/fichiers/erreur_es.h"
 
 namespace trelvix {
 

@@ -1,12 +1,12 @@
-#include "boite_erreur.h"
+#include "window/qt/boite_erreur.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
-#include "fichiers/erreur_es.h"
-#include "texte_boite_erreur.h"
-#include "titre_application.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "window/commun/texte_boite_erreur.h"
+#include "window/qt/titre_application.h"
 
 namespace trelvix {
 

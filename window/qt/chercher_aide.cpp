@@ -1,4 +1,4 @@
-#include "chercher_aide.h"
+#include "window/qt/chercher_aide.h"
 
 #include "config_trelvix.h"
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "page_aide.h"
+#include "window/commun/page_aide.h"
 
 namespace trelvix {
 

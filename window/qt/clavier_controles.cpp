@@ -1,4 +1,4 @@
-#include "clavier_controles.h"
+#include "window/qt/clavier_controles.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "dialogue_fichier.h"
+#include "window/qt/dialogue_fichier.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <QShowEvent>
 #include <climits>
 
-#include "liste_en_francais.h"
-#include "places_ecran.h"
+#include "window/commun/places_ecran.h"
+#include "window/qt/liste_en_francais.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "etiquette_lien.h"
+#include "window/qt/etiquette_lien.h"
 
 #include <QMouseEvent>
 

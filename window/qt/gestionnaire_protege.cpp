@@ -1,7 +1,7 @@
-#include "gestionnaire_protege.h"
+#include "window/qt/gestionnaire_protege.h"
 
-#include "boite_erreur.h"
-#include "fichiers/erreur_es.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "window/qt/boite_erreur.h"
 
 namespace trelvix {
 

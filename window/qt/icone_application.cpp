@@ -1,4 +1,4 @@
-#include "icone_application.h"
+#include "window/qt/icone_application.h"
 
 #include <QApplication>
 #include <QEvent>

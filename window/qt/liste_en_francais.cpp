@@ -1,4 +1,4 @@
-#include "liste_en_francais.h"
+#include "window/qt/liste_en_francais.h"
 
 #include <QDateTime>
 #include <QFileDialog>

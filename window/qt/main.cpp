@@ -3,15 +3,15 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments_fenetre.h"
-#include "codes_sortie.h"
-#include "etat_selection.h"
-#include "icone_application.h"
-#include "options_qt.h"
-#include "reglages_qt.h"
-#include "tform1.h"
-#include "titre_application.h"
-#include "traduction_qt.h"
+#include "conversion/etat_selection.h"
+#include "programmes/codes_sortie.h"
+#include "window/commun/arguments_fenetre.h"
+#include "window/qt/icone_application.h"
+#include "window/qt/options_qt.h"
+#include "window/qt/reglages_qt.h"
+#include "window/qt/tform1.h"
+#include "window/qt/titre_application.h"
+#include "window/qt/traduction_qt.h"
 
 namespace {
 

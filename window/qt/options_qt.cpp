@@ -1,4 +1,4 @@
-#include "options_qt.h"
+#include "window/qt/options_qt.h"
 
 #include <algorithm>
 #include <array>

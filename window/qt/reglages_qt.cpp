@@ -1,4 +1,4 @@
-#include "reglages_qt.h"
+#include "window/qt/reglages_qt.h"
 
 #include <QSettings>
 

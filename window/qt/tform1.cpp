@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "window/qt/tform1.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -17,17 +17,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "boite_erreur.h"
-#include "chercher_aide.h"
-#include "clavier_controles.h"
 #include "config_trelvix.h"
-#include "dialogue_fichier.h"
-#include "dossier_depart.h"
-#include "etiquette_lien.h"
-#include "gestionnaire_protege.h"
-#include "places_ecran.h"
-#include "textes_fenetre.h"
 #include "ui_tform1.h"
+#include "window/commun/dossier_depart.h"
+#include "window/commun/places_ecran.h"
+#include "window/commun/textes_fenetre.h"
+#include "window/qt/boite_erreur.h"
+#include "window/qt/chercher_aide.h"
+#include "window/qt/clavier_controles.h"
+#include "window/qt/dialogue_fichier.h"
+#include "window/qt/etiquette_lien.h"
+#include "window/qt/gestionnaire_protege.h"
 
 namespace trelvix {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "clics_fenetre.h"
-#include "etat_selection.h"
+#include "conversion/etat_selection.h"
+#include "window/commun/clics_fenetre.h"
 
 class QDragEnterEvent;
 class QDragMoveEvent;

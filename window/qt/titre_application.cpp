@@ -1,6 +1,6 @@
-#include "titre_application.h"
+#include "window/qt/titre_application.h"
 
-#include "regle_titre.h"
+#include "window/commun/regle_titre.h"
 
 namespace trelvix {
 

@@ -1,11 +1,11 @@
-#include "traduction_qt.h"
+#include "window/qt/traduction_qt.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include "liste_en_francais.h"
+#include "window/qt/liste_en_francais.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "dialogue_fichier_windows.h"
+#include "window/win32/dialogue_fichier_windows.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "fichiers/chemin_large.h"
-#include "fichiers/dossier_et_nom.h"
-#include "places_ecran.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/dossier_et_nom.h"
+#include "window/commun/places_ecran.h"
 
 namespace trelvix {
 

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments_fenetre.h"
-#include "codes_sortie.h"
-#include "etat_selection.h"
-#include "fichiers/chemin_large.h"
-#include "texte_au_lanceur.h"
-#include "tform1_windows.h"
+#include "conversion/etat_selection.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "programmes/codes_sortie.h"
+#include "window/commun/arguments_fenetre.h"
+#include "window/win32/texte_au_lanceur.h"
+#include "window/win32/tform1_windows.h"
 
 namespace {
 

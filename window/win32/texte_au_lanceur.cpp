@@ -1,11 +1,11 @@
-#include "texte_au_lanceur.h"
+#include "window/win32/texte_au_lanceur.h"
 
 #include <windows.h>
 
-#include "ecriture_poignee_windows.h"
-#include "fichiers/chemin_large.h"
-#include "fichiers/poignee_windows.h"
-#include "titre_application_windows.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/poignee_windows.h"
+#include "programmes/ecriture_poignee_windows.h"
+#include "window/win32/titre_application_windows.h"
 
 namespace trelvix {
 

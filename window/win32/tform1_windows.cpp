@@ -1,4 +1,4 @@
-#include "tform1_windows.h"
+#include "window/win32/tform1_windows.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "config_trelvix.h"
-#include "dossier_depart.h"
-#include "fichiers/chemin_large.h"
-#include "fichiers/erreur_es.h"
-#include "fichiers/numeros_erreur.h"
-#include "identifiants_controles.h"
-#include "messages.h"
-#include "page_aide.h"
-#include "places_ecran.h"
-#include "texte_boite_erreur.h"
-#include "textes_fenetre.h"
-#include "titre_application_windows.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/messages.h"
+#include "window/commun/dossier_depart.h"
+#include "window/commun/page_aide.h"
+#include "window/commun/places_ecran.h"
+#include "window/commun/texte_boite_erreur.h"
+#include "window/commun/textes_fenetre.h"
+#include "window/win32/identifiants_controles.h"
+#include "window/win32/titre_application_windows.h"
 
 namespace trelvix {
 

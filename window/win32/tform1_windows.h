@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "clics_fenetre.h"
-#include "dialogue_fichier_windows.h"
-#include "etat_selection.h"
+#include "conversion/etat_selection.h"
+#include "window/commun/clics_fenetre.h"
+#include "window/win32/dialogue_fichier_windows.h"
 
 namespace trelvix {
 

@@ -1,10 +1,10 @@
-#include "titre_application_windows.h"
+#include "window/win32/titre_application_windows.h"
 
 #include <windows.h>
 
 #include <vector>
 
-#include "regle_titre.h"
+#include "window/commun/regle_titre.h"
 
 namespace trelvix {
 

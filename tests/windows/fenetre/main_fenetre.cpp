@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "fichiers/chemin_large.h"
+#include "conversion/fichiers/chemin_large.h"
 
 namespace trelvix::essais {
 

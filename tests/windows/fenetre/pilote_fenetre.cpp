@@ -1,9 +1,9 @@
-#include "pilote_fenetre.h"
+#include "tests/windows/fenetre/pilote_fenetre.h"
 
 #include <stdexcept>
 
-#include "fichiers/chemin_large.h"
-#include "identifiants_controles.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "window/win32/identifiants_controles.h"
 
 namespace trelvix::essais {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "dossier_temporaire.h"
-#include "fichiers/chemin_large.h"
-#include "identifiants_controles.h"
-#include "itineraire_attendu.h"
-#include "pilote_fenetre.h"
+#include "conversion/fichiers/chemin_large.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
+#include "tests/windows/fenetre/pilote_fenetre.h"
+#include "window/win32/identifiants_controles.h"
 
 namespace trelvix::essais {
 
