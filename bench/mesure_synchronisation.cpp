@@ -16,8 +16,8 @@
 #include "bench/generer_traces.h"
 #include "bench/mediane.h"
 #include "conversion/convertir.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/posix/operations.h"
 
 using namespace trelvix;
 

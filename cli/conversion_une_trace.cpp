@@ -3,7 +3,7 @@
 #include "cli/bilan_cli.h"
 #include "cli/message_cli.h"
 #include "conversion/convertir.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/fichier_en_cause.h"
 #include "programmes/codes_sortie.h"
 

@@ -1,8 +1,8 @@
 #include <windows.h>
 
 #include "cli/dossier_existant.h"
-#include "conversion/fichiers/chemin_large.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 
 namespace trelvix::cli {
 

@@ -5,9 +5,9 @@
 
 #include "cli/conventions_systeme.h"
 #include "cli/jokers.h"
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/dossier_et_nom.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 
 namespace trelvix::cli {
 

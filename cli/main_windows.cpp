@@ -8,8 +8,8 @@
 #include "cli/executer_commande.h"
 #include "cli/jokers.h"
 #include "cli/sortie_console_windows.h"
-#include "conversion/fichiers/chemin_large.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "conversion/messages.h"
 #include "programmes/codes_sortie.h"
 

@@ -1,8 +1,8 @@
 #include "cli/message_cli.h"
 
 #include "cli/nom_affichable.h"
-#include "conversion/fichiers/explications_erreur.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/explications_erreur.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/fichiers/operations_flux_standard.h"
 
 namespace trelvix::cli {

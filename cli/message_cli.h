@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/fichier_en_cause.h"
 
 namespace trelvix::cli {

@@ -1,8 +1,8 @@
 #include "cli/nom_sortie.h"
 
 #include "cli/conventions_systeme.h"
-#include "conversion/ecriture/extension_itineraire.h"
 #include "conversion/fichiers/dossier_et_nom.h"
+#include "programmes/extension_itineraire.h"
 
 namespace trelvix::cli {
 

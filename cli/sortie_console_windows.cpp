@@ -1,7 +1,7 @@
 #include "cli/sortie_console_windows.h"
 
-#include "conversion/fichiers/chemin_large.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "programmes/ecriture_poignee_windows.h"
 
 namespace trelvix::cli {

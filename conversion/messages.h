@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The failures' messages come with the file layer that raises them.
-#include "conversion/fichiers/messages_erreur.h"
+#include "conversion/erreurs/messages_erreur.h"
 
 namespace trelvix {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/messages.h"
 #include "fuzz/modele_gpx.h"
 #include "fuzz/modele_pcx5.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "conversion/ecriture/ecrire_ign.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/etapes/table_etapes.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -3,9 +3,9 @@
 #include <new>
 #include <type_traits>
 
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/etapes/memoire_alignee.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,6 +1,6 @@
 #include "conversion/fichiers/fichier_en_cause.h"
 
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 
 namespace trelvix {
 

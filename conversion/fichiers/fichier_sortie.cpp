@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 
 namespace trelvix {
 

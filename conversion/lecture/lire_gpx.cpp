@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/ecriture/routes_en_attente.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/lecture/lecture_positions.h"
 #include "conversion/lecture/nombre_gpx.h"
+#include "conversion/lecture/routes_en_attente.h"
 
 namespace trelvix {
 

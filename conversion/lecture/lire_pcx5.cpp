@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "conversion/ecriture/routes_en_attente.h"
 #include "conversion/lecture/lecture_positions.h"
 #include "conversion/lecture/lecture_rapide.h"
+#include "conversion/lecture/routes_en_attente.h"
 
 namespace trelvix {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/lecture/encodages_xml.h"
 #include "conversion/lecture/espaces_de_noms.h"
 #include "conversion/lecture/lecteur_xml.h"

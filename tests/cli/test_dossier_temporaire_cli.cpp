@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <set>
 
-#include "conversion/ecriture/routes_en_attente.h"
+#include "conversion/lecture/routes_en_attente.h"
 #include "tests/cli/lancer_cli.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/itineraire_attendu.h"

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "conversion/fichiers/descripteur.h"
+#include "conversion/fichiers/posix/descripteur.h"
 #include "tests/cli/lancer_cli.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/itineraire_attendu.h"

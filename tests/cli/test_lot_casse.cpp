@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "cli/conversion_lot.h"
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/fichiers/posix/operations.h"
 #include "tests/cli/traces_exemple.h"
 #include "tests/commun/dossier_temporaire.h"
 

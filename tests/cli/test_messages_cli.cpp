@@ -9,9 +9,9 @@
 
 #include "cli/conversion_lot.h"
 #include "cli/message_cli.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/explications_erreur.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/explications_erreur.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "tests/cli/traces_exemple.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/operations_defaillantes.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "conversion/fichiers/descripteur.h"
+#include "conversion/fichiers/posix/descripteur.h"
 #include "tests/cli/lancer_cli.h"
 #include "tests/cli/traces_exemple.h"
 #include "tests/commun/dossier_temporaire.h"

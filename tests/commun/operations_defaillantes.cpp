@@ -1,6 +1,6 @@
 #include "tests/commun/operations_defaillantes.h"
 
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 
 namespace trelvix::essais {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #ifdef _WIN32
-#include "conversion/fichiers/operations_windows.h"
+#include "conversion/fichiers/windows/operations.h"
 #else
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/fichiers/posix/operations.h"
 #endif
 
 namespace trelvix::essais {

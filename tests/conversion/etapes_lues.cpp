@@ -1,7 +1,7 @@
 #include "tests/conversion/etapes_lues.h"
 
 #include "conversion/fichiers/fichier_entree.h"
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/fichiers/posix/operations.h"
 #include "conversion/lecture/lire_pcx5.h"
 #include "tests/commun/dossier_temporaire.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/messages.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/itineraire_attendu.h"

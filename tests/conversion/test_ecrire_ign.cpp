@@ -9,7 +9,7 @@
 #include "conversion/ecriture/ecrire_ign.h"
 #include "conversion/etapes/table_etapes.h"
 #include "conversion/fichiers/fichier_sortie.h"
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/fichiers/posix/operations.h"
 #include "tests/commun/document_xml.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/itineraire_attendu.h"

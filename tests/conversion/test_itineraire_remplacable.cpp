@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/messages.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/execution_programme.h"

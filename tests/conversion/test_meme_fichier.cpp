@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "conversion/fichiers/descripteur.h"
-#include "conversion/fichiers/meme_fichier.h"
+#include "conversion/fichiers/posix/descripteur.h"
+#include "conversion/fichiers/posix/meme_fichier.h"
 #include "tests/commun/dossier_temporaire.h"
 
 namespace trelvix {

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "conversion/fichiers/cible_finale.h"
 #include "conversion/fichiers/dossier_et_nom.h"
 #include "conversion/fichiers/lettres_au_hasard.h"
+#include "conversion/fichiers/posix/lieu_sortie.h"
 
 namespace trelvix {
 namespace {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/fichiers/posix/operations.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/itineraire_attendu.h"
 #include "tests/commun/nom_du_cas.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/messages.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "window/commun/clics_fenetre.h"

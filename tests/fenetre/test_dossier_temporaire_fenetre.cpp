@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "conversion/ecriture/routes_en_attente.h"
+#include "conversion/lecture/routes_en_attente.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/routes_longues.h"
 #include "tests/fenetre/boite_vue.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/fichier_sortie.h"
 #include "conversion/messages.h"
 

@@ -15,8 +15,8 @@
 #include <iostream>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/posix/operations.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/execution_programme.h"
 #include "tests/robustesse/piste_generee.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/fichier_entree.h"
 #include "conversion/fichiers/fichier_sortie.h"
 #include "conversion/messages.h"

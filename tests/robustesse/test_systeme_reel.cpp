@@ -14,10 +14,10 @@
 #include <stdexcept>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/descripteur.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/fichiers_abandonnes.h"
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/posix/descripteur.h"
+#include "conversion/fichiers/posix/noms_provisoires.h"
+#include "conversion/fichiers/posix/operations.h"
 #include "conversion/messages.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/execution_programme.h"

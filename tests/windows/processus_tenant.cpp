@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 
 namespace trelvix::essais {
 

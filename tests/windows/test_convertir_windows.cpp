@@ -6,7 +6,7 @@
 #include <string>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "conversion/messages.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/itineraire_attendu.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/chemin_large.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/itineraire_attendu.h"
 #include "tests/windows/processus_tenant.h"

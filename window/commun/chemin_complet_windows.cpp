@@ -1,4 +1,4 @@
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "window/commun/arguments_fenetre.h"
 
 namespace trelvix {

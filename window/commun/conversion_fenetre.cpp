@@ -1,7 +1,7 @@
 #include "window/commun/conversion_fenetre.h"
 
 #include "conversion/convertir.h"
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/fichier_en_cause.h"
 #include "window/commun/statut_conversion.h"
 

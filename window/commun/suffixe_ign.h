@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/ecriture/extension_itineraire.h"
+#include "programmes/extension_itineraire.h"
 
 namespace trelvix {
 

@@ -1,6 +1,6 @@
 #include "window/commun/texte_boite_erreur.h"
 
-#include "conversion/fichiers/explications_erreur.h"
+#include "conversion/erreurs/explications_erreur.h"
 
 namespace trelvix {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 
 namespace trelvix {
 

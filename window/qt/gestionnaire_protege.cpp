@@ -1,6 +1,6 @@
 #include "window/qt/gestionnaire_protege.h"
 
-#include "conversion/fichiers/erreur_es.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "window/qt/boite_erreur.h"
 
 namespace trelvix {

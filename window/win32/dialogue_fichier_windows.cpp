@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "conversion/fichiers/chemin_large.h"
 #include "conversion/fichiers/dossier_et_nom.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "window/commun/places_ecran.h"
 
 namespace trelvix {

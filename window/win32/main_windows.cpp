@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "conversion/etat_selection.h"
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "programmes/codes_sortie.h"
 #include "window/commun/arguments_fenetre.h"
 #include "window/win32/texte_au_lanceur.h"

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "conversion/fichiers/chemin_large.h"
-#include "conversion/fichiers/poignee_windows.h"
+#include "conversion/fichiers/windows/chemin_large.h"
+#include "conversion/fichiers/windows/poignee.h"
 #include "programmes/ecriture_poignee_windows.h"
 #include "window/win32/titre_application_windows.h"
 

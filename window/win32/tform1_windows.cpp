@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "config_trelvix.h"
-#include "conversion/fichiers/chemin_large.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "conversion/messages.h"
 #include "window/commun/dossier_depart.h"
 #include "window/commun/page_aide.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 
 namespace trelvix::essais {
 

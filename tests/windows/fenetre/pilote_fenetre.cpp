@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "window/win32/identifiants_controles.h"
 
 namespace trelvix::essais {

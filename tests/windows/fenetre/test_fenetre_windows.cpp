@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/itineraire_attendu.h"
 #include "tests/windows/fenetre/pilote_fenetre.h"

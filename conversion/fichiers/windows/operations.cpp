@@ -1,12 +1,12 @@
-#include "conversion/fichiers/operations_windows.h"
+#include "conversion/fichiers/windows/operations.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/fichiers/dossier_et_nom.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 
 namespace trelvix {
 

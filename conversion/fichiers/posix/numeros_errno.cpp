@@ -1,11 +1,11 @@
-#include "conversion/fichiers/numeros_erreur_posix.h"
+#include "conversion/fichiers/posix/numeros_errno.h"
 
 #include <sys/stat.h>
 #include <cerrno>
 #include <string>
 
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,9 +1,9 @@
-#include "conversion/fichiers/remplacement_sortie_windows.h"
+#include "conversion/fichiers/windows/remplacement_sortie.h"
 
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/dossier_et_nom.h"
-#include "conversion/fichiers/erreur_es.h"
 #include "conversion/fichiers/lettres_au_hasard.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "conversion/fichiers/nom_provisoire.h"
+#include "conversion/fichiers/posix/signaux_nom_provisoire.h"
 
 #include <fcntl.h>
 #include <pthread.h>

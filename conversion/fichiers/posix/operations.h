@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "conversion/fichiers/descripteur.h"
 #include "conversion/fichiers/operations_fichiers.h"
-#include "conversion/fichiers/remplacement_sortie_posix.h"
+#include "conversion/fichiers/posix/descripteur.h"
+#include "conversion/fichiers/posix/remplacement_sortie.h"
 
 namespace trelvix {
 

@@ -1,18 +1,18 @@
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/fichiers/posix/operations.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 #include <cerrno>
 
-#include "conversion/fichiers/chemin_proc_posix.h"
-#include "conversion/fichiers/cible_finale.h"
-#include "conversion/fichiers/descripteur.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/fichiers_abandonnes.h"
-#include "conversion/fichiers/meme_fichier.h"
-#include "conversion/fichiers/numeros_erreur.h"
-#include "conversion/fichiers/numeros_erreur_posix.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
+#include "conversion/fichiers/posix/chemin_proc.h"
+#include "conversion/fichiers/posix/descripteur.h"
+#include "conversion/fichiers/posix/lieu_sortie.h"
+#include "conversion/fichiers/posix/meme_fichier.h"
+#include "conversion/fichiers/posix/noms_provisoires.h"
+#include "conversion/fichiers/posix/numeros_errno.h"
 
 namespace trelvix {
 

@@ -1,9 +1,9 @@
-#include "conversion/fichiers/explications_erreur.h"
+#include "conversion/erreurs/explications_erreur.h"
 
 #include <algorithm>
 
-#include "conversion/fichiers/messages_erreur.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/messages_erreur.h"
+#include "conversion/erreurs/numeros_erreur.h"
 
 namespace trelvix {
 

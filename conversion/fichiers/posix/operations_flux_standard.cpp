@@ -5,10 +5,10 @@
 #include <unistd.h>
 #include <cerrno>
 
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
-#include "conversion/fichiers/numeros_erreur_posix.h"
-#include "conversion/fichiers/operations_posix.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
+#include "conversion/fichiers/posix/numeros_errno.h"
+#include "conversion/fichiers/posix/operations.h"
 
 namespace trelvix {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "conversion/fichiers/poignee_windows.h"
+#include "conversion/fichiers/windows/poignee.h"
 
 namespace trelvix {
 

@@ -1,11 +1,11 @@
-#include "conversion/ecriture/routes_en_attente.h"
+#include "conversion/lecture/routes_en_attente.h"
 
 #include <limits>
 #include <span>
 #include <type_traits>
 
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 
 namespace trelvix {
 

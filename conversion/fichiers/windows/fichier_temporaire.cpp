@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "conversion/fichiers/chemin_large.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/poignee_windows.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/windows/chemin_large.h"
+#include "conversion/fichiers/windows/poignee.h"
 
 namespace trelvix {
 

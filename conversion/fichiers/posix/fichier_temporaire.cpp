@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "conversion/fichiers/descripteur.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur_posix.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/posix/descripteur.h"
+#include "conversion/fichiers/posix/numeros_errno.h"
 
 namespace trelvix {
 

@@ -1,6 +1,6 @@
-#include "conversion/fichiers/messages_erreur.h"
+#include "conversion/erreurs/messages_erreur.h"
 
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "conversion/fichiers/remplacement_sortie_posix.h"
+#include "conversion/fichiers/posix/remplacement_sortie.h"
 
 namespace trelvix {
 

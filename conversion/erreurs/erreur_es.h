@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "conversion/fichiers/messages_erreur.h"
+#include "conversion/erreurs/messages_erreur.h"
 
 namespace trelvix {
 

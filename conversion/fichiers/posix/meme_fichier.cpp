@@ -1,4 +1,4 @@
-#include "conversion/fichiers/meme_fichier.h"
+#include "conversion/fichiers/posix/meme_fichier.h"
 
 #include <linux/magic.h>
 #include <sys/vfs.h>

@@ -1,16 +1,16 @@
-#include "conversion/fichiers/remplacement_sortie_posix.h"
+#include "conversion/fichiers/posix/remplacement_sortie.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
 
-#include "conversion/fichiers/chemin_proc_posix.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/fichiers_abandonnes.h"
-#include "conversion/fichiers/meme_fichier.h"
-#include "conversion/fichiers/nom_provisoire.h"
-#include "conversion/fichiers/numeros_erreur.h"
-#include "conversion/fichiers/numeros_erreur_posix.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
+#include "conversion/fichiers/posix/chemin_proc.h"
+#include "conversion/fichiers/posix/meme_fichier.h"
+#include "conversion/fichiers/posix/noms_provisoires.h"
+#include "conversion/fichiers/posix/numeros_errno.h"
+#include "conversion/fichiers/posix/signaux_nom_provisoire.h"
 
 namespace trelvix {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "conversion/fichiers/operations_fichiers.h"
-#include "conversion/fichiers/poignee_windows.h"
-#include "conversion/fichiers/remplacement_sortie_windows.h"
+#include "conversion/fichiers/windows/poignee.h"
+#include "conversion/fichiers/windows/remplacement_sortie.h"
 
 namespace trelvix {
 

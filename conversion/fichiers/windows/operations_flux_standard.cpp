@@ -1,10 +1,10 @@
 #include <windows.h>
 
-#include "conversion/fichiers/chemin_large.h"
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/fichiers/operations_flux_standard.h"
-#include "conversion/fichiers/operations_windows.h"
+#include "conversion/fichiers/windows/chemin_large.h"
+#include "conversion/fichiers/windows/operations.h"
 
 namespace trelvix {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "conversion/fichiers/descripteur.h"
+#include "conversion/fichiers/posix/descripteur.h"
 
 namespace trelvix {
 

@@ -1,11 +1,11 @@
-#include "conversion/fichiers/chemin_large.h"
+#include "conversion/fichiers/windows/chemin_large.h"
 
 #include <windows.h>
 
 #include <limits>
 
-#include "conversion/fichiers/erreur_es.h"
-#include "conversion/fichiers/numeros_erreur.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "conversion/fichiers/fichiers_abandonnes.h"
+#include "conversion/fichiers/posix/noms_provisoires.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "conversion/fichiers/descripteur.h"
 #include "conversion/fichiers/lettres_au_hasard.h"
+#include "conversion/fichiers/posix/descripteur.h"
 
 namespace trelvix {
 

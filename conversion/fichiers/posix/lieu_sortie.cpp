@@ -1,11 +1,11 @@
-#include "conversion/fichiers/cible_finale.h"
+#include "conversion/fichiers/posix/lieu_sortie.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
-#include "conversion/fichiers/chemin_proc_posix.h"
 #include "conversion/fichiers/dossier_et_nom.h"
+#include "conversion/fichiers/posix/chemin_proc.h"
 
 namespace trelvix {
 
