@@ -9,8 +9,8 @@ namespace trelvix {
 // it from meeting another run's.
 std::string lettres_au_hasard(std::size_t nombre);
 
-// Fills `octets` with `nombre` bytes from the system's random source (octets_au_hasard_posix.cpp,
-// octets_au_hasard_windows.cpp); it never fails and never waits.
+// Fills `octets` with `nombre` bytes from the system's random source (posix/octets_au_hasard.cpp,
+// windows/octets_au_hasard.cpp); it never fails and never waits.
 void octets_au_hasard(unsigned char* octets, std::size_t nombre);
 
 }  // namespace trelvix

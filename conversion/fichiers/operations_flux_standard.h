@@ -25,8 +25,8 @@ struct flux_fermes {
 std::unique_ptr<operations_fichiers> operations_flux_standard(flux_fermes fermes = {});
 
 // The operations of the system's class `systeme` with the standard streams added: its two
-// openings are defined beside that class (operations_flux_standard_posix.cpp,
-// operations_flux_standard_windows.cpp).
+// openings are defined beside that class (posix/operations_flux_standard.cpp,
+// windows/operations_flux_standard.cpp).
 template <class systeme>
 class avec_flux_standard final : public systeme {
   public:

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 #include <vector>
 
 #include "conversion/fichiers/dossier_et_nom.h"
 #include "conversion/fichiers/posix/chemin_proc.h"
+#include "conversion/fichiers/posix/numeros_errno.h"
 
 namespace trelvix {
 
@@ -34,6 +36,23 @@ std::string chemin_noyau(int fd) {
 
 }  // namespace
 
+// Read access is only needed to sync the folder, so a folder that may be written but not
+// listed is opened for paths only.
+std::optional<emplacement_sortie> essayer_emplacement(const std::string& dossier, std::string nom) {
+    int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool lisible = fd >= 0;
+    if (fd < 0 && errno == EACCES) fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    return emplacement_sortie{descripteur(fd), lisible, std::move(nom)};
+}
+
+emplacement_sortie ouvrir_emplacement(const std::string& dossier, std::string nom,
+                                      const std::string& chemin) {
+    std::optional<emplacement_sortie> ouvert = essayer_emplacement(dossier, std::move(nom));
+    if (!ouvert) echec_systeme(errno, chemin);
+    return std::move(*ouvert);
+}
+
 std::string dossier_de(const std::string& chemin) {
     const std::size_t debut = debut_du_nom(chemin, '/');
     if (debut == 0) return ".";
@@ -44,15 +63,15 @@ std::string nom_dans_dossier(const std::string& chemin) {
     return chemin.substr(debut_du_nom(chemin, '/'));
 }
 
-std::optional<remplacement_sortie::emplacement> lieu_fichier_ouvert(
-    remplacement_sortie::emplacement& ou, const struct stat& infos, int fd) {
+std::optional<emplacement_sortie> lieu_fichier_ouvert(emplacement_sortie& ou,
+                                                      const struct stat& infos, int fd) {
     if (tient(ou.dossier.fd(), ou.nom, infos)) return std::move(ou);
     // The name is only a hint: what decides is that the name, in the folder now opened,
     // holds the very file (a name whose file was removed reads "... (deleted)" and holds
     // nothing).
     std::string chemin = chemin_noyau(fd);
     if (chemin.empty()) return std::nullopt;
-    std::optional<remplacement_sortie::emplacement> trouve =
+    std::optional<emplacement_sortie> trouve =
         essayer_emplacement(dossier_de(chemin), nom_dans_dossier(chemin));
     if (!trouve || !tient(trouve->dossier.fd(), trouve->nom, infos)) return std::nullopt;
     return trouve;

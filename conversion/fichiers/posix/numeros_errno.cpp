@@ -28,7 +28,7 @@ bool dossier_parent_existe(std::string_view chemin) {
 // ENOENT, ENOTDIR  |      3 | a folder on the way is missing or not a folder
 // EMFILE, ENFILE   |      4 | too many open files
 // EACCES, EPERM,   |      5 | access denied; a folder opened as a file
-//   EROFS, EISDIR  |        |   also gives 5 (see operations_posix.cpp)
+//   EROFS, EISDIR  |        |   also gives 5 (see operations.cpp)
 // EBADF            |      6 | invalid handle (a standard stream closed)
 // EBUSY, ETXTBSY   |     32 | file in use (also: output names the input)
 // ENOSPC, EDQUOT   |    112 | disk full

@@ -66,7 +66,7 @@ struct stat verifier_sortie(int fd, int entree) {
 // The file the new itinéraire will replace, opened for reading at the very name the rename
 // will go to (`ou`), once that name is seen to hold the file the kernel opened at the path
 // (`infos`): no descriptor when it no longer does (another run put its itinéraire there).
-descripteur ouvrir_existant(const remplacement_sortie::emplacement& ou, const struct stat& infos,
+descripteur ouvrir_existant(const emplacement_sortie& ou, const struct stat& infos,
                             const std::string& chemin) {
     int fd;
     do {
@@ -159,8 +159,8 @@ void operations_posix_impl::balayer_une_fois(int dossier) {
 }
 
 operations_fichiers::poignee operations_posix_impl::remplacer(
-    remplacement_sortie::emplacement ou, const struct stat* existant, bool existant_cree,
-    descripteur existant_lu, poignee entree, const std::string& chemin) {
+    emplacement_sortie ou, const struct stat* existant, bool existant_cree, descripteur existant_lu,
+    poignee entree, const std::string& chemin) {
     balayer_une_fois(ou.dossier.fd());
     auto remplacement = std::make_unique<remplacement_sortie>(
         std::move(ou), existant, existant_cree, entree, chemin, reglages_);
@@ -183,7 +183,7 @@ operations_fichiers::poignee operations_posix_impl::remplacer(
 operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::string& chemin,
                                                                    poignee entree) {
     if (chemin.empty()) echec_systeme(ENOENT, chemin);
-    remplacement_sortie::emplacement dossier =
+    emplacement_sortie dossier =
         ouvrir_emplacement(dossier_de(chemin), nom_dans_dossier(chemin), chemin);
     if (dossier.nom.empty()) echec_systeme(EISDIR, chemin);
     const int dossier_fd = dossier.dossier.fd();
@@ -215,8 +215,7 @@ operations_fichiers::poignee operations_posix_impl::creer_ecriture(const std::st
             rendre_bloquant(fd, chemin);
             return existant.liberer();
         }
-        std::optional<remplacement_sortie::emplacement> ou =
-            lieu_fichier_ouvert(dossier, infos, fd);
+        std::optional<emplacement_sortie> ou = lieu_fichier_ouvert(dossier, infos, fd);
         if (!ou) continue;
         descripteur existant_lu = ouvrir_existant(*ou, infos, chemin);
         if (!existant_lu) continue;

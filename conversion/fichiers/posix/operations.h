@@ -61,9 +61,8 @@ class operations_posix_impl : public operations_fichiers {
     const struct stat* entree_reguliere(poignee entree) const;
     // The new file replacing the output `sortie`; null for anything else.
     remplacement_sortie* remplacement_de(poignee sortie) const;
-    poignee remplacer(remplacement_sortie::emplacement ou, const struct stat* existant,
-                      bool existant_cree, descripteur existant_lu, poignee entree,
-                      const std::string& chemin);
+    poignee remplacer(emplacement_sortie ou, const struct stat* existant, bool existant_cree,
+                      descripteur existant_lu, poignee entree, const std::string& chemin);
 
     void balayer_une_fois(int dossier);
 

@@ -26,25 +26,6 @@ bool sans_fichier_sans_nom(int valeur_errno) {
 
 }  // namespace
 
-// Read access is only needed to sync the folder, so a folder that may be written but not
-// listed is opened for paths only.
-std::optional<remplacement_sortie::emplacement> essayer_emplacement(const std::string& dossier,
-                                                                    std::string nom) {
-    int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool lisible = fd >= 0;
-    if (fd < 0 && errno == EACCES) fd = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    return remplacement_sortie::emplacement{descripteur(fd), lisible, std::move(nom)};
-}
-
-remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
-                                                    const std::string& chemin) {
-    std::optional<remplacement_sortie::emplacement> ouvert =
-        essayer_emplacement(dossier, std::move(nom));
-    if (!ouvert) echec_systeme(errno, chemin);
-    return std::move(*ouvert);
-}
-
 remplacement_sortie::remplacement_sortie(emplacement ou, const struct stat* existant,
                                          bool existant_cree, int entree, const std::string& chemin,
                                          reglages reglages)
@@ -154,7 +135,7 @@ void remplacement_sortie::nommer() {
 // Everything that may take time (the flush, the check of the input) comes before the new
 // file gets a name: between its name and the rename nothing runs but the two calls, so that
 // a run killed outright (SIGKILL, a power cut) has the least chance of leaving it behind.
-// A name left all the same is removed by a later run (fichiers_abandonnes.h).
+// A name left all the same is removed by a later run (noms_provisoires.h).
 void remplacement_sortie::valider() {
     if (reglages_.synchroniser && ::fdatasync(fichier_.fd()) != 0) echec_systeme(errno, chemin_);
     verifier_pas_l_entree();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conversion/fichiers/posix/descripteur.h"
+#include "conversion/fichiers/posix/lieu_sortie.h"
 
 namespace trelvix {
 
@@ -14,16 +15,11 @@ namespace trelvix {
 // behind.
 //
 // The new file has no name where the file system allows it (O_TMPFILE), else a hidden one
-// that records its maker (fichiers_abandonnes.h) and that a SIGINT, SIGTERM or SIGHUP also
-// removes (nom_provisoire.h).
+// that records its maker (noms_provisoires.h) and that a SIGINT, SIGTERM or SIGHUP also
+// removes (signaux_nom_provisoire.h).
 class remplacement_sortie {
   public:
-    // Where the itinéraire goes: a folder, opened, and the name of the itinéraire in it.
-    struct emplacement {
-        descripteur dossier;
-        bool dossier_lisible = true;  // false: opened for paths only, not to be synced
-        std::string nom;
-    };
+    using emplacement = emplacement_sortie;
 
     struct reglages {
         bool fichier_sans_nom = true;  // false: always a hidden name (tests)
@@ -72,13 +68,5 @@ class remplacement_sortie {
     dev_t appareil_cree_ = 0;
     ino_t numero_cree_ = 0;
 };
-
-// Opens the folder `dossier` to put the itinéraire `nom` in: for reading when it may be read (to
-// sync it), for paths only otherwise; nothing when it cannot be opened (errno says why).
-std::optional<remplacement_sortie::emplacement> essayer_emplacement(const std::string& dossier,
-                                                                    std::string nom);
-// The same, throwing erreur_es about `chemin` when the folder cannot be opened.
-remplacement_sortie::emplacement ouvrir_emplacement(const std::string& dossier, std::string nom,
-                                                    const std::string& chemin);
 
 }  // namespace trelvix
