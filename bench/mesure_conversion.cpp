@@ -71,7 +71,7 @@ const char* verdict(bool atteint) {
 std::string cadre(const char* texte, std::size_t largeur) {
     std::string resultat = texte;
     std::size_t caracteres = 0;
-    for (unsigned char octet : resultat) caracteres += (octet & 0xC0) != 0x80;
+    for (char octet : resultat) caracteres += (static_cast<unsigned char>(octet) & 0xC0) != 0x80;
     if (caracteres < largeur) resultat.append(largeur - caracteres, ' ');
     return resultat;
 }

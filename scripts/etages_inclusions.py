@@ -1,84 +1,141 @@
 #!/usr/bin/env python3
-"""Files and floors of each folder, from the includes between its own files.
+"""The floors of the code, and the rules its includes keep.
 
-    scripts/etages_inclusions.py [DOSSIER...]   (default: the code's folders)
+    scripts/etages_inclusions.py             the drawing: each folder's files, rooms and floors,
+                                             and the include arrows between folders
+    scripts/etages_inclusions.py --verifier  checks the rules below; exits with 1 when one
+                                             is broken (the test maison.etages runs it)
 
-A folder's files (.h and .cpp, its subfolders included; a .cpp and the .h of the same name
-count as one room) are drawn as a graph whose arrows are the includes from one room to
-another; an include names a file from the folder of the includer, or from conversion/ (as the
-build's include folders do). A room's floor is the length of the longest chain of includes
-below it; the folder's floors are its highest floor plus one. Circles are reported.
+Every include of the repository's own headers is written from the repository's root
+("conversion/lecture/lire_gpx.h"). A folder's files (.h and .cpp, a .cpp and the .h of the same
+name counting as one room) form a graph whose arrows are the includes from one room to
+another; a room's floor is the length of the longest chain of includes below it; the folder's
+floors are its highest floor plus one.
 """
 import os
 import re
+import subprocess
 import sys
 
 RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-DOSSIERS = ["conversion", "conversion/lecture", "conversion/fichiers", "conversion/ecriture",
-            "conversion/etapes", "conversion/octets", "window", "cli", "programmes"]
+# Headers the build makes: they are not in the repository.
+ENGENDRES = {"config_trelvix.h", "ui_tform1.h"}
+
+# The folders drawn, each with its own files only (not its subfolders').
+DOSSIERS = ["conversion", "conversion/erreurs", "conversion/octets", "conversion/etapes",
+            "conversion/fichiers", "conversion/fichiers/posix", "conversion/fichiers/windows",
+            "conversion/lecture", "conversion/ecriture", "programmes", "cli", "window/commun",
+            "window/qt", "window/win32"]
+
+# What each folder of the programs may include, besides itself. A folder not listed here
+# (tests, bench, fuzz) may include anything of the programs.
+PERMIS = {
+    "conversion/erreurs": [],
+    "conversion/octets": [],
+    "conversion/etapes": ["conversion/erreurs", "conversion/octets"],
+    "conversion/fichiers": ["conversion/erreurs", "conversion/octets"],
+    "conversion/fichiers/posix": ["conversion/fichiers", "conversion/erreurs"],
+    "conversion/fichiers/windows": ["conversion/fichiers", "conversion/erreurs"],
+    "conversion/lecture": ["conversion/etapes", "conversion/fichiers", "conversion/erreurs",
+                           "conversion/octets"],
+    "conversion/ecriture": ["conversion/etapes", "conversion/fichiers", "conversion/erreurs",
+                            "conversion/octets"],
+    "conversion": ["conversion/lecture", "conversion/ecriture", "conversion/etapes",
+                   "conversion/fichiers", "conversion/erreurs", "conversion/octets"],
+    "programmes": ["conversion", "conversion/erreurs"],
+    "cli": ["conversion", "conversion/erreurs", "conversion/fichiers", "conversion/lecture",
+            "conversion/etapes", "programmes"],
+    "window/commun": ["conversion", "conversion/erreurs", "conversion/fichiers",
+                      "conversion/lecture", "conversion/etapes", "programmes"],
+    "window/qt": ["window/commun", "conversion", "conversion/erreurs", "conversion/fichiers",
+                  "conversion/lecture", "programmes"],
+    "window/win32": ["window/commun", "conversion", "conversion/erreurs",
+                     "conversion/fichiers", "conversion/lecture", "programmes"],
+}
 
 
-def fichiers_de(dossier):
-    trouves = []
-    for racine, _, noms in os.walk(os.path.join(RACINE, dossier)):
-        trouves += [os.path.join(racine, n) for n in noms if n.endswith((".h", ".cpp"))]
-    return sorted(trouves)
+def fichiers_suivis():
+    noms = subprocess.run(["git", "ls-files", "*.h", "*.cpp"], cwd=RACINE, capture_output=True,
+                          text=True, check=True).stdout.split()
+    return [n for n in noms if os.path.isfile(os.path.join(RACINE, n))]
 
 
-def inclus(fichier, membres):
-    cibles = set()
-    with open(fichier, encoding="utf-8", errors="replace") as texte:
-        for ligne in texte:
+def inclusions(fichier):
+    with open(os.path.join(RACINE, fichier), encoding="utf-8", errors="replace") as texte:
+        for numero, ligne in enumerate(texte, 1):
             m = INCLUDE.match(ligne)
-            if not m:
-                continue
-            for base in (os.path.dirname(fichier), os.path.join(RACINE, "conversion")):
-                chemin = os.path.normpath(os.path.join(base, m.group(1)))
-                if chemin in membres and chemin != fichier:
-                    cibles.add(chemin)
-                    break
-    return cibles
+            if m:
+                yield numero, m.group(1)
 
 
 def piece(fichier):
     return os.path.splitext(fichier)[0]
 
 
-def etages(dossier):
-    fichiers = fichiers_de(dossier)
-    membres = set(fichiers)
-    fleches = {}
-    for f in fichiers:
-        cibles = {piece(c) for c in inclus(f, membres)} - {piece(f)}
-        fleches.setdefault(piece(f), set()).update(cibles)
-    nb_fichiers = len(fichiers)
-    membres = set(fleches)
+def etages(fichiers, graphe):
+    """Floors of the rooms of `fichiers`, from the include arrows of `graphe`."""
+    pieces = {piece(f) for f in fichiers}
+    fleches = {p: {piece(c) for c in graphe.get(p, ()) if piece(c) in pieces} - {p}
+               for p in pieces}
     etage, en_cours, cercles = {}, set(), []
 
-    def hauteur(f):
-        if f in etage:
-            return etage[f]
-        if f in en_cours:
-            cercles.append(f)
+    def hauteur(p):
+        if p in etage:
+            return etage[p]
+        if p in en_cours:
+            cercles.append(p)
             return 0
-        en_cours.add(f)
-        etage[f] = max((hauteur(c) + 1 for c in fleches[f]), default=0)
-        en_cours.discard(f)
-        return etage[f]
+        en_cours.add(p)
+        etage[p] = max((hauteur(c) + 1 for c in fleches[p]), default=0)
+        en_cours.discard(p)
+        return etage[p]
 
-    haut = max((hauteur(f) for f in membres), default=-1)
-    return nb_fichiers, len(membres), haut + 1, sum(map(len, fleches.values())), cercles
+    haut = max((hauteur(p) for p in pieces), default=-1)
+    return len(pieces), haut + 1, sum(map(len, fleches.values())), cercles
 
 
 def main():
-    for dossier in sys.argv[1:] or DOSSIERS:
-        if not os.path.isdir(os.path.join(RACINE, dossier)):
-            continue
-        nombre, pieces, nb_etages, nb_fleches, cercles = etages(dossier)
-        print(f"{dossier:22} {nombre:3} fichiers {pieces:3} pièces {nb_etages:2} étages "
-              f"{nb_fleches:3} inclusions" + (f"  cercles : {len(cercles)}" if cercles else ""))
+    verifier = "--verifier" in sys.argv[1:]
+    suivis = fichiers_suivis()
+    existants = set(suivis)
+    graphe, entre_dossiers, fautes = {}, {}, []
+    for f in suivis:
+        dossier = os.path.dirname(f)
+        for numero, nom in inclusions(f):
+            if nom in ENGENDRES:
+                continue
+            if nom not in existants:
+                fautes.append(f"{f}:{numero}: \"{nom}\" n'est pas un chemin depuis la racine")
+                continue
+            graphe.setdefault(piece(f), set()).add(nom)
+            cible = os.path.dirname(nom)
+            if cible != dossier:
+                entre_dossiers[(dossier, cible)] = entre_dossiers.get((dossier, cible), 0) + 1
+            permis = PERMIS.get(dossier, [])
+            if f.endswith(("_windows.cpp", "_windows.h")) or dossier == "window/win32":
+                permis = permis + ["conversion/fichiers/windows"]
+            if dossier in PERMIS and cible != dossier and cible not in permis:
+                fautes.append(f"{f}:{numero}: {dossier}/ n'inclut pas {cible}/ (\"{nom}\")")
+    for dossier in DOSSIERS:
+        siens = [f for f in suivis if os.path.dirname(f) == dossier]
+        pieces, nb_etages, nb_fleches, cercles = etages(siens, graphe)
+        if cercles:
+            fautes.append(f"{dossier}/ : cercle d'inclusions par {', '.join(cercles)}")
+        if not verifier:
+            print(f"{dossier + '/':30} {len(siens):3} fichiers {pieces:3} pièces "
+                  f"{nb_etages:2} étages {nb_fleches:3} inclusions")
+    if not verifier:
+        print()
+        for (de, vers), nombre in sorted(entre_dossiers.items()):
+            if de in PERMIS:
+                print(f"{de + '/':30} -> {vers + '/':30} {nombre:3}")
+    if not verifier:
+        return 0
+    for faute in fautes:
+        print(faute, file=sys.stderr)
+    return 1 if fautes else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -17,7 +17,7 @@ paquet=(
 tests=(
   googletest libgtest-dev
   libxml2-utils desktop-file-utils shared-mime-info libglib2.0-bin man-db
-  clang-14 libclang-rt-14-dev libxml2-dev
+  clang-14 libclang-rt-14-dev libxml2-dev clang-format python3
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool openbox x11-utils imagemagick
   proj-bin

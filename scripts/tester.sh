@@ -7,7 +7,7 @@ etape() { echo "== $1 (${SECONDS} s)" >&2; }
 etape "Paquets"
 "$racine/scripts/installer_dependances.sh" tout
 etape "Construction"
-"$racine/scripts/construire.sh" -DTRELVIX_TESTS=ON -DTRELVIX_BENCH=ON
+"$racine/scripts/construire.sh" -DTRELVIX_TESTS=ON -DTRELVIX_BENCH=ON -DTRELVIX_AVERTISSEMENTS_FATALS=ON
 etape "Tests"
 resultat=0
 (cd "$racine/build" && ctest --output-on-failure --timeout 300 -j "$(nproc)") || resultat=$?

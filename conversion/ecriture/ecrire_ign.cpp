@@ -31,9 +31,9 @@ constexpr std::string_view fin_etape = "</POSITION>\r\n</ETAPE>\r\n";
 // What each byte becomes in the document; empty means "as it is".
 constexpr std::array<std::string_view, 256> remplacements = [] {
     std::array<std::string_view, 256> table{};
-    for (int octet = 0; octet < 0x20; ++octet)
+    for (std::size_t octet = 0; octet < 0x20; ++octet)
         if (octet != '\t') table[octet] = "?";
-    for (int octet : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) table[octet] = "?";
+    for (std::size_t octet : {0x81u, 0x8Du, 0x8Fu, 0x90u, 0x9Du}) table[octet] = "?";
     table['&'] = "&amp;";
     table['<'] = "&lt;";
     table['>'] = "&gt;";

@@ -52,7 +52,7 @@ bool signes_en_cadre(std::string_view ligne, std::size_t debut, Etape& cellule) 
 // The bytes the lettered reading stops at: the four letters.
 constexpr std::array<bool, 256> lettres = [] {
     std::array<bool, 256> table{};
-    for (unsigned char lettre : {'N', 'S', 'E', 'W'}) table[lettre] = true;
+    for (char lettre : {'N', 'S', 'E', 'W'}) table[static_cast<unsigned char>(lettre)] = true;
     return table;
 }();
 

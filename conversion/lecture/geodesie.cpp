@@ -82,14 +82,14 @@ void ramener_sur_le_globe(double& latitude, double& longitude) {
     longitude = std::remainder(longitude, 360.0);
 }
 
-bool appliquer(PJ* transformation, double x, double y, double& sortie_x, double& sortie_y) {
-    if (!transformation) return false;
+bool appliquer(PJ* pj, double x, double y, double& sortie_x, double& sortie_y) {
+    if (!pj) return false;
     const fonctions_proj& proj = *charger_proj();
-    proj.errno_reset(transformation);
+    proj.errno_reset(pj);
     PJ_COORD entree{};
     entree.xy = {x, y};
-    PJ_COORD resultat = proj.trans(transformation, PJ_FWD, entree);
-    if (proj.errno_courant(transformation) != 0) return false;
+    PJ_COORD resultat = proj.trans(pj, PJ_FWD, entree);
+    if (proj.errno_courant(pj) != 0) return false;
     sortie_x = resultat.xy.x;
     sortie_y = resultat.xy.y;
     return std::isfinite(sortie_x) && std::isfinite(sortie_y);

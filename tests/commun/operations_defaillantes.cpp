@@ -115,13 +115,13 @@ int operations_defaillantes::appels(operation quoi) const {
 
 int operations_defaillantes::poignees_ouvertes() const {
     int ouvertes = 0;
-    for (auto& [poignee, fois] : fermetures_) ouvertes += fois == 0;
+    for (auto& [fichier, fois] : fermetures_) ouvertes += fois == 0;
     return ouvertes;
 }
 
 int operations_defaillantes::fermetures_en_trop() const {
     int en_trop = 0;
-    for (auto& [poignee, fois] : fermetures_) en_trop += fois > 1 ? fois - 1 : 0;
+    for (auto& [fichier, fois] : fermetures_) en_trop += fois > 1 ? fois - 1 : 0;
     return en_trop;
 }
 

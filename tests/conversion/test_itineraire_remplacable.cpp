@@ -19,6 +19,7 @@
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/execution_programme.h"
 #include "tests/commun/itineraire_attendu.h"
+#include "tests/commun/nom_du_cas.h"
 #include "tests/commun/operations_defaillantes.h"
 
 namespace trelvix::essais {
@@ -143,7 +144,7 @@ TEST_P(itineraire_remplacable_table, remplace_seulement_un_itineraire_ou_un_vide
 }
 
 INSTANTIATE_TEST_SUITE_P(existants, itineraire_remplacable_table, testing::ValuesIn(existants),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         essais::nom_du_cas);
 
 // Only as many bytes as the root needs are read: one piece of a large itinéraire.
 TEST(itineraire_remplacable, lit_jusqu_a_la_racine_seulement) {

@@ -114,7 +114,7 @@ struct cas_deplacement {
 // leaves the folder as it was.
 TEST(echec_en_deplacant_les_etapes, l_itineraire_d_avant_reste) {
     const std::string courtes_puis_fin = piste_de_points(9000) + std::string(640000, 'H');
-    const std::vector<cas_deplacement> cas = {
+    const std::vector<cas_deplacement> deplacements = {
         {"première lecture des étapes (vers l'avant)", piste_longues_puis_courtes(),
          operation::lecture_placee, 1},
         {"écriture des étapes déplacées (vers l'avant)", piste_longues_puis_courtes(),
@@ -127,7 +127,7 @@ TEST(echec_en_deplacant_les_etapes, l_itineraire_d_avant_reste) {
          operation::ecriture_placee, 0},
     };
     for (bool sans_nom : {true, false})
-        for (const cas_deplacement& c : cas) {
+        for (const cas_deplacement& c : deplacements) {
             SCOPED_TRACE(std::string(c.nom) + (sans_nom ? ", fichier sans nom" : ", nom caché"));
             dossier_temporaire dossier;
             ecrire_fichier(dossier / "piste.txt", c.piste);

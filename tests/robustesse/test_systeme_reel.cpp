@@ -346,7 +346,7 @@ TEST(systeme_reel, mille_conversions_sans_fichier_ouvert) {
     };
 
     int avant = descripteurs_ouverts();
-    for (int n = 0; n < 1000; ++n) {
+    for (std::size_t n = 0; n < 1000; ++n) {
         const aboutissement& attendue = aboutissements[n % aboutissements.size()];
         ASSERT_EQ(numero_de({attendue.entree, true, attendue.sortie, true}), attendue.numero)
             << attendue.entree << " -> " << attendue.sortie;

@@ -39,7 +39,8 @@ std::vector<std::string_view> sans_options_qt(std::span<const std::string_view> 
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string_view argument = arguments[k];
         if (argument == "--") {
-            restants.insert(restants.end(), arguments.begin() + k, arguments.end());
+            restants.insert(restants.end(), arguments.begin() + static_cast<std::ptrdiff_t>(k),
+                            arguments.end());
             break;
         }
         const std::string_view nom = nom_option(argument);

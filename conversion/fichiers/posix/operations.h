@@ -21,7 +21,7 @@ class operations_posix_impl : public operations_fichiers {
 
     operations_posix_impl() = default;
     // Other settings: for tests and the benchmark only; the program uses the defaults.
-    explicit operations_posix_impl(reglages reglages) : reglages_(reglages) {}
+    explicit operations_posix_impl(reglages choisis) : reglages_(choisis) {}
 
     poignee ouvrir_lecture(const std::string& chemin) override;
     poignee creer_ecriture(const std::string& chemin, poignee entree) override;

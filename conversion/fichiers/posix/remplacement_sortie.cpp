@@ -28,10 +28,10 @@ bool sans_fichier_sans_nom(int valeur_errno) {
 
 remplacement_sortie::remplacement_sortie(emplacement ou, const struct stat* existant,
                                          bool existant_cree, int entree, const std::string& chemin,
-                                         reglages reglages)
+                                         reglages choisis)
     : chemin_(chemin),
       nom_final_(std::move(ou.nom)),
-      reglages_(reglages),
+      reglages_(choisis),
       dossier_(std::move(ou.dossier)),
       dossier_synchronisable_(ou.dossier_lisible),
       entree_(entree) {

@@ -38,7 +38,7 @@ void installer_une_fois() {
             continue;
         struct sigaction nouvelle {};
         nouvelle.sa_handler = effacer_puis_finir;
-        nouvelle.sa_flags = SA_RESETHAND;
+        nouvelle.sa_flags = static_cast<int>(SA_RESETHAND);
         sigemptyset(&nouvelle.sa_mask);
         for (int autre : signaux_de_fin) sigaddset(&nouvelle.sa_mask, autre);
         ::sigaction(signal, &nouvelle, nullptr);

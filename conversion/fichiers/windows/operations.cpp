@@ -98,21 +98,22 @@ HANDLE operations_windows_impl::handle_de(poignee fichier) const {
     return ouvert == fichiers_.end() ? INVALID_HANDLE_VALUE : ouvert->second.handle.get();
 }
 
-operations_fichiers::poignee operations_windows_impl::retenir_entree(poignee_windows poignee,
+operations_fichiers::poignee operations_windows_impl::retenir_entree(poignee_windows handle_ouvert,
                                                                      bool sans_infos_possible) {
     fichier_ouvert fichier;
-    fichier.sur_disque = sur_disque(poignee.get());
+    fichier.sur_disque = sur_disque(handle_ouvert.get());
     if (fichier.sur_disque && sans_infos_possible)
-        fichier.sur_disque = ::GetFileInformationByHandle(poignee.get(), &fichier.infos);
+        fichier.sur_disque = ::GetFileInformationByHandle(handle_ouvert.get(), &fichier.infos);
     else if (fichier.sur_disque)
-        fichier.infos = infos_de(poignee.get());
-    fichier.handle = std::move(poignee);
+        fichier.infos = infos_de(handle_ouvert.get());
+    fichier.handle = std::move(handle_ouvert);
     return ajouter(std::move(fichier));
 }
 
-operations_fichiers::poignee operations_windows_impl::retenir_sortie(poignee_windows poignee) {
+operations_fichiers::poignee operations_windows_impl::retenir_sortie(
+    poignee_windows handle_ouvert) {
     fichier_ouvert fichier;
-    fichier.handle = std::move(poignee);
+    fichier.handle = std::move(handle_ouvert);
     return ajouter(std::move(fichier));
 }
 

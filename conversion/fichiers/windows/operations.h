@@ -42,9 +42,9 @@ class operations_windows_impl : public operations_fichiers {
     // Takes `poignee` (an input), keeping what it is like for verifier_entree(). A stream
     // handed over by whoever started the program may not tell (Wine's, from a Unix file):
     // with `sans_infos_possible`, it is then read as a stream is, without those checks.
-    poignee retenir_entree(poignee_windows poignee, bool sans_infos_possible = false);
+    poignee retenir_entree(poignee_windows handle_ouvert, bool sans_infos_possible = false);
     // Takes `poignee` (an output written directly).
-    poignee retenir_sortie(poignee_windows poignee);
+    poignee retenir_sortie(poignee_windows handle_ouvert);
     // The Windows handle behind an input open here; nothing for another number.
     HANDLE handle_de(poignee fichier) const;
 
