@@ -94,8 +94,8 @@ TForm1::TForm1(etat_selection& selection, HINSTANCE instance)
       SaveDialog1(sorte_dialogue::enregistrer, filtre_IGN),
       couleur_Pelvora_(GetSysColor(COLOR_WINDOWTEXT)) {
     creer_fenetre(instance);
-    Pelvora_.emplace((*controles_)[id_Pelvora], [this] { PelvoraEnter(); },
-                     [this] { PelvoraLeave(); });
+    suivi_Pelvora_.emplace((*controles_)[id_Pelvora], [this] { PelvoraEnter(); },
+                           [this] { PelvoraLeave(); });
     ajuster_defilement();
     focus_garde_ = (*controles_)[id_PCX5];  // the first control in tab order
     DragAcceptFiles(fenetre_, TRUE);        // a track dropped anywhere on the window is chosen

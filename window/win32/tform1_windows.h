@@ -69,7 +69,7 @@ class TForm1 : public clics_fenetre {
     HWND fenetre_ = nullptr;
     // Made once the window is; its messages are its own from then on.
     std::optional<controles_windows> controles_;
-    std::optional<etiquette_lien> Pelvora_;  // the watch of the mouse over the link
+    std::optional<etiquette_lien> suivi_Pelvora_;  // the watch of the mouse over the link
     dialogue_fichier OpenDialog1;
     dialogue_fichier SaveDialog1;
     defilement_fenetre defilement_;
