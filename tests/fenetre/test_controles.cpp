@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,34 +9,32 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "tests/fenetre/fenetre_essai.h"
 #include "tests/fenetre/pilote_dialogue.h"
+#include "tests/fenetre/texte_qt.h"
+#include "window/commun/controles_fenetre.h"
 
 namespace trelvix::essais {
 namespace {
 
-struct controle_attendu {
-    const char* nom;
-    const char* genre;
-    QPoint place;
-    QSize taille;  // a width of 0: the width of the text
-    QString texte;
-    int rang_tabulation;  // -1: takes no focus
-};
-
-const controle_attendu controles[] = {
-    {"PCX5", "QPushButton", {8, 8}, {161, 33}, "&Choisir le fichier PCX5", 0},
-    {"IGN_Rando", "QPushButton", {8, 48}, {161, 33}, "&Déterminer le fichier IGN Rando", 1},
-    {"Exporter", "QPushButton", {8, 88}, {161, 33}, "&Exporter le fichier IGN Rando", 2},
-    {"choix_IGN", "QLineEdit", {176, 56}, {585, 21}, "", 3},
-    {"choix_PCX5", "QLineEdit", {176, 16}, {585, 21}, "", 4},
-    {"quitter", "QPushButton", {552, 88}, {57, 33}, "&Quitter", 5},
-    {"aide", "QPushButton", {712, 88}, {49, 33}, "&Aide", 6},
-    {"termine", "QLabel", {176, 104}, {3, 13}, "", -1},
-    {"Pelvora", "QLabel", {624, 104}, {0, 13}, "Pelvora", -1},
-};
+// The Qt class of a control of each kind.
+const char* classe_qt(genre_controle genre) {
+    switch (genre) {
+        case genre_controle::bouton:
+            return "QPushButton";
+        case genre_controle::champ:
+            return "QLineEdit";
+        case genre_controle::etiquette:
+            return "QLabel";
+        case genre_controle::lien:
+            return "trelvix::etiquette_lien";
+    }
+    return "";
+}
 
 QString texte_de(const QWidget& controle) {
     if (auto* bouton = qobject_cast<const QPushButton*>(&controle)) return bouton->text();
@@ -43,11 +42,16 @@ QString texte_de(const QWidget& controle) {
     return qobject_cast<const QLabel*>(&controle)->text();
 }
 
+// How many controls take the focus.
+const int nombre_rangs = static_cast<int>(
+    std::count_if(std::begin(controles_fenetre), std::end(controles_fenetre),
+                  [](const controle_fenetre& c) { return c.rang_tabulation >= 0; }));
+
 // The controls in the order Tab takes the focus through them, from PCX5 round to PCX5.
 QStringList ordre_par_tabulation(fenetre_essai& fenetre) {
     fenetre.controle<QWidget>("PCX5").setFocus();
     QStringList ordre;
-    for (int appui = 0; appui < 8; ++appui) {
+    for (int appui = 0; appui <= nombre_rangs; ++appui) {
         ordre.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -57,21 +61,28 @@ QStringList ordre_par_tabulation(fenetre_essai& fenetre) {
 TEST(controles, genre_place_taille_texte_et_rang) {
     fenetre_essai fenetre;
     const QStringList ordre = ordre_par_tabulation(fenetre);
-    ASSERT_EQ(ordre.size(), 8);
+    ASSERT_EQ(ordre.size(), nombre_rangs + 1);
     EXPECT_EQ(ordre.first(), ordre.last()) << "Tab goes round";
-    for (const controle_attendu& attendu : controles) {
-        SCOPED_TRACE(attendu.nom);
-        auto& controle = fenetre.controle<QWidget>(attendu.nom);
-        EXPECT_TRUE(controle.inherits(attendu.genre));
-        EXPECT_EQ(controle.mapTo(&fenetre.Form1, QPoint(0, 0)), attendu.place);
-        const QSize taille = attendu.taille.width() == 0
-                                 ? QSize(largeur_du_texte(static_cast<QLabel&>(controle)), 13)
-                                 : attendu.taille;
-        EXPECT_EQ(controle.size(), taille);
-        EXPECT_EQ(texte_de(controle), attendu.texte);
-        EXPECT_EQ(ordre.indexOf(attendu.nom), attendu.rang_tabulation);
+    for (const controle_fenetre& attendu : controles_fenetre) {
+        const QString nom = qt(attendu.nom);
+        SCOPED_TRACE(nom.toStdString());
+        auto& controle = fenetre.controle<QWidget>(nom);
+        EXPECT_TRUE(controle.inherits(classe_qt(attendu.genre)));
+        EXPECT_EQ(controle.mapTo(&fenetre.Form1, QPoint(0, 0)),
+                  QPoint(attendu.gauche, attendu.haut));
+        const int largeur = attendu.largeur != 0
+                                ? attendu.largeur
+                                : std::max(largeur_etiquette_vide,
+                                           largeur_du_texte(static_cast<QLabel&>(controle)));
+        EXPECT_EQ(controle.size(), QSize(largeur, attendu.hauteur));
+        EXPECT_EQ(texte_de(controle), qt(attendu.texte));
+        EXPECT_EQ(ordre.indexOf(nom), attendu.rang_tabulation);
         if (attendu.rang_tabulation < 0) {
             EXPECT_EQ(controle.focusPolicy(), Qt::NoFocus);
+        }
+        if (attendu.touche_acces() != '\0') {
+            EXPECT_EQ(QKeySequence::mnemonic(texte_de(controle)),
+                      QKeySequence(Qt::ALT | Qt::Key(attendu.touche_acces())));
         }
     }
 }

@@ -192,6 +192,8 @@ attendre icone_posee || echouer "la fenêtre n'a pas son icône en 16, 32 et 48 
 
 zone_statut=376x13+176+104
 [ "$(zone_encre "$fenetre" "$zone_statut")" = vide ] || echouer "la ligne d'état n'est pas vide au départ"
+# Once a dialog or a box has gone, what it covered is drawn again a little later.
+statut_vide() { [ "$(zone_encre "$fenetre" "$zone_statut")" = vide ]; }
 
 # Alt+E runs the conversion with nothing chosen: the missing-choice status.
 appuyer alt+e
@@ -235,8 +237,7 @@ verifier_dialogues() {
 
     choisir_par_dialogue alt+c "Choix PCX5" "$entree"
     choisir_par_dialogue alt+d "Fichier IGN Rando" "$sortie"
-    [ "$(zone_encre "$fenetre" "$zone_statut")" = vide ] ||
-        echouer "les dialogues ne vident pas la ligne d'état"
+    attendre statut_vide || echouer "les dialogues ne vident pas la ligne d'état"
     [ ! -e "$sortie.rdn" ] || echouer "$sortie.rdn existe avant l'export"
 
     appuyer alt+e
@@ -263,8 +264,7 @@ verifier_dialogues() {
     attendre cachee "$boite" || echouer "Entrée ne ferme pas la boîte d'erreur"
     attendre active "$fenetre" || echouer "la fenêtre ne revient pas après la boîte d'erreur"
     # Emptied when Alt+E started: the failure does not stand under the earlier success.
-    [ "$(zone_encre "$fenetre" "$zone_statut")" = vide ] ||
-        echouer "la ligne d'état garde « Conversion terminée » après l'échec"
+    attendre statut_vide || echouer "la ligne d'état garde « Conversion terminée » après l'échec"
 
     # The next track chosen proposes its own itinéraire beside it: the name given has been
     # used, and the earlier itinéraire is left alone.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/commun/controles_fenetre.h"
+
 namespace trelvix {
 
 // Where the window and its file dialogs go on the screen, the same in both windows.
@@ -20,9 +22,10 @@ struct point_ecran {
 // Where the window's frame opens, at 96 dots per inch.
 inline constexpr point_ecran place_fenetre{208, 140};
 
-// The status line's room across, at 96 dots per inch: from its left edge (176 in the inner
-// area) to 8 pixels short of the button "Quitter" (552), which it shares a row with.
-inline constexpr int largeur_statut = 368;
+// The status line's room across, at 96 dots per inch: from its left edge to 8 pixels short of
+// the button "Quitter", which it shares a row with (368).
+inline constexpr int largeur_statut =
+    controle_nomme("quitter").gauche - 8 - controle_nomme("termine").gauche;
 
 // Where a file dialog of that size goes on its monitor (the monitor's full area): centred
 // across, a third of the free height above it, both divisions truncating toward zero.

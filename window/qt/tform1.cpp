@@ -19,6 +19,7 @@
 
 #include "config_trelvix.h"
 #include "ui_tform1.h"
+#include "window/commun/controles_fenetre.h"
 #include "window/commun/dossier_depart.h"
 #include "window/commun/places_ecran.h"
 #include "window/commun/textes_fenetre.h"
@@ -68,11 +69,10 @@ int largeur_texte(const QLabel& etiquette, const QString& texte) {
 }
 
 // Sizes a one-line label to its text from its left edge: its text's width, 3 pixels while
-// empty, and 13 pixels high.
+// empty (controles_fenetre.h), at the height its layout gives it.
 void ajuster_etiquette(QLabel& etiquette) {
-    constexpr int largeur_vide = 3;
-    constexpr int hauteur = 13;
-    etiquette.resize(std::max(largeur_vide, largeur_texte(etiquette, etiquette.text())), hauteur);
+    etiquette.resize(std::max(largeur_etiquette_vide, largeur_texte(etiquette, etiquette.text())),
+                     etiquette.height());
 }
 
 // The window's font: a plain sans serif whose characters are 11 pixels high, narrow enough

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,9 @@ int montrer(const std::string& texte, bool erreur, int code) {
     return code;
 }
 
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int montrer_fenetre) {
-    const std::vector<std::string> arguments = arguments_du_programme();
-    const std::vector<std::string_view> vues(arguments.begin(), arguments.end());
-    const trelvix::commande_fenetre commande = trelvix::analyser_arguments_fenetre(vues);
+// The help, the version, or the usage after a wrong command line; nothing when the window is
+// asked for.
+std::optional<int> repondre_sans_fenetre(const trelvix::commande_fenetre& commande) {
     switch (commande.quoi) {
         case trelvix::commande_fenetre::mode::aide:
             return montrer(trelvix::texte_aide_fenetre(), false, code_reussite);
@@ -56,7 +54,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int montrer_fenetre) {
         case trelvix::commande_fenetre::mode::fenetre:
             break;
     }
+    return std::nullopt;
+}
 
+// The window, with the track `trace` (a name, maybe relative) chosen when there is one, shown
+// as the program was asked to show its first window (maximised, minimised, or at its place);
+// then its event loop until the program is told to end.
+int executer_fenetre(HINSTANCE instance, const std::string& trace, int montrer_fenetre) {
     INITCOMMONCONTROLSEX controles{};
     controles.dwSize = sizeof controles;
     controles.dwICC = ICC_STANDARD_CLASSES;
@@ -64,9 +68,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int montrer_fenetre) {
 
     trelvix::etat_selection selection;
     trelvix::TForm1 Form1(selection, instance);
-    // A track on the command line (or dropped on the program's icon) is chosen at once.
-    if (!commande.trace.empty()) Form1.choisir_trace(trelvix::chemin_complet(commande.trace));
-    // As the program was asked to show its first window: maximised, minimised, or at its place.
+    if (!trace.empty()) Form1.choisir_trace(trelvix::chemin_complet(trace));
     ShowWindow(Form1.fenetre(), montrer_fenetre);
     UpdateWindow(Form1.fenetre());
 
@@ -77,4 +79,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int montrer_fenetre) {
         DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+// A track on the command line (or dropped on the program's icon) is chosen at once.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int montrer_fenetre) {
+    const std::vector<std::string> arguments = arguments_du_programme();
+    const std::vector<std::string_view> vues(arguments.begin(), arguments.end());
+    const trelvix::commande_fenetre commande = trelvix::analyser_arguments_fenetre(vues);
+    if (const std::optional<int> code = repondre_sans_fenetre(commande)) return *code;
+    return executer_fenetre(instance, commande.trace, montrer_fenetre);
 }

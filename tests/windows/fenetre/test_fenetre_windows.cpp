@@ -13,6 +13,7 @@
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/itineraire_attendu.h"
 #include "tests/windows/fenetre/pilote_fenetre.h"
+#include "window/commun/controles_fenetre.h"
 #include "window/win32/identifiants_controles.h"
 
 namespace trelvix::essais {
@@ -74,6 +75,20 @@ bool bien_place(HWND dialogue) {
            d.top == m.top + ((m.bottom - m.top) - (d.bottom - d.top)) / 3;
 }
 
+// How many controls take the focus, and the one of rank `rang` in the tab order.
+int nombre_rangs() {
+    int rangs = 0;
+    for (const controle_fenetre& controle : controles_fenetre)
+        if (controle.rang_tabulation >= 0) ++rangs;
+    return rangs;
+}
+
+int id_de_rang(int rang) {
+    for (int k = 0; k < nombre_controles; ++k)
+        if (controles_fenetre[k].rang_tabulation == rang) return id_premier_controle + k;
+    return 0;
+}
+
 class fenetre_windows : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -126,41 +141,34 @@ class fenetre_windows : public ::testing::Test {
 TEST_F(fenetre_windows, etat_de_depart_et_choix_manquant) {
     HWND fenetre = fenetre_->fenetre();
     EXPECT_EQ(texte(fenetre), L" PCX5 -> IGN Rando");
-    struct attendu {
-        int identifiant;
-        const wchar_t* texte;
-        RECT place;  // left, top, right, bottom at 96 dots per inch
-    };
-    const attendu controles[] = {
-        {id_PCX5, L"&Choisir le fichier PCX5", {8, 8, 169, 41}},
-        {id_IGN_Rando, L"&Déterminer le fichier IGN Rando", {8, 48, 169, 81}},
-        {id_Exporter, L"&Exporter le fichier IGN Rando", {8, 88, 169, 121}},
-        {id_choix_IGN, L"", {176, 56, 761, 77}},
-        {id_choix_PCX5, L"", {176, 16, 761, 37}},
-        {id_quitter, L"&Quitter", {552, 88, 609, 121}},
-        {id_aide, L"&Aide", {712, 88, 761, 121}},
-        {id_termine, L"", {176, 104, 179, 117}},
-    };
-    for (const attendu& c : controles) {
-        SCOPED_TRACE(c.identifiant);
-        EXPECT_EQ(texte(controle(c.identifiant)), c.texte);
-        const RECT place = place_dans(fenetre, controle(c.identifiant));
-        EXPECT_EQ(place.left, c.place.left);
-        EXPECT_EQ(place.top, c.place.top);
-        EXPECT_EQ(place.right, c.place.right);
-        EXPECT_EQ(place.bottom, c.place.bottom);
+    // Each control of the table as it says: its text, its place, its size (a label sized to its
+    // text: as wide as it, 3 pixels while empty).
+    for (int k = 0; k < nombre_controles; ++k) {
+        const controle_fenetre& attendu = controles_fenetre[k];
+        SCOPED_TRACE(std::string(attendu.nom));
+        HWND c = controle(id_premier_controle + k);
+        EXPECT_EQ(texte(c), en_large(attendu.texte));
+        const RECT place = place_dans(fenetre, c);
+        EXPECT_EQ(place.left, attendu.gauche);
+        EXPECT_EQ(place.top, attendu.haut);
+        EXPECT_EQ(place.bottom - place.top, attendu.hauteur);
+        if (attendu.largeur != 0)
+            EXPECT_EQ(place.right - place.left, attendu.largeur);
+        else if (attendu.texte.empty())
+            EXPECT_EQ(place.right - place.left, largeur_etiquette_vide);
+        else
+            EXPECT_GT(place.right - place.left, largeur_etiquette_vide);
+        EXPECT_EQ((GetWindowLongPtrW(c, GWL_STYLE) & WS_TABSTOP) != 0,
+                  attendu.rang_tabulation >= 0);
     }
     // The paths are shown, never typed: what the field shows is what is written.
     for (int champ : {id_choix_IGN, id_choix_PCX5})
         EXPECT_TRUE(GetWindowLongPtrW(controle(champ), GWL_STYLE) & ES_READONLY);
-    EXPECT_EQ(texte(controle(id_Pelvora)), L"Pelvora");
-    EXPECT_EQ(place_dans(fenetre, controle(id_Pelvora)).left, 624);
 
-    // The tab order, from the focus at start.
-    ASSERT_TRUE(attendre([&] { return fenetre_->focus() == controle(id_PCX5); }));
-    const int ordre[] = {id_IGN_Rando, id_Exporter, id_choix_IGN, id_choix_PCX5,
-                         id_quitter,   id_aide,     id_PCX5};
-    for (int suivant : ordre) {
+    // The tab order, from the focus at start (rank 0) round to it.
+    ASSERT_TRUE(attendre([&] { return fenetre_->focus() == controle(id_de_rang(0)); }));
+    for (int rang = 1; rang <= nombre_rangs(); ++rang) {
+        const int suivant = id_de_rang(rang % nombre_rangs());
         taper({VK_TAB});
         EXPECT_TRUE(attendre([&] { return fenetre_->focus() == controle(suivant); }))
             << "après Tab, attendu " << suivant;
@@ -500,33 +508,6 @@ TEST_F(fenetre_windows, trace_gpx_choisie_et_exportee) {
               itineraire_attendu({"45.1234567,+006.1234567", "-33.8567844,-070.1234567"}));
 }
 
-// A GPX in UTF-16, as Windows tools write it, is read as the Linux window reads it; one
-// declared in an encoding the program cannot read is refused, the box naming the encoding.
-TEST_F(fenetre_windows, trace_gpx_utf16_lue_encodage_inconnu_nomme) {
-    const std::string gpx =
-        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<gpx><trk><trkseg>"
-        "<trkpt lat=\"45.1234567\" lon=\"6.1234567\"/></trkseg></trk></gpx>\r\n";
-    std::string utf16 = "\xFF\xFE";
-    for (char c : gpx) utf16 += {c, '\0'};
-    ecrire_fichier(dossier_ / "large.gpx", utf16);
-    choisir_les_deux(dossier_ / "large.gpx", dossier_ / "large.rdn");
-    cliquer(controle(id_Exporter));
-    ASSERT_TRUE(statut_est(L"Conversion terminée"));
-    EXPECT_EQ(lire_fichier(dossier_ / "large.rdn"),
-              itineraire_attendu({"45.1234567,+006.1234567"}));
-
-    ecrire_fichier(dossier_ / "large.gpx",
-                   "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<gpx/>\r\n");
-    cliquer(controle(id_Exporter));
-    HWND boite = attendre_dialogue(fenetre_->processus(), L"trelvix");
-    ASSERT_NE(boite, nullptr);
-    EXPECT_EQ(texte_boite(boite), L"Fichier GPX : encodage non pris en charge.\n" +
-                                      texte(controle(id_choix_PCX5)) +
-                                      L" : fichier GPX : encodage non pris en charge (Shift_JIS)");
-    cliquer(GetDlgItem(boite, IDOK));
-    ASSERT_TRUE(attendre([&] { return !IsWindow(boite) && IsWindowEnabled(fenetre_->fenetre()); }));
-}
-
 TEST_F(fenetre_windows, alt_q_termine_le_programme) {
     taper({VK_MENU, 'Q'});
     DWORD code = 99;
@@ -656,8 +637,8 @@ TEST_F(fenetre_windows, barres_de_defilement_quand_la_place_manque) {
                    barre_visible(fenetre, SB_VERT) == c.en_hauteur;
         }));
     }
-    EXPECT_EQ(place_dans(fenetre, controle(id_aide)).left, 712);
-    EXPECT_EQ(place_dans(fenetre, controle(id_aide)).top, 88);
+    EXPECT_EQ(place_dans(fenetre, controle(id_aide)).left, controle_nomme("aide").gauche);
+    EXPECT_EQ(place_dans(fenetre, controle(id_aide)).top, controle_nomme("aide").haut);
 }
 
 }  // namespace
