@@ -2,6 +2,7 @@
 // program's table in its words, and no number the table does not have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -9,8 +10,11 @@
 #include <vector>
 
 #include "cli/message_cli.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/messages_erreur.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/erreurs/table_erreurs.h"
+#include "conversion/lecture/memoire_document.h"
 #include "tests/commun/dossier_temporaire.h"
 
 namespace trelvix::essais {
@@ -143,6 +147,25 @@ TEST(erreurs_documents, readme_aide_et_pages_de_manuel) {
     verifier(tables_aide_fenetre(aide), "Aide_Trelvix.htm, fenêtre");
     verifier(erreurs_page_manuel(source("resources/man/trelvix-cli.1.in")), "trelvix-cli.1");
     verifier(erreurs_page_manuel(source("resources/man/fr/trelvix-cli.1.in")), "fr/trelvix-cli.1");
+}
+
+// The one precision the tables write out: an XML track refused for the memory it would take,
+// said in the words the reader gives it.
+TEST(erreurs_documents, memoire_d_un_document_gpx) {
+    const erreur_es refus(erreur_memoire, std::string(memoire_document::trop_gros));
+    const std::string mots = cli::message_cli("NOM", refus).substr(std::string("NOM : ").size());
+    const auto dit_le_refus = [&](const entrees& document) {
+        const auto trouvee = document.find(erreur_memoire);
+        return trouvee != document.end() &&
+               std::ranges::any_of(trouvee->second, [&](const std::string& texte) {
+                   return texte.starts_with(mots);
+               });
+    };
+    EXPECT_TRUE(dit_le_refus(table_readme(source("README.md")))) << mots;
+    EXPECT_TRUE(dit_le_refus(table_aide_cli(source("resources/Aide_Trelvix.htm")))) << mots;
+    const std::string entre_crochets = "(" + std::string(memoire_document::trop_gros) + ")";
+    for (const char* page : {"resources/man/trelvix-cli.1.in", "resources/man/fr/trelvix-cli.1.in"})
+        EXPECT_NE(en_une_ligne(source(page)).find(entre_crochets), std::string::npos) << page;
 }
 
 }  // namespace
