@@ -1,45 +1,21 @@
 #include "conversion/erreurs/explications_erreur.h"
 
-#include <algorithm>
-
 #include "conversion/erreurs/messages_erreur.h"
-#include "conversion/erreurs/numeros_erreur.h"
+#include "conversion/erreurs/table_erreurs.h"
 
 namespace trelvix {
 
 namespace {
 
-constexpr explication_erreur explications[] = {
-    {erreur_fichier_introuvable, ""},
-    {erreur_chemin_introuvable, "dossier introuvable"},
-    {erreur_trop_de_fichiers, ""},
-    {erreur_acces_refuse, ""},
-    {erreur_poignee_invalide, "flux standard fermé"},
-    {erreur_memoire, "mémoire insuffisante"},
-    {erreur_autre, "erreur du système"},
-    {erreur_fichier_partage,
-     "fichier utilisé par un autre programme, modifié pendant la lecture, ou sortie "
-     "identique à l'entrée"},
-    {erreur_pas_un_itineraire, ""},
-    {erreur_disque_plein, "disque plein"},
-    {erreur_nom_trop_long, "nom trop long"},
-    {erreur_fichier_trop_gros, "fichier trop gros"},
-    {erreur_materielle, "erreur du périphérique"},
-    {erreur_gpx_mal_forme, ""},
-    {erreur_pas_un_fichier, ""},
-    {erreur_encodage_inconnu, ""},
-};
-
 std::string_view explication_seule(int numero) {
-    const auto* trouvee = std::find_if(std::begin(explications), std::end(explications),
-                                       [numero](const auto& e) { return e.numero == numero; });
-    return trouvee != std::end(explications) ? trouvee->explication : std::string_view();
+    const erreur_connue* erreur = erreur_de_table(numero);
+    return erreur ? erreur->explication : std::string_view();
 }
 
 }  // namespace
 
 std::span<const explication_erreur> explications_erreur() {
-    return explications;
+    return table_erreurs();
 }
 
 std::string message_explique(int numero, std::string_view precision) {

@@ -5,17 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/erreurs/table_erreurs.h"
+
 namespace trelvix {
 
-// What an error number means, in French, for whoever must say more than the window's first
-// line: the command line after the number, the error boxes on their second line. The one
-// table of the three front ends.
-struct explication_erreur {
-    int numero;
-    std::string_view explication;  // empty: the message itself already says it
-};
+// The table's lines, under the name the command line's tests have always read them by.
+using explication_erreur = erreur_connue;
 
-// Every number the program reports, in increasing order.
+// Every number the program reports, in increasing order: the table itself.
 std::span<const explication_erreur> explications_erreur();
 
 // The message with the number's explanation between brackets before the full stop, when it

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "config_trelvix.h"
+#include "conversion/erreurs/table_erreurs.h"
 #include "conversion/messages.h"
 #include "tests/commun/dossier_courant.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -225,8 +226,8 @@ TEST(page_aide, explique_chaque_message) {
     QStringList textes{qt(statut_termine),        qt(statut_choix_manquant),
                        "Erreur E/S n.",           "Conversion terminée ; aucun point de trace",
                        qt(texte_aide_impossible), qt(texte_lien_impossible)};
-    for (int numero : {2, 3, 4, 5, 6, 8, 32, 112, 206, 223, 1117, 31})
-        textes << QString::fromStdString(message_erreur(numero));
+    for (const erreur_connue& erreur : table_erreurs())
+        textes << QString::fromStdString(message_erreur(erreur.numero));
     for (const QString& texte : textes)
         EXPECT_TRUE(page.contains(texte)) << "absent de la page : " << texte.toStdString();
 }
