@@ -8,7 +8,8 @@ dossier="$racine/build-windows"
 lanceur=()
 command -v ccache >/dev/null 2>&1 && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$racine" -B "$dossier" -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/mingw_w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DTRELVIX_TESTS=ON -DTRELVIX_CLI_LINUX="$racine/build/trelvix-cli" \
+  -DCMAKE_BUILD_TYPE=Release -DTRELVIX_TESTS=ON -DTRELVIX_AVERTISSEMENTS_FATALS=ON \
+  -DTRELVIX_CLI_LINUX="$racine/build/trelvix-cli" \
   "${lanceur[@]}" >/dev/null
 cmake --build "$dossier" -j "$(nproc)"
 # The prefix is made once, before the tests start side by side (10 to 20 s the first time),

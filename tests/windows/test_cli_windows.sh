@@ -26,7 +26,10 @@ echouer() {
   echec=1
 }
 
-aide=$("${wine[@]}" --help 2>/dev/null | tr -d '\r')
+aide=$("${wine[@]}" --help 2>erreurs | tr -d '\r') || {
+  echo "trelvix-cli.exe --help a échoué : $(cat erreurs)" >&2
+  exit 1
+}
 [ "$("${wine[@]}" '/?' 2>/dev/null | tr -d '\r')" = "$aide" ] || echouer "/? ne donne pas l'aide"
 grep -qF -- "-h, --help, /?" <<<"$aide" || echouer "l'aide ne cite pas /?"
 largeur=$(wc -L <<<"$aide")

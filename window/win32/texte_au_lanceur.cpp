@@ -51,7 +51,7 @@ bool montrer_texte_au_lanceur(const std::string& texte, bool erreur) {
     if (sorte == FILE_TYPE_DISK || sorte == FILE_TYPE_PIPE) return ecrire_octets(flux, texte);
     if (ecrire_console_parente(texte)) return true;
     MessageBoxW(nullptr, en_large(texte).c_str(), titre_application().c_str(),
-                MB_OK | (erreur ? MB_ICONSTOP : MB_ICONINFORMATION));
+                MB_OK | (erreur ? UINT{MB_ICONSTOP} : UINT{MB_ICONINFORMATION}));
     return true;
 }
 

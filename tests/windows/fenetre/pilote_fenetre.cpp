@@ -113,10 +113,12 @@ std::vector<std::wstring> elements_liste(HWND liste) {
     std::vector<std::wstring> elements;
     const auto nombre = SendMessageW(liste, CB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < nombre; ++i) {
-        std::wstring element(static_cast<size_t>(SendMessageW(liste, CB_GETLBTEXTLEN, i, 0)) + 1,
-                             L'\0');
-        const auto lus =
-            SendMessageW(liste, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(element.data()));
+        std::wstring element(
+            static_cast<size_t>(SendMessageW(liste, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) +
+                1,
+            L'\0');
+        const auto lus = SendMessageW(liste, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                      reinterpret_cast<LPARAM>(element.data()));
         element.resize(lus < 0 ? 0 : static_cast<size_t>(lus));
         elements.push_back(element);
     }
