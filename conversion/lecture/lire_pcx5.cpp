@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "conversion/lecture/details_etape.h"
 #include "conversion/lecture/lecture_positions.h"
 #include "conversion/lecture/lecture_rapide.h"
 #include "conversion/lecture/routes_en_attente.h"
@@ -14,8 +15,9 @@ namespace {
 // block at a time.
 class lecteur_pcx5 {
   public:
-    lecteur_pcx5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan)
-        : entree_(entree), destination_(destination), bilan_(bilan) {}
+    lecteur_pcx5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan,
+                 options_lecture options)
+        : entree_(entree), destination_(destination), bilan_(bilan), options_(options) {}
 
     void lire() {
         do {
@@ -35,9 +37,10 @@ class lecteur_pcx5 {
   private:
     // The next line to read by the rules: first the common track points waiting in the
     // input's block, read and handed over together; then the line they stopped at, already cut
-    // (`essayee`), or the input's next one. False when the block's lines were all taken.
+    // (`essayee`), or the input's next one. False when the block's lines were all taken. A
+    // reading that takes each step's details goes line by line: the lots keep no line.
     bool ligne_suivante(std::string_view& ligne, bool& essayee) {
-        if (lecture_.calculees_sans_decalage()) {
+        if (lecture_.calculees_sans_decalage() && !options_.details) {
             lot_.nombre = 0;
             const std::size_t octets = lire_lot_rapide(
                 entree_.octets_en_attente(), entree_.octets_lus(), lecture_.systeme(), lot_, ligne);
@@ -80,10 +83,12 @@ class lecteur_pcx5 {
         Etape& cellule = destination_.preparer();
         if (!essayee && lecture_.calculees_sans_decalage() &&
             lire_trace_rapide(ligne, lecture_.systeme(), cellule)) {
+            if (options_.details) lire_details_pcx5(ligne, cellule);
             garder(cellule);
             return;
         }
         reconnaissance lue = lecture_.lire_trace(ligne, cellule);
+        if (options_.details) lire_details_pcx5(ligne, cellule);
         // Only a report needs to know whether a lettered line is exactly of its layout.
         if (bilan_ &&
             (lue == reconnaissance::non_reconnue ||
@@ -106,6 +111,7 @@ class lecteur_pcx5 {
     fichier_entree& entree_;
     destination_etapes& destination_;
     bilan_lecture* bilan_;
+    options_lecture options_;
     lecture_positions lecture_;
     routes_en_attente routes_;  // used only when the file has no track point
     lot_etapes lot_;
@@ -116,8 +122,9 @@ class lecteur_pcx5 {
 
 }  // namespace
 
-void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
-    lecteur_pcx5(entree, destination, bilan).lire();
+void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan,
+               options_lecture options) {
+    lecteur_pcx5(entree, destination, bilan, options).lire();
 }
 
 }  // namespace trelvix
