@@ -62,6 +62,13 @@ bool lire_heure(std::string_view texte, unsigned& h, unsigned& m, unsigned& s) {
     return true;
 }
 
+std::string_view sans_blancs(std::string_view texte) {
+    auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
+    while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
+    return texte;
+}
+
 // The words of a line, one after the other.
 class mots {
   public:
@@ -175,16 +182,28 @@ std::optional<std::int32_t> altitude_dm(std::string_view texte, double metres_pa
     return static_cast<std::int32_t>(dixiemes);
 }
 
-void lire_details_pcx5(std::string_view ligne, Etape& cellule) {
+std::optional<std::string_view> lire_details_pcx5(std::string_view ligne, Etape& cellule) {
+    std::optional<std::string_view> marque;
+    constexpr std::string_view debut_marque = ";track";
+    if (std::size_t k = ligne.rfind(debut_marque); k != std::string_view::npos) {
+        marque = sans_blancs(ligne.substr(k + debut_marque.size()));
+        ligne = ligne.substr(0, k);
+    }
     mots suite(ligne);
     suite.suivant();  // the line's letter
     for (std::string_view mot = suite.suivant(); !mot.empty(); mot = suite.suivant()) {
         if (mot.size() == 9 && chiffre(mot[0])) {
-            if (date_pcx5(mot, suite, cellule)) return;
+            if (date_pcx5(mot, suite, cellule)) break;
         } else if (mot.size() == 3 && !chiffre(mot[0])) {
-            if (date_ctime(mot, suite, cellule)) return;
+            if (date_ctime(mot, suite, cellule)) break;
         }
     }
+    return marque;
+}
+
+std::optional<std::string_view> nom_trace_pcx5(std::string_view ligne) {
+    if (!ligne.starts_with("H  TN")) return std::nullopt;
+    return sans_blancs(ligne.substr(5));
 }
 
 }  // namespace trelvix

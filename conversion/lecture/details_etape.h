@@ -28,7 +28,13 @@ std::optional<std::int32_t> altitude_dm(std::string_view texte, double metres_pa
 // year from 1970 to 2069), CompeGPS's "01-MAY-05 13:02:47 N 161.0" (a letter before the
 // altitude), the ctime form of G7ToWin and the minutes-apart lines, "Fri Aug 31 12:00:52
 // 2007" (no altitude). The date is looked for among the line's words, wherever the position
-// ends. What cannot be read is left absent.
-void lire_details_pcx5(std::string_view ligne, Etape& cellule);
+// ends. What cannot be read is left absent. Returns the line's track mark, G7ToWin's
+// ";track 1" after the words: the text after ";track", blanks trimmed; nothing when there is
+// none.
+std::optional<std::string_view> lire_details_pcx5(std::string_view ligne, Etape& cellule);
+
+// The name a PCX5 "H  TN" line gives the track whose steps follow it ("H  TN ACTIVE LOG"),
+// blanks trimmed; nothing for any other line.
+std::optional<std::string_view> nom_trace_pcx5(std::string_view ligne);
 
 }  // namespace trelvix

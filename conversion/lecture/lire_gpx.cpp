@@ -1,5 +1,6 @@
 #include "conversion/lecture/lire_gpx.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -53,10 +54,10 @@ std::optional<std::string_view> nom_gpx(const element_xml& element) {
 }
 
 // The GPX elements whose children the reader looks at.
-enum class parent : std::uint8_t { autre, trkseg, rte };
+enum class parent : std::uint8_t { autre, trk, trkseg, rte };
 
 // A track point's child whose text the reader keeps.
-enum class detail : std::uint8_t { aucun, ele, time };
+enum class detail : std::uint8_t { aucun, ele, time, nom_trace };
 
 // One more, up to what a step holds.
 void compter(std::uint16_t& nombre) {
@@ -93,11 +94,13 @@ class lecteur_gpx final : public lecteur_xml {
     // With the details: the track point open, handed over as it closes.
     Etape point_;
     std::size_t profondeur_point_ = 0;  // 0: no track point open
+    std::size_t profondeur_nom_ = 0;    // where the track's "name" is open
     detail detail_ = detail::aucun;     // the point's child whose text is kept
     std::string texte_detail_;          // bounded: a number or a time, nothing longer
 };
 
 constexpr std::size_t longueur_detail_max = 64;
+constexpr std::size_t longueur_nom_max = 256;
 
 void lecteur_gpx::ouvrir(const element_xml& element) {
     const parent au_dessus = ouverts_.empty() ? parent::autre : ouverts_.back();
@@ -108,6 +111,7 @@ void lecteur_gpx::ouvrir(const element_xml& element) {
     const std::optional<std::string_view> nom = nom_gpx(element);
     ouverts_.push_back(nom == "trkseg" ? parent::trkseg
                        : nom == "rte"  ? parent::rte
+                       : nom == "trk"  ? parent::trk
                                        : parent::autre);
     if (profondeur_point_ != 0) return ouvrir_detail(nom);
     if (nom == "trk") {
@@ -115,6 +119,10 @@ void lecteur_gpx::ouvrir(const element_xml& element) {
         segment_ = 0;
     } else if (nom == "trkseg") {
         compter(segment_);
+    } else if (nom == "name" && au_dessus == parent::trk && contexte_.options.details) {
+        detail_ = detail::nom_trace;
+        texte_detail_.clear();
+        profondeur_nom_ = ouverts_.size();
     }
     if (nom == "extensions") {
         profondeur_extensions_ = ouverts_.size();
@@ -134,6 +142,12 @@ void lecteur_gpx::ouvrir_detail(std::optional<std::string_view> nom) {
 
 void lecteur_gpx::texte(std::string_view morceau) {
     if (detail_ == detail::aucun) return;
+    if (detail_ == detail::nom_trace) {
+        // The name is cut where the report cuts it; its blanks around are trimmed first.
+        texte_detail_.append(
+            morceau.substr(0, longueur_nom_max - std::min(longueur_nom_max, texte_detail_.size())));
+        return;
+    }
     if (texte_detail_.size() + morceau.size() > longueur_detail_max) {
         detail_ = detail::aucun;  // too long to be a number or a time: unreadable
         return;
@@ -153,6 +167,10 @@ void lecteur_gpx::fermer_detail() {
 
 void lecteur_gpx::fermer() {
     if (profondeur_extensions_ == ouverts_.size()) profondeur_extensions_ = 0;
+    if (detail_ == detail::nom_trace && profondeur_nom_ == ouverts_.size()) {
+        if (contexte_.bilan) contexte_.bilan->noter_nom_trace(trace_, texte_detail_);
+        detail_ = detail::aucun;
+    }
     if (profondeur_point_ != 0) {
         if (ouverts_.size() == profondeur_point_ + 1) fermer_detail();
         if (ouverts_.size() == profondeur_point_) {
