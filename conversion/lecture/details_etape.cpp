@@ -189,8 +189,7 @@ std::optional<std::string_view> lire_details_pcx5(std::string_view ligne, Etape&
         marque = sans_blancs(ligne.substr(k + debut_marque.size()));
         ligne = ligne.substr(0, k);
     }
-    mots suite(ligne);
-    suite.suivant();  // the line's letter
+    mots suite(ligne.substr(ligne.empty() ? 0 : 1));  // after the line's letter
     for (std::string_view mot = suite.suivant(); !mot.empty(); mot = suite.suivant()) {
         if (mot.size() == 9 && chiffre(mot[0])) {
             if (date_pcx5(mot, suite, cellule)) break;

@@ -113,7 +113,7 @@ void lecteur_gpx::ouvrir(const element_xml& element) {
                        : nom == "rte"  ? parent::rte
                        : nom == "trk"  ? parent::trk
                                        : parent::autre);
-    if (profondeur_point_ != 0) return ouvrir_detail(nom);
+    if (profondeur_point_ != 0) ouvrir_detail(nom);
     if (nom == "trk") {
         compter(trace_);
         segment_ = 0;
@@ -218,6 +218,10 @@ void lecteur_gpx::point_de_trace(const element_xml& point) {
     lue.trace = trace_ == 0 ? 1 : trace_;
     lue.segment = segment_ == 0 ? 1 : segment_;
     if (!contexte_.options.details) return donner(lue);
+    // A point inside a point: the outer one goes first, as it would without the details, with
+    // what it has so far.
+    if (profondeur_point_ != 0) donner(point_);
+    detail_ = detail::aucun;
     point_ = lue;
     profondeur_point_ = ouverts_.size();
 }
