@@ -1,6 +1,7 @@
 #include "conversion/lecture/details_etape.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "conversion/lecture/nombre_gpx.h"
 
@@ -69,23 +70,59 @@ std::string_view sans_blancs(std::string_view texte) {
     return texte;
 }
 
+bool blanc(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 // The words of a line, one after the other.
 class mots {
   public:
-    explicit mots(std::string_view texte) : reste_(texte) {}
+    explicit mots(std::string_view texte) : p_(texte.data()), fin_(texte.data() + texte.size()) {}
     std::string_view suivant() {
-        std::size_t debut = reste_.find_first_not_of(" \t\r\n");
-        if (debut == std::string_view::npos) return reste_ = {}, std::string_view{};
-        reste_.remove_prefix(debut);
-        std::size_t fin = reste_.find_first_of(" \t\r\n");
-        std::string_view mot = reste_.substr(0, fin);
-        reste_.remove_prefix(mot.size());
-        return mot;
+        while (p_ != fin_ && blanc(*p_)) ++p_;
+        const char* debut = p_;
+        while (p_ != fin_ && !blanc(*p_)) ++p_;
+        return {debut, static_cast<std::size_t>(p_ - debut)};
     }
 
   private:
-    std::string_view reste_;
+    const char* p_;
+    const char* fin_;
 };
+
+// Where the last ";track" of the line starts; npos when there is none.
+std::size_t derniere_marque(std::string_view ligne) {
+    constexpr std::string_view debut_marque = ";track";
+    std::size_t trouvee = std::string_view::npos;
+    for (const char* p = ligne.data();
+         const void* q =
+             std::memchr(p, ';', static_cast<std::size_t>(ligne.data() + ligne.size() - p));) {
+        const char* point_virgule = static_cast<const char*>(q);
+        const std::size_t k = static_cast<std::size_t>(point_virgule - ligne.data());
+        if (ligne.substr(k).starts_with(debut_marque)) trouvee = k;
+        p = point_virgule + 1;
+    }
+    return trouvee;
+}
+
+// The common altitudes, "00416", "-12", "161.5": digits, an optional sign and one decimal,
+// in tenths; nothing for any other text, which the whole reading of numbers takes.
+std::optional<std::int32_t> altitude_simple(std::string_view texte) {
+    bool negatif = !texte.empty() && texte.front() == '-';
+    if (negatif) texte.remove_prefix(1);
+    if (texte.empty() || texte.size() > 7) return std::nullopt;
+    std::int32_t dixiemes = 0;
+    std::size_t k = 0;
+    for (; k < texte.size() && chiffre(texte[k]); ++k) dixiemes = dixiemes * 10 + (texte[k] - '0');
+    if (k == 0) return std::nullopt;
+    dixiemes *= 10;
+    if (k < texte.size()) {
+        if (texte[k] != '.' || k + 2 != texte.size() || !chiffre(texte[k + 1])) return std::nullopt;
+        dixiemes += texte[k + 1] - '0';
+    }
+    if (negatif && dixiemes == 99990) return std::nullopt;  // -9999: unknown
+    return negatif ? -dixiemes : dixiemes;
+}
 
 // "29-JUN-04" then "14:02:18" and the altitude after it, CompeGPS's letter skipped.
 bool date_pcx5(std::string_view mot, mots& suite, Etape& cellule) {
@@ -99,7 +136,11 @@ bool date_pcx5(std::string_view mot, mots& suite, Etape& cellule) {
     if (auto t = temps_utc(an, mois, *jour, h, m, s)) cellule.temps = *t;
     std::string_view alt = suite.suivant();
     if (alt.size() == 1 && !chiffre(alt[0])) alt = suite.suivant();
-    if (auto a = altitude_dm(alt)) cellule.altitude_dm = *a;
+    if (auto a = altitude_simple(alt)) {
+        cellule.altitude_dm = *a;
+    } else if (auto lue = altitude_dm(alt)) {
+        cellule.altitude_dm = *lue;
+    }
     return true;
 }
 
@@ -184,9 +225,8 @@ std::optional<std::int32_t> altitude_dm(std::string_view texte, double metres_pa
 
 std::optional<std::string_view> lire_details_pcx5(std::string_view ligne, Etape& cellule) {
     std::optional<std::string_view> marque;
-    constexpr std::string_view debut_marque = ";track";
-    if (std::size_t k = ligne.rfind(debut_marque); k != std::string_view::npos) {
-        marque = sans_blancs(ligne.substr(k + debut_marque.size()));
+    if (std::size_t k = derniere_marque(ligne); k != std::string_view::npos) {
+        marque = sans_blancs(ligne.substr(k + 6));
         ligne = ligne.substr(0, k);
     }
     mots suite(ligne.substr(ligne.empty() ? 0 : 1));  // after the line's letter
