@@ -279,3 +279,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace trelvix
+
+namespace trelvix {
+namespace {
+
+// The altitudes' texts as the tracks write them: the common ones read directly, the others by
+// the whole reading of numbers, the unknown ones absent.
+TEST(details_etapes, altitudes_des_lignes) {
+    struct cas {
+        const char* queue;
+        const char* altitude;  // in tenths, "-" for none
+    };
+    for (const cas& c :
+         {cas{"00416", "4160"}, cas{"-0012", "-120"}, cas{"161.5", "1615"}, cas{"0", "0"},
+          cas{"-9999", "-"}, cas{"-9999.0", "-"}, cas{"1.25e3", "12500"}, cas{"12.34", "123"},
+          cas{"8.25", "83"}, cas{"abc", "-"}, cas{"", "-"}, cas{"1.", "10"}, cas{"-.5", "-5"},
+          cas{"99999999999", "-"}}) {
+        SCOPED_TRACE(c.queue);
+        essais::dossier_temporaire dossier;
+        essais::ecrire_fichier(
+            dossier / "piste.txt",
+            std::string("T  N45.1234567 E006.7654321 29-JUN-04 14:00:18 ") + c.queue + "\r\n");
+        const std::vector<std::string> etapes = lire_details(dossier / "piste.txt").etapes;
+        ASSERT_EQ(etapes.size(), 1u);
+        EXPECT_EQ(etapes[0].substr(0, etapes[0].find(' ')), c.altitude);
+    }
+}
+
+// A GPX point inside another one (outside "extensions"): with the details as without, the
+// outer one first, then the inner one, each with its own altitude read before the inner one.
+TEST(details_etapes, point_dans_un_point) {
+    essais::dossier_temporaire dossier;
+    essais::ecrire_fichier(
+        dossier / "piste.gpx",
+        "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
+        "<trkpt lat=\"1\" lon=\"2\"><ele>10</ele><trkseg><trkpt lat=\"3\" lon=\"4\">"
+        "<ele>20</ele></trkpt></trkseg><ele>30</ele></trkpt>"
+        "<trkpt lat=\"5\" lon=\"6\"><ele>40</ele></trkpt></trkseg></trk></gpx>");
+    EXPECT_EQ(lire_details(dossier / "piste.gpx").etapes,
+              (std::vector<std::string>{"100 / - / 1.1", "200 / - / 1.2", "400 / - / 1.2"}));
+    EXPECT_EQ(lire_details(dossier / "piste.gpx", false).etapes.size(), 3u);
+}
+
+}  // namespace
+}  // namespace trelvix
