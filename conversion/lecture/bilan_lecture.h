@@ -26,9 +26,9 @@ struct bilan_lecture {
     // GPX points left out for want of a usable position: the first lines, and how many.
     std::array<std::int64_t, lignes_gardees> premiers_points_ignores{};
     std::int64_t nb_points_ignores = 0;
-    // The tracks' names, when the reading takes the details (options_lecture): a GPX "trk"'s
-    // "name", a PCX5 "H  TN" header's. Kept per track, not per step; only the first
-    // noms_gardes, each cut to 60 bytes.
+    // The tracks' names: a PCX5 "H  TN" header's, a GPX "trk"'s "name" when the reading takes
+    // the details (options_lecture: its text is read only then). Kept per track, not per step;
+    // only the first noms_gardes, each cut to 60 bytes.
     struct nom_trace {
         std::uint16_t trace = 0;  // the steps' Etape::trace
         std::string nom;
