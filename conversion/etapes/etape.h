@@ -39,5 +39,6 @@ struct Etape {
     bool a_altitude() const { return altitude_dm != sans_altitude; }
     bool a_temps() const { return temps != sans_temps; }
 };
+static_assert(sizeof(Etape) == 40, "a step stays small: millions of them may be kept");
 
 }  // namespace trelvix
