@@ -35,6 +35,7 @@ struct lecture_arguments {
     std::string dossier;
     std::vector<std::string> operandes;
     std::string probleme;
+    options_cli options;
 };
 
 lecture_arguments lire(std::span<const std::string_view> arguments) {
@@ -50,6 +51,10 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
             lu.aide = true;
         } else if (argument == "--version") {
             lu.version = true;
+        } else if (argument == "-a" || argument == "--altitudes") {
+            lu.options.altitudes = true;
+        } else if (argument == "-q") {
+            lu.options.silencieux = true;
         } else if (argument == "-d") {
             if (lu.avec_dossier) {
                 if (lu.probleme.empty()) lu.probleme = "l'option -d est donnée deux fois";
@@ -94,7 +99,9 @@ commande_cli analyser_arguments(std::span<const std::string_view> arguments) {
     if (lu.aide) return commande_de_mode(mode_cli::aide);
     if (lu.version) return commande_de_mode(mode_cli::version);
     if (!lu.probleme.empty()) return invalide(std::move(lu.probleme));
-    return lu.avec_dossier ? commande_lot(lu) : commande_simple(lu);
+    commande_cli commande = lu.avec_dossier ? commande_lot(lu) : commande_simple(lu);
+    if (commande.mode != mode_cli::invalide) commande.options = lu.options;
+    return commande;
 }
 
 }  // namespace trelvix::cli

@@ -16,6 +16,12 @@ enum class mode_cli {
     invalide  // bad usage: `probleme` says why
 };
 
+// What the options ask of every conversion of the command.
+struct options_cli {
+    bool altitudes = false;   // -a, --altitudes: each step's altitude in the itinéraire
+    bool silencieux = false;  // -q: nothing printed on success, errors still are
+};
+
 struct commande_cli {
     mode_cli mode = mode_cli::invalide;
     std::string entree;                 // simple
@@ -23,6 +29,7 @@ struct commande_cli {
     std::string dossier;                // lot
     std::vector<std::string> fichiers;  // lot
     std::string probleme;               // invalide
+    options_cli options;
 };
 
 // Reads the arguments that follow the program name. "-h", "--help" or "--version" anywhere

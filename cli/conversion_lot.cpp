@@ -18,7 +18,8 @@ void afficher_bilan(std::size_t reussis, std::size_t total, std::ostream& erreur
 }  // namespace
 
 int convertir_lot(std::string_view dossier, std::span<const std::string> fichiers,
-                  std::ostream& erreurs, bool progression, operations_fichiers& operations) {
+                  std::ostream& erreurs, bool progression, operations_fichiers& operations,
+                  const options_cli& options) {
     // Said once, before any track is read, rather than once per track.
     if (!dossier_existant(std::string(dossier))) {
         erreurs << "Dossier introuvable : " << nom_affichable(dossier) << ".\n";
@@ -28,7 +29,7 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
     std::size_t reussis = 0;
     for (std::size_t k = 0; k < fichiers.size(); ++k) {
         const std::string& entree = fichiers[k];
-        if (progression)
+        if (progression && !options.silencieux)
             erreurs << '[' << k + 1 << '/' << fichiers.size() << "] " << nom_affichable(entree)
                     << '\n';
         std::string sortie = chemin_dans_dossier(dossier, nom_sortie(entree));
@@ -43,12 +44,13 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
         // Each file's "Conversion terminée" would only repeat itself: the count says it.
         const std::string nom = nom_affichable(entree);
         if (convertir_une_trace(entree, sortie, operations, nom, nom + " : ", texte_statut::tu,
-                                erreurs) != code_reussite)
+                                erreurs, options) != code_reussite)
             continue;
         ++reussis;
         if (auto itineraire = operations.identifier(sortie)) ecrits.retenir(*itineraire, entree);
     }
-    afficher_bilan(reussis, fichiers.size(), erreurs);
+    if (!options.silencieux || reussis != fichiers.size())
+        afficher_bilan(reussis, fichiers.size(), erreurs);
     return reussis == fichiers.size() ? code_reussite : code_echec;
 }
 

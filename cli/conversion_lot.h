@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "conversion/fichiers/operations_fichiers.h"
 
 namespace trelvix::cli {
@@ -16,9 +17,11 @@ namespace trelvix::cli {
 // of the same file: a link, a disk that ignores case) is not converted and is reported.
 // Names are printed with their control bytes escaped.
 // With `progression`, a line "[k/n] name" comes before each file. Ends with a count of
-// the files converted. Returns the exit code: a failure if any file failed.
+// the files converted. With options.silencieux, nothing but the failures, and the count only
+// when one failed. Returns the exit code: a failure if any file failed.
 int convertir_lot(std::string_view dossier, std::span<const std::string> fichiers,
                   std::ostream& erreurs, bool progression,
-                  operations_fichiers& operations = operations_systeme());
+                  operations_fichiers& operations = operations_systeme(),
+                  const options_cli& options = {});
 
 }  // namespace trelvix::cli

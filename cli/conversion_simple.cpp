@@ -6,10 +6,10 @@
 namespace trelvix::cli {
 
 int convertir_simple(const std::string& entree, const std::string& sortie, std::ostream& erreurs,
-                     flux_fermes fermes) {
+                     flux_fermes fermes, const options_cli& options) {
     const std::unique_ptr<operations_fichiers> operations = operations_flux_standard(fermes);
     return convertir_une_trace(entree, sortie, *operations, nom_trace(entree), "",
-                               texte_statut::affiche, erreurs);
+                               texte_statut::affiche, erreurs, options);
 }
 
 }  // namespace trelvix::cli

@@ -11,9 +11,13 @@ namespace trelvix::cli {
 
 int convertir_une_trace(const std::string& entree, const std::string& sortie,
                         operations_fichiers& operations, std::string_view nom,
-                        std::string_view prefixe, texte_statut statut, std::ostream& erreurs) {
-    etat_selection selection{
-        .chemin_PCX5 = entree, .choisi_PCX5 = true, .chemin_IGN = sortie, .choisi_IGN = true};
+                        std::string_view prefixe, texte_statut statut, std::ostream& erreurs,
+                        const options_cli& options) {
+    etat_selection selection{.chemin_PCX5 = entree,
+                             .choisi_PCX5 = true,
+                             .chemin_IGN = sortie,
+                             .choisi_IGN = true,
+                             .altitudes = options.altitudes};
     // The status text is set before the files are closed, and closing can still fail: it is
     // shown once the run has ended well, so a failure is never preceded by it.
     std::string texte;
@@ -26,6 +30,7 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
         erreurs << message_cli(nom_en_cause(suivies, erreur), erreur) << '\n';
         return code_echec;
     }
+    if (options.silencieux) return code_reussite;
     afficher_bilan_lecture(nom, bilan, prefixe, erreurs);
     if (statut == texte_statut::affiche) erreurs << texte << '\n';
     return code_reussite;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "conversion/fichiers/operations_fichiers.h"
 
 namespace trelvix::cli {
@@ -14,10 +15,11 @@ enum class texte_statut { affiche, tu };
 // Converts the track `entree` into the itinéraire `sortie` through `operations`, then tells
 // on `erreurs` how it went: a failure's message naming the file in cause and explaining its
 // number (message_cli.h), or else what the reader could not read in the track `nom`
-// (bilan_cli.h), each line starting with `prefixe`, and, when asked, the status text.
-// Returns the exit code.
+// (bilan_cli.h), each line starting with `prefixe`, and, when asked, the status text; with
+// options.silencieux, only a failure. Returns the exit code.
 int convertir_une_trace(const std::string& entree, const std::string& sortie,
                         operations_fichiers& operations, std::string_view nom,
-                        std::string_view prefixe, texte_statut statut, std::ostream& erreurs);
+                        std::string_view prefixe, texte_statut statut, std::ostream& erreurs,
+                        const options_cli& options = {});
 
 }  // namespace trelvix::cli

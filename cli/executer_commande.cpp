@@ -36,10 +36,12 @@ int executer_commande(std::span<const std::string_view> arguments, bool progress
         case mode_cli::version:
             return afficher(texte_version());
         case mode_cli::simple:
-            return convertir_simple(commande.entree, commande.sortie, std::cerr, fermes);
+            return convertir_simple(commande.entree, commande.sortie, std::cerr, fermes,
+                                    commande.options);
         case mode_cli::lot:
             if (preparer) commande.fichiers = preparer(commande.fichiers);
-            return convertir_lot(commande.dossier, commande.fichiers, std::cerr, progression);
+            return convertir_lot(commande.dossier, commande.fichiers, std::cerr, progression,
+                                 operations_systeme(), commande.options);
         case mode_cli::invalide:
             break;
     }

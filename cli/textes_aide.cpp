@@ -20,7 +20,10 @@ constexpr std::string_view debut_aide =
     "  -d DOSSIER FICHIER...\n"
     "                      convertit chaque FICHIER dans DOSSIER, sous son nom avec\n"
     "                      l'extension .rdn à la place de la sienne ; DOSSIER doit\n"
-    "                      exister\n";
+    "                      exister\n"
+    "  -a, --altitudes     écrit l'altitude de chaque étape qui en a une (en mètres)\n"
+    "  -q                  n'affiche rien quand tout réussit ; les erreurs restent\n"
+    "                      affichées\n";
 
 constexpr std::string_view suite_aide =
     "  --version           affiche la version\n"

@@ -21,9 +21,10 @@ namespace {
 // The itinéraire is written as the track is read, in memory that does not grow with the
 // track: the routes of a file without track points are the only steps kept until the end.
 void convertir_en_un_passage(fichier_entree& entree, fichier_sortie& sortie,
-                             operations_fichiers& operations, bilan_lecture* bilan) {
-    itineraire_direct itineraire(sortie, operations.taille_entree(entree.poignee()));
-    lire_trace(entree, itineraire, bilan);
+                             operations_fichiers& operations, bilan_lecture* bilan,
+                             bool altitudes) {
+    itineraire_direct itineraire(sortie, operations.taille_entree(entree.poignee()), altitudes);
+    lire_trace(entree, itineraire, bilan, {.details = altitudes});
     operations.verifier_entree(entree.poignee());
     itineraire.terminer();
 }
@@ -31,11 +32,11 @@ void convertir_en_un_passage(fichier_entree& entree, fichier_sortie& sortie,
 // An output that is written straight on (standard output, a FIFO, a device) gets the count
 // before the steps: the whole track is read first.
 void convertir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
-                            operations_fichiers& operations, bilan_lecture* bilan) {
+                            operations_fichiers& operations, bilan_lecture* bilan, bool altitudes) {
     table_etapes table;
-    lire_trace(entree, table, bilan);
+    lire_trace(entree, table, bilan, {.details = altitudes});
     operations.verifier_entree(entree.poignee());
-    ecrire_IGN(sortie, table);
+    ecrire_IGN(sortie, table, altitudes);
 }
 
 void convertir_fichiers(const etat_selection& selection, const afficheur_statut& afficher_statut,
@@ -46,9 +47,9 @@ void convertir_fichiers(const etat_selection& selection, const afficheur_statut&
     // named by a slip as the itinéraire) is never replaced.
     operations.verifier_remplace(sortie.poignee(), examen_itineraire(selection.chemin_IGN));
     if (operations.repositionnable(sortie.poignee()))
-        convertir_en_un_passage(entree, sortie, operations, bilan);
+        convertir_en_un_passage(entree, sortie, operations, bilan, selection.altitudes);
     else
-        convertir_par_la_table(entree, sortie, operations, bilan);
+        convertir_par_la_table(entree, sortie, operations, bilan, selection.altitudes);
     // The itinéraire is whole and on the disk before the user is told so.
     sortie.valider();
     afficher_statut(statut_termine);

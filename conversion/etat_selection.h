@@ -11,6 +11,8 @@ struct etat_selection {
     bool choisi_PCX5 = false;
     std::string chemin_IGN;  // ends in ".rdn" when chosen through the window
     bool choisi_IGN = false;
+    // What the run does beyond the positions: each step's altitude in the itinéraire.
+    bool altitudes = false;
 };
 
 }  // namespace trelvix

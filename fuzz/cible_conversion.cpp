@@ -38,9 +38,9 @@ void verifier(bool condition, const char* quoi) {
 // bytes (0: as asked); returns the itinéraire document, or nothing when the track is refused as
 // an XML document (the only failures a track in memory may have).
 std::optional<std::string> convertir_en_memoire(std::string_view piste,
-                                                std::size_t taille_lecture_max) {
+                                                std::size_t taille_lecture_max, bool altitudes) {
     operations_memoire operations(piste, taille_lecture_max);
-    trelvix::etat_selection selection{"piste.txt", true, "itineraire.rdn", true};
+    trelvix::etat_selection selection{"piste.txt", true, "itineraire.rdn", true, altitudes};
     std::string statut = "avant";
     try {
         trelvix::convertir(
@@ -117,14 +117,37 @@ struct lecture_document {
     std::string nb_etapes;
     int etapes = 0;
     std::vector<std::string> positions;  // UTF-8, as the XML reader gives them
+    std::vector<std::string> altitudes;  // each step's ALTITUDE, or nothing
 };
 
 void parcourir(xmlNode* noeud, lecture_document& lu) {
     for (; noeud; noeud = noeud->next) {
         if (nomme(noeud, "NB_ETAPES")) lu.nb_etapes = contenu(noeud);
-        if (nomme(noeud, "ETAPE")) ++lu.etapes;
+        if (nomme(noeud, "ETAPE")) {
+            ++lu.etapes;
+            lu.altitudes.emplace_back();
+        }
         if (nomme(noeud, "POSITION")) lu.positions.push_back(contenu(noeud));
+        if (nomme(noeud, "ALTITUDE") && !lu.altitudes.empty()) {
+            verifier(lu.altitudes.back().empty(), "deux ALTITUDE dans une ETAPE");
+            lu.altitudes.back() = contenu(noeud);
+            verifier(!lu.altitudes.back().empty(), "ALTITUDE vide");
+        }
         parcourir(noeud->children, lu);
+    }
+}
+
+// With --altitudes, each step's altitude is the model's; without, no step has one.
+void verifier_altitudes(const lecture_document& lu, const std::vector<std::string>& attendues,
+                        bool altitudes) {
+    verifier(lu.altitudes.size() == attendues.size(), "nombre d'altitudes");
+    for (std::size_t k = 0; k < attendues.size(); ++k) {
+        const std::string attendue = altitudes ? attendues[k] : "";
+        if (lu.altitudes[k] != attendue) {
+            std::fprintf(stderr, "point %zu : altitude lue [%s], attendue [%s]\n", k + 1,
+                         lu.altitudes[k].c_str(), attendue.c_str());
+            echec("altitude d'une étape");
+        }
     }
 }
 
@@ -154,14 +177,19 @@ void verifier_positions(const lecture_document& lu, const std::vector<std::strin
 // same document, its positions are the model's. The two readers may disagree on what is
 // well-formed at their limits (encodings only one of them knows): such a track may be
 // refused by one and read by the other, never read differently by both.
-int verifier_gpx(std::string_view piste, const std::optional<std::string>& document) {
+int verifier_gpx(std::string_view piste, const std::optional<std::string>& document,
+                 bool altitudes) {
     if (!document) return 0;
+    std::vector<std::string> altitudes_attendues;
     const std::optional<std::vector<std::string>> attendues =
-        trelvix::fuzz::positions_gpx_attendues(piste);
+        trelvix::fuzz::positions_gpx_attendues(piste, &altitudes_attendues);
     lecture_document lu = lire_document(*document);
     verifier(lu.etapes == static_cast<int>(lu.positions.size()), "ETAPE sans POSITION");
     verifier_octets(*document, lu.etapes);
-    if (attendues) verifier_positions(lu, *attendues);
+    if (attendues) {
+        verifier_positions(lu, *attendues);
+        verifier_altitudes(lu, altitudes_attendues, altitudes);
+    }
     return 0;
 }
 
@@ -179,8 +207,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // block ends fall anywhere in the track.
     std::size_t graine = taille * 7 + (taille ? donnees[taille / 2] : 0);
     std::size_t taille_lecture = graine % 5 == 0 ? 0 : 1 + graine % 37;
-    std::optional<std::string> converti = convertir_en_memoire(piste, taille_lecture);
-    if (trelvix::fuzz::est_gpx(piste)) return verifier_gpx(piste, converti);
+    // Half the inputs with the altitudes, which read each step's details.
+    const bool altitudes = graine % 2 == 0;
+    std::optional<std::string> converti = convertir_en_memoire(piste, taille_lecture, altitudes);
+    if (trelvix::fuzz::est_gpx(piste)) return verifier_gpx(piste, converti, altitudes);
     verifier(converti.has_value(), "trace PCX5 refusée");
     const std::string& document = *converti;
 
@@ -195,5 +225,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     verifier(lu.nb_etapes == std::to_string(nombre), "NB_ETAPES");
     verifier(lu.etapes == nombre, "nombre d'ETAPE");
     verifier_positions(lu, attendues);
+    verifier_altitudes(lu, trelvix::fuzz::altitudes_attendues(piste), altitudes);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <regex>
 
+#include "fuzz/modele_pcx5.h"
 #include "fuzz/position_ecrite.h"
 
 namespace trelvix::fuzz {
@@ -124,18 +125,52 @@ std::optional<std::string> position(const xmlNode* point) {
     return position_ecrite(*latitude, *longitude);
 }
 
-void parcourir(const xmlNode* noeud, std::vector<std::string>& traces,
-               std::vector<std::string>& routes) {
+// Whether a usable track point lies at or under `noeud` (outside "extensions").
+bool point_utilisable(const xmlNode* noeud) {
+    if (noeud->type != XML_ELEMENT_NODE || element_gpx(noeud, "extensions")) return false;
+    if (element_gpx(noeud, "trkpt") && element_gpx(noeud->parent, "trkseg") && position(noeud))
+        return true;
+    for (const xmlNode* enfant = noeud->children; enfant != nullptr; enfant = enfant->next)
+        if (point_utilisable(enfant)) return true;
+    return false;
+}
+
+std::string altitude_du_point(const xmlNode* point) {
+    std::string altitude;
+    for (const xmlNode* enfant = point->children; enfant != nullptr; enfant = enfant->next) {
+        if (enfant->type != XML_ELEMENT_NODE) continue;
+        if (element_gpx(enfant, "ele")) {
+            xmlChar* texte = xmlNodeGetContent(enfant);
+            const std::string contenu = texte ? reinterpret_cast<const char*>(texte) : "";
+            xmlFree(texte);
+            if (contenu.size() <= 64)
+                if (std::string lue = altitude_ecrite(contenu); !lue.empty()) altitude = lue;
+        } else if (point_utilisable(enfant)) {
+            break;
+        }
+    }
+    return altitude;
+}
+
+struct points_lus {
+    std::vector<std::string> traces, routes;
+    std::vector<std::string> altitudes_traces;
+};
+
+void parcourir(const xmlNode* noeud, points_lus& lus) {
     for (; noeud != nullptr; noeud = noeud->next) {
         if (noeud->type != XML_ELEMENT_NODE) continue;
         if (element_gpx(noeud, "extensions")) continue;
         const xmlNode* parent = noeud->parent;
         if (element_gpx(noeud, "trkpt") && element_gpx(parent, "trkseg")) {
-            if (auto lue = position(noeud)) traces.push_back(*lue);
+            if (auto lue = position(noeud)) {
+                lus.traces.push_back(*lue);
+                lus.altitudes_traces.push_back(altitude_du_point(noeud));
+            }
         } else if (element_gpx(noeud, "rtept") && element_gpx(parent, "rte")) {
-            if (auto lue = position(noeud)) routes.push_back(*lue);
+            if (auto lue = position(noeud)) lus.routes.push_back(*lue);
         }
-        parcourir(noeud->children, traces, routes);
+        parcourir(noeud->children, lus);
     }
 }
 
@@ -183,7 +218,8 @@ bool est_gpx(std::string_view octets) {
     return lire_ecriture(octets).xml;
 }
 
-std::optional<std::vector<std::string>> positions_gpx_attendues(std::string_view octets) {
+std::optional<std::vector<std::string>> positions_gpx_attendues(
+    std::string_view octets, std::vector<std::string>* altitudes) {
     const ecriture e = lire_ecriture(octets);
     std::string utf8;
     const char* encodage = nullptr;
@@ -202,9 +238,14 @@ std::optional<std::vector<std::string>> positions_gpx_attendues(std::string_view
     const xmlNode* racine = xmlDocGetRootElement(arbre);
     std::optional<std::vector<std::string>> positions;
     if (element_gpx(racine, "gpx") && !prefixe_inconnu_lu(racine)) {
-        std::vector<std::string> traces, routes;
-        parcourir(racine, traces, routes);
-        positions = a_des_points_de_trace(racine) ? traces : routes;
+        points_lus lus;
+        parcourir(racine, lus);
+        const bool traces = a_des_points_de_trace(racine);
+        positions = traces ? lus.traces : lus.routes;
+        if (altitudes) {
+            *altitudes = lus.altitudes_traces;
+            if (!traces) altitudes->assign(lus.routes.size(), "");
+        }
     }
     xmlFreeDoc(arbre);
     return positions;

@@ -24,6 +24,11 @@ bool est_gpx(std::string_view octets);
 // document, or when a prefix declared nowhere stands on an element read or on a point's
 // "lat" or "lon" (outside "extensions"): then the program must refuse it or, where the two
 // readers' limits differ (an encoding libxml2 knows and expat does not), may do either.
-std::optional<std::vector<std::string>> positions_gpx_attendues(std::string_view octets);
+// With `altitudes`, the altitude --altitudes writes for each of them, or nothing: a track
+// point's last readable "ele" child (a decimal of at most 64 bytes with blanks around, in
+// metres, -9999 none), among those before a child holding another usable track point (the
+// outer point is then handed over); route points have none.
+std::optional<std::vector<std::string>> positions_gpx_attendues(
+    std::string_view octets, std::vector<std::string>* altitudes = nullptr);
 
 }  // namespace trelvix::fuzz

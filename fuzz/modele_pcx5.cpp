@@ -447,6 +447,61 @@ std::string lisible_en_xml(std::string texte) {
 
 }  // namespace
 
+std::string altitude_ecrite(const std::string& texte) {
+    static const std::regex forme(
+        "[ \t\r\n]*([+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?)[ \t\r\n]*");
+    std::smatch trouve;
+    if (!std::regex_match(texte, trouve, forme)) return "";
+    const double valeur = std::strtod(trouve[1].str().c_str(), nullptr);
+    if (valeur == -9999.0 || !std::isfinite(valeur)) return "";
+    const double dixiemes = std::round(valeur * 10.0);
+    if (!(dixiemes > -1.0e8 && dixiemes < 1.0e9)) return "";
+    const long long d = static_cast<long long>(dixiemes);
+    const long long a = d < 0 ? -d : d;
+    return (d < 0 ? "-" : "") + std::to_string(a / 10) + "." + std::to_string(a % 10);
+}
+
+namespace {
+
+bool mois_anglais(std::string mot) {
+    for (char& c : mot) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    static const std::regex mois("JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC");
+    return std::regex_match(mot, mois);
+}
+
+std::string altitude_de_ligne(std::string ligne) {
+    if (std::size_t k = ligne.rfind(";track"); k != std::string::npos) ligne.resize(k);
+    const std::vector<std::string> m = mots(ligne.substr(1));
+    static const std::regex date("[0-9]{2}-([A-Za-z]{3})-[0-9]{2}");
+    static const std::regex heure("([01][0-9]|2[0-3]):[0-5][0-9]:([0-5][0-9]|60)");
+    static const std::regex jour("[0-9]{1,2}");
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        std::smatch p;
+        if (std::regex_match(m[k], p, date) && mois_anglais(p[1].str())) {
+            if (k + 1 >= m.size() || !std::regex_match(m[k + 1], heure)) return "";
+            std::size_t a = k + 2;
+            if (a < m.size() && m[a].size() == 1 &&
+                !std::isdigit(static_cast<unsigned char>(m[a][0])))
+                ++a;
+            return a < m.size() ? altitude_ecrite(m[a]) : "";
+        }
+        if (m[k].size() == 3 && !std::isdigit(static_cast<unsigned char>(m[k][0])) &&
+            mois_anglais(m[k]) && k + 1 < m.size() && std::regex_match(m[k + 1], jour))
+            return "";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::vector<std::string> altitudes_attendues(std::string_view octets) {
+    std::vector<std::string> trace;
+    for (const std::string& ligne : lignes(octets))
+        if (!ligne.empty() && ligne[0] == 'T') trace.push_back(altitude_de_ligne(ligne));
+    if (trace.empty()) trace.resize(positions_attendues(octets).size());
+    return trace;
+}
+
 int compter_lignes_T(std::string_view octets) {
     int nombre = 0;
     bool debut_de_ligne = true;

@@ -27,6 +27,14 @@ static_assert(position_nb_etapes == entete.size() + debut_nb_etapes.size());
 
 constexpr std::string_view debut_etape = "<ETAPE>\r\n<POSITION>";
 constexpr std::string_view fin_etape = "</POSITION>\r\n</ETAPE>\r\n";
+constexpr std::string_view fin_position = "</POSITION>\r\n";
+constexpr std::string_view debut_altitude = "<ALTITUDE>";
+constexpr std::string_view fin_altitude = "</ALTITUDE>\r\n</ETAPE>\r\n";
+// "-214748364.8" at the most.
+constexpr std::size_t chiffres_altitude_max = 12;
+static_assert(taille_etape_altitude_max >= taille_etape_max + debut_altitude.size() +
+                                               chiffres_altitude_max + fin_altitude.size() -
+                                               (fin_etape.size() - fin_position.size()));
 
 // What each byte becomes in the document; empty means "as it is".
 constexpr std::array<std::string_view, 256> remplacements = [] {
@@ -138,6 +146,30 @@ char* ecrire_etape(char* curseur, const Etape& cellule) {
     return curseur + fin_etape.size();
 }
 
+// Writes "</POSITION>" and the altitude's line over the end of a step written at `fin`
+// (just past its "</ETAPE>"), when the cell has an altitude: metres, one decimal, a point.
+char* ajouter_altitude(char* fin, const Etape& cellule) {
+    if (!cellule.a_altitude()) return fin;
+    char* curseur = fin - (fin_etape.size() - fin_position.size());
+    curseur = copier(curseur, debut_altitude);
+    std::int64_t dixiemes = cellule.altitude_dm;
+    if (dixiemes < 0) {
+        *curseur++ = '-';
+        dixiemes = -dixiemes;
+    }
+    char chiffres[16];
+    char* c = chiffres + sizeof chiffres;
+    *--c = static_cast<char>('0' + dixiemes % 10);
+    *--c = '.';
+    std::int64_t metres = dixiemes / 10;
+    do {
+        *--c = static_cast<char>('0' + metres % 10);
+        metres /= 10;
+    } while (metres != 0);
+    curseur = copier(curseur, {c, static_cast<std::size_t>(chiffres + sizeof chiffres - c)});
+    return copier(curseur, fin_altitude);
+}
+
 }  // namespace
 
 void ecrire_debut_IGN(fichier_sortie& sortie, std::string_view nb_etapes) {
@@ -148,15 +180,22 @@ void ecrire_debut_IGN(fichier_sortie& sortie, std::string_view nb_etapes) {
 }
 
 // Straight into the output's buffer: room for the longest step, then the bytes written.
-void ecrire_etape_IGN(fichier_sortie& sortie, const Etape& cellule) {
+void ecrire_etape_IGN(fichier_sortie& sortie, const Etape& cellule, bool altitudes) {
+    if (altitudes) {
+        char* debut = sortie.reserver(taille_etape_altitude_max);
+        char* fin = ajouter_altitude(ecrire_etape(debut, cellule), cellule);
+        sortie.avancer(static_cast<std::size_t>(fin - debut));
+        return;
+    }
     char* debut = sortie.reserver(taille_etape_max);
     sortie.avancer(static_cast<std::size_t>(ecrire_etape(debut, cellule) - debut));
 }
 
 // Room for all of them at once when the buffer can hold them.
-void ecrire_etapes_en_cadre_IGN(fichier_sortie& sortie, std::span<const Etape> cellules) {
-    if (cellules.size() > fichier_sortie::taille_tampon / taille_etape_max) {
-        for (const Etape& cellule : cellules) ecrire_etape_IGN(sortie, cellule);
+void ecrire_etapes_en_cadre_IGN(fichier_sortie& sortie, std::span<const Etape> cellules,
+                                bool altitudes) {
+    if (altitudes || cellules.size() > fichier_sortie::taille_tampon / taille_etape_max) {
+        for (const Etape& cellule : cellules) ecrire_etape_IGN(sortie, cellule, altitudes);
         return;
     }
     char* debut = sortie.reserver(cellules.size() * taille_etape_max);
@@ -173,10 +212,11 @@ void ecrire_fin_IGN(fichier_sortie& sortie) {
     sortie.ecrire("</RANDONNEE>\r\n");
 }
 
-void ecrire_IGN(fichier_sortie& sortie, const table_etapes& table) {
+void ecrire_IGN(fichier_sortie& sortie, const table_etapes& table, bool altitudes) {
     ecrire_debut_IGN(sortie, std::to_string(table.nb_etapes()));
     for (std::size_t b = 0; b < table.nb_blocs(); ++b)
-        for (const Etape& cellule : table.cellules_du_bloc(b)) ecrire_etape_IGN(sortie, cellule);
+        for (const Etape& cellule : table.cellules_du_bloc(b))
+            ecrire_etape_IGN(sortie, cellule, altitudes);
     ecrire_fin_IGN(sortie);
 }
 

@@ -25,16 +25,19 @@ std::size_t largeur_de(std::int64_t nombre) {
 }  // namespace
 
 itineraire_direct::itineraire_direct(fichier_sortie& sortie,
-                                     std::optional<std::uint64_t> taille_trace)
-    : sortie_(sortie), taille_trace_(taille_trace) {
+                                     std::optional<std::uint64_t> taille_trace, bool altitudes)
+    : sortie_(sortie),
+      taille_trace_(taille_trace),
+      altitudes_(altitudes),
+      taille_etape_(altitudes ? taille_etape_altitude_max : taille_etape_max) {
     ecrire_debut_IGN(sortie_, compte_provisoire);
 }
 
 void itineraire_direct::garder(const Etape& cellule, std::uint64_t octets_lus) {
     if (nb_etapes_ == table_etapes::nb_etapes_max) throw erreur_es(erreur_memoire);
     if (nb_etapes_ == 0) lu_au_premier_ = octets_lus;
-    if (largeur_ == 0 && sortie_.place() < taille_etape_max) fixer_largeur(octets_lus);
-    ecrire_etape_IGN(sortie_, cellule);
+    if (largeur_ == 0 && sortie_.place() < taille_etape_) fixer_largeur(octets_lus);
+    ecrire_etape_IGN(sortie_, cellule, altitudes_);
     ++nb_etapes_;
 }
 
@@ -45,14 +48,14 @@ void itineraire_direct::garder_lot(const lot_etapes& lot) {
     std::size_t k = 0;
     for (; k < lot.nombre; ++k) {
         const std::size_t reste = lot.nombre - k;
-        bool largeur_tranchee = largeur_ != 0 || sortie_.place() >= reste * taille_etape_max;
+        bool largeur_tranchee = largeur_ != 0 || sortie_.place() >= reste * taille_etape_;
         bool sous_la_limite = std::int64_t{nb_etapes_} + static_cast<std::int64_t>(reste) <=
                               table_etapes::nb_etapes_max;
         if (nb_etapes_ > 0 && largeur_tranchee && sous_la_limite) break;
         garder(lot.cellules[k], lot.octets_lus[k]);
     }
     if (k == lot.nombre) return;
-    ecrire_etapes_en_cadre_IGN(sortie_, {lot.cellules.data() + k, lot.nombre - k});
+    ecrire_etapes_en_cadre_IGN(sortie_, {lot.cellules.data() + k, lot.nombre - k}, altitudes_);
     nb_etapes_ += static_cast<std::int32_t>(lot.nombre - k);
 }
 

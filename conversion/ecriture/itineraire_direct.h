@@ -21,7 +21,9 @@ namespace trelvix {
 class itineraire_direct final : public destination_etapes {
   public:
     // `taille_trace`: the track's size in bytes, when it is a regular file.
-    itineraire_direct(fichier_sortie& sortie, std::optional<std::uint64_t> taille_trace);
+    // `altitudes`: each step with an altitude gets it (ecrire_IGN()).
+    itineraire_direct(fichier_sortie& sortie, std::optional<std::uint64_t> taille_trace,
+                      bool altitudes = false);
 
     Etape& preparer() override {
         cellule_ = Etape{};
@@ -40,6 +42,8 @@ class itineraire_direct final : public destination_etapes {
 
     fichier_sortie& sortie_;
     std::optional<std::uint64_t> taille_trace_;
+    bool altitudes_;
+    std::size_t taille_etape_;  // the most one step may take
     Etape cellule_;
     std::int32_t nb_etapes_ = 0;
     std::uint64_t lu_au_premier_ = 0;            // track bytes read when the first step was

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -19,12 +20,25 @@ struct texte_court {
     std::string_view vue() const { return {octets, longueur}; }
 };
 
-// One track point, as it passes from the reader to the writer.
+// One track point, as it passes from the reader to the writer: its position as texts, and
+// what else the track tells of it. Unknown values are absent, never zero. 40 bytes: the lots
+// hold 64 of them, the point table may hold millions.
 struct Etape {
+    static constexpr std::int32_t sans_altitude = INT32_MIN;
+    static constexpr std::uint32_t sans_temps = UINT32_MAX;
+
     texte_court<10> latitude;
     texte_court<11> longitude;
     char signe_latitude = 0;  // '-' for a latitude marked "S", 0 otherwise
     char signe = 0;           // '+' for "E", '-' for "W", 0 when no longitude marker
+    std::uint16_t trace = 1;  // the track it belongs to, from 1
+    std::int32_t altitude_dm = sans_altitude;  // metres above the sea, in tenths
+    std::uint32_t temps = sans_temps;          // seconds since 1970-01-01 00:00:00 UTC
+    std::uint16_t segment = 1;                 // the segment within its track, from 1
+
+    bool a_altitude() const { return altitude_dm != sans_altitude; }
+    bool a_temps() const { return temps != sans_temps; }
 };
+static_assert(sizeof(Etape) == 40, "a step stays small: millions of them may be kept");
 
 }  // namespace trelvix

@@ -26,6 +26,23 @@ struct bilan_lecture {
     // GPX points left out for want of a usable position: the first lines, and how many.
     std::array<std::int64_t, lignes_gardees> premiers_points_ignores{};
     std::int64_t nb_points_ignores = 0;
+    // The tracks' names: a PCX5 "H  TN" header's, a GPX "trk"'s "name" when the reading takes
+    // the details (options_lecture: its text is read only then). Kept per track, not per step;
+    // only the first noms_gardes, each cut to 60 bytes.
+    struct nom_trace {
+        std::uint16_t trace = 0;  // the steps' Etape::trace
+        std::string nom;
+    };
+    static constexpr std::size_t noms_gardes = 16;
+    std::array<nom_trace, noms_gardes> noms_traces{};
+    std::size_t nb_noms_traces = 0;
+
+    void noter_nom_trace(std::uint16_t trace, std::string_view nom) {
+        constexpr std::size_t longueur_gardee = 60;
+        if (nb_noms_traces == noms_gardes) return;
+        noms_traces[nb_noms_traces++] = {trace,
+                                         std::string(sans_blancs(nom).substr(0, longueur_gardee))};
+    }
 
     void noter_datum_inconnu(std::int64_t numero_ligne, std::string_view nom) {
         constexpr std::size_t longueur_gardee = 60;
@@ -51,6 +68,14 @@ struct bilan_lecture {
     std::size_t nb_lignes_gardees() const { return gardees(nb_non_reconnues); }
 
   private:
+    // Without the blanks and line ends around it.
+    static std::string_view sans_blancs(std::string_view nom) {
+        auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        while (!nom.empty() && blanc(nom.front())) nom.remove_prefix(1);
+        while (!nom.empty() && blanc(nom.back())) nom.remove_suffix(1);
+        return nom;
+    }
+
     // Keeps the line's number while there is room, and counts it.
     static void noter(std::array<std::int64_t, lignes_gardees>& premieres, std::int64_t& nombre,
                       std::int64_t numero_ligne) {

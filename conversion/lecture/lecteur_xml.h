@@ -10,6 +10,7 @@
 #include "conversion/lecture/bilan_lecture.h"
 #include "conversion/lecture/espaces_de_noms.h"
 #include "conversion/lecture/memoire_document.h"
+#include "conversion/lecture/options_lecture.h"
 
 namespace trelvix {
 
@@ -35,6 +36,7 @@ struct contexte_lecture {
     bilan_lecture* bilan;
     const fichier_entree& entree;
     memoire_document& memoire;  // for its own containers: the document's memory
+    options_lecture options;
 };
 
 // The reader of one kind of XML track (GPX), chosen by the document's root (racines_xml.h),
@@ -44,6 +46,9 @@ class lecteur_xml {
   public:
     virtual ~lecteur_xml() = default;
     virtual void ouvrir(const element_xml& element) = 0;
+    // Character data of the element open last, a piece at a time; only when the reading takes
+    // each step's details (options_lecture).
+    virtual void texte(std::string_view) {}
     // The element that opened last closes.
     virtual void fermer() = 0;
     // The document is over, well-formed.

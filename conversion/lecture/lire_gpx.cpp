@@ -1,12 +1,16 @@
 #include "conversion/lecture/lire_gpx.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
+#include "conversion/lecture/details_etape.h"
 #include "conversion/lecture/lecture_positions.h"
 #include "conversion/lecture/nombre_gpx.h"
 #include "conversion/lecture/routes_en_attente.h"
@@ -50,7 +54,15 @@ std::optional<std::string_view> nom_gpx(const element_xml& element) {
 }
 
 // The GPX elements whose children the reader looks at.
-enum class parent : std::uint8_t { autre, trkseg, rte };
+enum class parent : std::uint8_t { autre, trk, trkseg, rte };
+
+// A track point's child whose text the reader keeps.
+enum class detail : std::uint8_t { aucun, ele, time, nom_trace };
+
+// One more, up to what a step holds.
+void compter(std::uint16_t& nombre) {
+    if (nombre < std::numeric_limits<std::uint16_t>::max()) ++nombre;
+}
 
 class lecteur_gpx final : public lecteur_xml {
   public:
@@ -58,6 +70,7 @@ class lecteur_gpx final : public lecteur_xml {
         : contexte_(contexte), ouverts_(allocateur_document<parent>(contexte.memoire)) {}
 
     void ouvrir(const element_xml& element) override;
+    void texte(std::string_view morceau) override;
     void fermer() override;
     void finir() override;
 
@@ -66,6 +79,9 @@ class lecteur_gpx final : public lecteur_xml {
     void noter_sans_position(const element_xml& point);
     void point_de_trace(const element_xml& point);
     void point_de_route(const element_xml& point);
+    void ouvrir_detail(std::optional<std::string_view> nom);
+    void fermer_detail();
+    void donner(const Etape& lue);
 
     contexte_lecture contexte_;
     routes_en_attente routes_;  // kept until the document proves to have no track point
@@ -73,7 +89,18 @@ class lecteur_gpx final : public lecteur_xml {
     // What each open element is, outermost first; in the document's memory.
     std::vector<parent, allocateur_document<parent>> ouverts_;
     std::size_t profondeur_extensions_ = 0;  // 0: not inside "extensions"
+    std::uint16_t trace_ = 0;                // the tracks opened so far
+    std::uint16_t segment_ = 0;              // the current track's segments opened so far
+    // With the details: the track point open, handed over as it closes.
+    Etape point_;
+    std::size_t profondeur_point_ = 0;  // 0: no track point open
+    std::size_t profondeur_nom_ = 0;    // where the track's "name" is open
+    detail detail_ = detail::aucun;     // the point's child whose text is kept
+    std::string texte_detail_;          // bounded: a number or a time, nothing longer
 };
+
+constexpr std::size_t longueur_detail_max = 64;
+constexpr std::size_t longueur_nom_max = 256;
 
 void lecteur_gpx::ouvrir(const element_xml& element) {
     const parent au_dessus = ouverts_.empty() ? parent::autre : ouverts_.back();
@@ -84,7 +111,19 @@ void lecteur_gpx::ouvrir(const element_xml& element) {
     const std::optional<std::string_view> nom = nom_gpx(element);
     ouverts_.push_back(nom == "trkseg" ? parent::trkseg
                        : nom == "rte"  ? parent::rte
+                       : nom == "trk"  ? parent::trk
                                        : parent::autre);
+    if (profondeur_point_ != 0) ouvrir_detail(nom);
+    if (nom == "trk") {
+        compter(trace_);
+        segment_ = 0;
+    } else if (nom == "trkseg") {
+        compter(segment_);
+    } else if (nom == "name" && au_dessus == parent::trk && contexte_.options.details) {
+        detail_ = detail::nom_trace;
+        texte_detail_.clear();
+        profondeur_nom_ = ouverts_.size();
+    }
     if (nom == "extensions") {
         profondeur_extensions_ = ouverts_.size();
     } else if (nom == "trkpt" && au_dessus == parent::trkseg) {
@@ -94,8 +133,51 @@ void lecteur_gpx::ouvrir(const element_xml& element) {
     }
 }
 
+// Only the point's own "ele" and "time" are kept.
+void lecteur_gpx::ouvrir_detail(std::optional<std::string_view> nom) {
+    if (ouverts_.size() != profondeur_point_ + 1) return;
+    detail_ = nom == "ele" ? detail::ele : nom == "time" ? detail::time : detail::aucun;
+    texte_detail_.clear();
+}
+
+void lecteur_gpx::texte(std::string_view morceau) {
+    if (detail_ == detail::aucun) return;
+    if (detail_ == detail::nom_trace) {
+        // The name is cut where the report cuts it; its blanks around are trimmed first.
+        texte_detail_.append(
+            morceau.substr(0, longueur_nom_max - std::min(longueur_nom_max, texte_detail_.size())));
+        return;
+    }
+    if (texte_detail_.size() + morceau.size() > longueur_detail_max) {
+        detail_ = detail::aucun;  // too long to be a number or a time: unreadable
+        return;
+    }
+    texte_detail_.append(morceau);
+}
+
+// An "ele" in metres, a "time" as XML Schema writes it; unreadable ones are absent.
+void lecteur_gpx::fermer_detail() {
+    if (detail_ == detail::ele) {
+        if (auto altitude = altitude_dm(texte_detail_)) point_.altitude_dm = *altitude;
+    } else if (detail_ == detail::time) {
+        if (auto temps = temps_gpx(texte_detail_)) point_.temps = *temps;
+    }
+    detail_ = detail::aucun;
+}
+
 void lecteur_gpx::fermer() {
     if (profondeur_extensions_ == ouverts_.size()) profondeur_extensions_ = 0;
+    if (detail_ == detail::nom_trace && profondeur_nom_ == ouverts_.size()) {
+        if (contexte_.bilan) contexte_.bilan->noter_nom_trace(trace_, texte_detail_);
+        detail_ = detail::aucun;
+    }
+    if (profondeur_point_ != 0) {
+        if (ouverts_.size() == profondeur_point_ + 1) fermer_detail();
+        if (ouverts_.size() == profondeur_point_) {
+            profondeur_point_ = 0;
+            donner(point_);
+        }
+    }
     ouverts_.pop_back();
 }
 
@@ -133,6 +215,18 @@ void lecteur_gpx::point_de_trace(const element_xml& point) {
     if (routes_.nb_etapes() > 0) routes_.oublier();
     Etape lue;
     if (!lire_position(point, lue)) return noter_sans_position(point);
+    lue.trace = trace_ == 0 ? 1 : trace_;
+    lue.segment = segment_ == 0 ? 1 : segment_;
+    if (!contexte_.options.details) return donner(lue);
+    // A point inside a point: the outer one goes first, as it would without the details, with
+    // what it has so far.
+    if (profondeur_point_ != 0) donner(point_);
+    detail_ = detail::aucun;
+    point_ = lue;
+    profondeur_point_ = ouverts_.size();
+}
+
+void lecteur_gpx::donner(const Etape& lue) {
     Etape& cellule = contexte_.destination.preparer();
     cellule = lue;
     contexte_.destination.garder(cellule, contexte_.entree.octets_lus());

@@ -1,7 +1,10 @@
 #include "conversion/lecture/lire_pcx5.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "conversion/lecture/details_etape.h"
 #include "conversion/lecture/lecture_positions.h"
 #include "conversion/lecture/lecture_rapide.h"
 #include "conversion/lecture/routes_en_attente.h"
@@ -14,8 +17,9 @@ namespace {
 // block at a time.
 class lecteur_pcx5 {
   public:
-    lecteur_pcx5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan)
-        : entree_(entree), destination_(destination), bilan_(bilan) {}
+    lecteur_pcx5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan,
+                 options_lecture options)
+        : entree_(entree), destination_(destination), bilan_(bilan), options_(options) {}
 
     void lire() {
         do {
@@ -35,15 +39,19 @@ class lecteur_pcx5 {
   private:
     // The next line to read by the rules: first the common track points waiting in the
     // input's block, read and handed over together; then the line they stopped at, already cut
-    // (`essayee`), or the input's next one. False when the block's lines were all taken.
+    // (`essayee`), or the input's next one. False when the block's lines were all taken. A
+    // reading that takes each step's details goes line by line: the lots keep no line.
     bool ligne_suivante(std::string_view& ligne, bool& essayee) {
-        if (lecture_.calculees_sans_decalage()) {
+        if (lecture_.calculees_sans_decalage() && !options_.details) {
             lot_.nombre = 0;
             const std::size_t octets = lire_lot_rapide(
                 entree_.octets_en_attente(), entree_.octets_lus(), lecture_.systeme(), lot_, ligne);
             entree_.passer(octets);
             if (lot_.nombre > 0) {
+                if (trace_ != 1)
+                    for (std::size_t k = 0; k < lot_.nombre; ++k) lot_.cellules[k].trace = trace_;
                 destination_.garder_lot(lot_);
+                etapes_dans_trace_ = true;
                 numero_ligne_ += static_cast<std::int64_t>(lot_.nombre);
                 points_vus();
             }
@@ -69,6 +77,9 @@ class lecteur_pcx5 {
                     if (lecture_.lire_route(ligne, etape)) routes_.ajouter(etape);
                 }
                 break;
+            case 'H':
+                if (auto nom = nom_trace_pcx5(ligne)) nouvelle_trace(*nom);
+                break;
             default:
                 lecture_.lire_reglage(ligne, numero_ligne_, bilan_);
         }
@@ -80,10 +91,14 @@ class lecteur_pcx5 {
         Etape& cellule = destination_.preparer();
         if (!essayee && lecture_.calculees_sans_decalage() &&
             lire_trace_rapide(ligne, lecture_.systeme(), cellule)) {
+            if (options_.details) lire_details(ligne, cellule);
+            cellule.trace = trace_;
             garder(cellule);
             return;
         }
         reconnaissance lue = lecture_.lire_trace(ligne, cellule);
+        if (options_.details) lire_details(ligne, cellule);
+        cellule.trace = trace_;
         // Only a report needs to know whether a lettered line is exactly of its layout.
         if (bilan_ &&
             (lue == reconnaissance::non_reconnue ||
@@ -94,7 +109,25 @@ class lecteur_pcx5 {
 
     void garder(const Etape& cellule) {
         destination_.garder(cellule, entree_.octets_lus());
+        etapes_dans_trace_ = true;
         points_vus();
+    }
+
+    // A line's altitude and time; its track mark, when it changes after steps, starts the
+    // next track.
+    void lire_details(std::string_view ligne, Etape& cellule) {
+        const std::optional<std::string_view> marque = lire_details_pcx5(ligne, cellule);
+        if (!marque || (marque_ && *marque == *marque_)) return;
+        if (marque_) nouvelle_trace({});
+        marque_.emplace(*marque);
+    }
+
+    // An "H  TN" line, or a new track mark: the steps after it are of the next track, unless
+    // none came since the last one.
+    void nouvelle_trace(std::string_view nom) {
+        if (etapes_dans_trace_ && trace_ < UINT16_MAX) ++trace_;
+        etapes_dans_trace_ = false;
+        if (bilan_ && !nom.empty()) bilan_->noter_nom_trace(trace_, nom);
     }
 
     // The routes read before a track point are of no more use.
@@ -106,9 +139,13 @@ class lecteur_pcx5 {
     fichier_entree& entree_;
     destination_etapes& destination_;
     bilan_lecture* bilan_;
+    options_lecture options_;
     lecture_positions lecture_;
     routes_en_attente routes_;  // used only when the file has no track point
     lot_etapes lot_;
+    std::uint16_t trace_ = 1;            // the track of the steps read now
+    bool etapes_dans_trace_ = false;     // steps of that track were read
+    std::optional<std::string> marque_;  // the last track mark, G7ToWin's ";track 1"
     bool route_commencee_ = false;
     bool points_vus_ = false;
     std::int64_t numero_ligne_ = 0;
@@ -116,8 +153,9 @@ class lecteur_pcx5 {
 
 }  // namespace
 
-void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
-    lecteur_pcx5(entree, destination, bilan).lire();
+void lire_PCX5(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan,
+               options_lecture options) {
+    lecteur_pcx5(entree, destination, bilan, options).lire();
 }
 
 }  // namespace trelvix

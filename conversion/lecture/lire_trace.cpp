@@ -20,12 +20,13 @@ forme_trace forme_de(fichier_entree& entree) {
 
 }  // namespace
 
-void lire_trace(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan) {
+void lire_trace(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan,
+                options_lecture options) {
     const forme_trace forme = forme_de(entree);
     if (forme.xml)
-        lire_XML(entree, forme.codage, destination, bilan);
+        lire_XML(entree, forme.codage, destination, bilan, options);
     else
-        lire_PCX5(entree, destination, bilan);
+        lire_PCX5(entree, destination, bilan, options);
 }
 
 }  // namespace trelvix

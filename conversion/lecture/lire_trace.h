@@ -3,6 +3,7 @@
 #include "conversion/etapes/destination_etapes.h"
 #include "conversion/fichiers/fichier_entree.h"
 #include "conversion/lecture/bilan_lecture.h"
+#include "conversion/lecture/options_lecture.h"
 
 namespace trelvix {
 
@@ -11,8 +12,8 @@ namespace trelvix {
 // (lire_xml.h); anything else as PCX5 (lire_pcx5.h). The file's name decides nothing, nor
 // the size of the pieces it comes in: its first bytes are gathered until they decide, within
 // its first block (fichier_entree::taille_bloc); a track whose first block is all blanks is
-// PCX5.
+// PCX5. `options`: what each step takes besides its position (options_lecture.h).
 void lire_trace(fichier_entree& entree, destination_etapes& destination,
-                bilan_lecture* bilan = nullptr);
+                bilan_lecture* bilan = nullptr, options_lecture options = {});
 
 }  // namespace trelvix

@@ -71,6 +71,13 @@ void XMLCALL fin_element(void* donnees, const XML_Char*) {
     });
 }
 
+void XMLCALL texte_element(void* donnees, const XML_Char* texte, int longueur) {
+    auto& etat = *static_cast<etat_xml*>(donnees);
+    proteger(etat, [&] {
+        if (etat.lecteur) etat.lecteur->texte({texte, static_cast<std::size_t>(longueur)});
+    });
+}
+
 // What expat is told the document is written in, before its declaration can say: UTF-16 it
 // reads itself, UTF-32 reaches it as UTF-8; otherwise the declaration says.
 const XML_Char* codage_annonce(codage_xml codage) {
@@ -137,6 +144,7 @@ analyse_xml::analyse_xml(codage_xml codage, const contexte_lecture& contexte)
     encodages_.accepter(analyseur_.get());
     XML_SetUserData(analyseur_.get(), etat_.get());
     XML_SetElementHandler(analyseur_.get(), debut_element, fin_element);
+    if (contexte.options.details) XML_SetCharacterDataHandler(analyseur_.get(), texte_element);
 }
 
 void analyse_xml::analyser(std::string_view octets, bool fin) {
@@ -171,9 +179,9 @@ void donner_utf32(fichier_entree& entree, bool gros_boutiste, analyse_xml& analy
 }  // namespace
 
 void lire_XML(fichier_entree& entree, codage_xml codage, destination_etapes& destination,
-              bilan_lecture* bilan) {
+              bilan_lecture* bilan, options_lecture options) {
     memoire_document memoire;
-    analyse_xml analyse(codage, {destination, bilan, entree, memoire});
+    analyse_xml analyse(codage, {destination, bilan, entree, memoire, options});
     if (codage != codage_xml::declare) entree.garder_les_ctrl_z();
     if (codage == codage_xml::utf32le || codage == codage_xml::utf32be)
         donner_utf32(entree, codage == codage_xml::utf32be, analyse);

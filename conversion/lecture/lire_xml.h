@@ -4,6 +4,7 @@
 #include "conversion/fichiers/fichier_entree.h"
 #include "conversion/lecture/bilan_lecture.h"
 #include "conversion/lecture/debut_trace.h"
+#include "conversion/lecture/options_lecture.h"
 
 namespace trelvix {
 
@@ -20,6 +21,6 @@ namespace trelvix {
 // - a document that needs more than memoire_document::plafond: erreur_memoire, its precision
 //   memoire_document::trop_gros; erreur_memoire alone when the system has no more.
 void lire_XML(fichier_entree& entree, codage_xml codage, destination_etapes& destination,
-              bilan_lecture* bilan = nullptr);
+              bilan_lecture* bilan = nullptr, options_lecture options = {});
 
 }  // namespace trelvix

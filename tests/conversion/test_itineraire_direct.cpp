@@ -84,16 +84,18 @@ const std::vector<cas_piste> cas = {
     {"points_puis_routes", points(0, 20000) + routes(20000), false},
 };
 
-// The itinéraire as the whole table gives it, written after the whole track was read.
-std::string itineraire_par_la_table(const std::string& piste, const std::string& itineraire) {
+// The itinéraire as the whole table gives it, written after the whole track was read; with
+// `altitudes`, each step's altitude too.
+std::string itineraire_par_la_table(const std::string& piste, const std::string& itineraire,
+                                    bool altitudes) {
     table_etapes table;
     {
         fichier_entree entree(operations_posix(), piste);
-        lire_PCX5(entree, table);
+        lire_PCX5(entree, table, nullptr, {.details = altitudes});
         entree.fermer();
     }
     fichier_sortie sortie(operations_posix(), itineraire, -1);
-    ecrire_IGN(sortie, table);
+    ecrire_IGN(sortie, table, altitudes);
     sortie.valider();
     sortie.fermer();
     return essais::lire_fichier(itineraire);
@@ -102,28 +104,31 @@ std::string itineraire_par_la_table(const std::string& piste, const std::string&
 class itineraire_direct : public testing::TestWithParam<cas_piste> {};
 
 // Every case runs through the real file operations, and through reads (of the track and of the
-// steps moved) cut at 1,000 bytes.
+// steps moved) cut at 1,000 bytes; with and without the altitudes, whose steps are longer and
+// fill the buffer sooner.
 TEST_P(itineraire_direct, memes_octets_que_par_la_table) {
     const cas_piste& c = GetParam();
     essais::dossier_temporaire dossier;
     essais::ecrire_fichier(dossier / "piste.txt", c.piste);
-    const std::string attendu =
-        itineraire_par_la_table(dossier / "piste.txt", dossier / "table.rdn");
-    for (std::size_t lectures_max : {std::size_t{0}, std::size_t{1000}}) {
-        SCOPED_TRACE(lectures_max);
-        operations_defaillantes operations;
-        operations.limiter_lectures(lectures_max);
-        bilan_lecture bilan;
-        etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true};
-        convertir(
-            selection, [](std::string_view) {}, operations, &bilan);
-        const std::string itineraire = essais::lire_fichier(dossier / "itineraire.rdn");
-        EXPECT_EQ(itineraire.size(), attendu.size());
-        EXPECT_TRUE(itineraire == attendu);
-        EXPECT_EQ(bilan.nb_etapes, essais::nombre_etapes(itineraire));
-        EXPECT_EQ(operations.appels(operation::lecture_placee) > 0, c.etapes_deplacees);
-        EXPECT_EQ(operations.poignees_ouvertes(), 0);
-    }
+    for (bool altitudes : {false, true})
+        for (std::size_t lectures_max : {std::size_t{0}, std::size_t{1000}}) {
+            SCOPED_TRACE(testing::Message() << "altitudes " << altitudes << ", " << lectures_max);
+            const std::string attendu =
+                itineraire_par_la_table(dossier / "piste.txt", dossier / "table.rdn", altitudes);
+            operations_defaillantes operations;
+            operations.limiter_lectures(lectures_max);
+            bilan_lecture bilan;
+            etat_selection selection{dossier / "piste.txt", true, dossier / "itineraire.rdn", true,
+                                     altitudes};
+            convertir(
+                selection, [](std::string_view) {}, operations, &bilan);
+            const std::string itineraire = essais::lire_fichier(dossier / "itineraire.rdn");
+            EXPECT_EQ(itineraire.size(), attendu.size());
+            EXPECT_TRUE(itineraire == attendu);
+            EXPECT_EQ(bilan.nb_etapes, essais::nombre_etapes(itineraire));
+            EXPECT_EQ(operations.appels(operation::lecture_placee) > 0, c.etapes_deplacees);
+            EXPECT_EQ(operations.poignees_ouvertes(), 0);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(pistes, itineraire_direct, testing::ValuesIn(cas), essais::nom_du_cas);

@@ -1,7 +1,9 @@
 // The whole reading of a track (blocks, lots, every reading by shape) against the exact rules
 // alone, line by line: long random tracks mixing every layout, the system switched by "U"
 // lines, datums named, lines altered byte by byte, long lines, CRs and Ctrl-Z where they fall.
-// Every step, and every line reported as not recognised, must be the same.
+// Every step, and every line reported as not recognised, must be the same; with the details
+// (options_lecture), each step's altitude, time and track too, against the details of each
+// line read apart (details_etape.h) and the tracks numbered here by their marks.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/etapes/table_etapes.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/fichiers/posix/operations.h"
+#include "conversion/lecture/details_etape.h"
 #include "conversion/lecture/lecture_positions.h"
+#include "conversion/lecture/lire_pcx5.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "tests/conversion/etapes_lues.h"
 
 namespace trelvix {
@@ -41,16 +49,33 @@ std::vector<std::string> lignes_du_fichier(std::string_view contenu) {
     return lignes;
 }
 
+// A step with its details: position, then altitude, time and track.
+std::string decrire_details(const Etape& cellule) {
+    return decrire(cellule) + " " + std::to_string(cellule.altitude_dm) + " " +
+           std::to_string(cellule.temps) + " " + std::to_string(cellule.trace) + "." +
+           std::to_string(cellule.segment);
+}
+
 // The track read by the exact rules of lecture_positions alone, one line at a time: the lines
-// that set the system or the datum, and every track point by the rules.
-lecture_complete lire_par_les_seules_regles(std::string_view contenu) {
+// that set the system or the datum, and every track point by the rules; with `details`, each
+// line's details read apart, and a new track at an "H  TN" line or a changed ";track" mark
+// that comes after steps of the track.
+lecture_complete lire_par_les_seules_regles(std::string_view contenu, bool details = false) {
     lecture_complete lue;
     lecture_positions lecture;
     bilan_lecture bilan;
     std::int64_t numero = 0;
+    std::uint16_t trace = 1;
+    bool etapes_vues = false;
+    std::optional<std::string> marque;
     for (const std::string& ligne : lignes_du_fichier(contenu)) {
         ++numero;
         if (ligne.empty()) continue;
+        if (ligne.starts_with("H  TN")) {
+            if (etapes_vues) ++trace;
+            etapes_vues = false;
+            continue;
+        }
         if (ligne[0] != 'T') {
             lecture.lire_reglage(ligne, numero, &bilan);
             continue;
@@ -60,7 +85,18 @@ lecture_complete lire_par_les_seules_regles(std::string_view contenu) {
         if (r == reconnaissance::non_reconnue ||
             (r == reconnaissance::lettree && !lecture.lettree_exacte(ligne, cellule)))
             bilan.noter_non_reconnue(numero);
-        lue.etapes.push_back(decrire(cellule));
+        if (details) {
+            if (auto lue_marque = lire_details_pcx5(ligne, cellule)) {
+                if (marque && *marque != *lue_marque) {
+                    if (etapes_vues) ++trace;
+                    etapes_vues = false;
+                }
+                marque = std::string(*lue_marque);
+            }
+            cellule.trace = trace;
+        }
+        etapes_vues = true;
+        lue.etapes.push_back(details ? decrire_details(cellule) : decrire(cellule));
     }
     lue.non_reconnues.assign(bilan.premieres_non_reconnues.begin(),
                              bilan.premieres_non_reconnues.begin() +
@@ -69,10 +105,21 @@ lecture_complete lire_par_les_seules_regles(std::string_view contenu) {
     return lue;
 }
 
-lecture_complete lire_en_entier(std::string_view contenu) {
+lecture_complete lire_en_entier(std::string_view contenu, bool details = false) {
     lecture_complete lue;
     bilan_lecture bilan;
-    lue.etapes = essais::etapes_lues(contenu, &bilan);
+    if (details) {
+        essais::dossier_temporaire dossier;
+        essais::ecrire_fichier(dossier / "piste.txt", contenu);
+        fichier_entree entree(operations_posix(), dossier / "piste.txt");
+        table_etapes table;
+        lire_PCX5(entree, table, &bilan, {.details = true});
+        for (std::size_t b = 0; b < table.nb_blocs(); ++b)
+            for (const Etape& cellule : table.cellules_du_bloc(b))
+                lue.etapes.push_back(decrire_details(cellule));
+    } else {
+        lue.etapes = essais::etapes_lues(contenu, &bilan);
+    }
     lue.non_reconnues.assign(bilan.premieres_non_reconnues.begin(),
                              bilan.premieres_non_reconnues.begin() +
                                  static_cast<std::ptrdiff_t>(bilan.nb_lignes_gardees()));
@@ -129,14 +176,29 @@ class trace_au_hasard {
                 return "  ";
         }
     }
+    // What follows the position: nothing, the receivers' DATE, TIME and ALT (a third of
+    // them unknown, or cut short), CompeGPS's letter and altitude, G7ToWin's ctime and track
+    // mark, or anything.
     std::string queue() {
-        switch (tirer(4)) {
+        switch (tirer(8)) {
             case 0:
                 return "";
             case 1:
                 return " 29-JUN-04 14:02:18 00416";
             case 2:
                 return std::string(1, ' ').append(tirer(120), 'x');
+            case 3:
+                return " " + degres(2, 32) + "-" +
+                       std::string("JANFEBMAYSEPDECXYZ").substr(3 * tirer(6), 3) + "-" +
+                       chiffres(2) + " " + degres(2, 25) + ":" + minutes() + ":" + minutes() + " " +
+                       (tirer(3) == 0 ? "-9999" : (tirer(2) ? "-" : "") + chiffres(tirer(6)));
+            case 4:
+                return " 01-MAY-05 13:02:47 " + std::string(1, "Ns"[tirer(2)]) + " " + chiffres(3) +
+                       "." + chiffres(1) + " 0.0 0.0";
+            case 5:
+                return " Fri Aug " + degres(2, 32) + " 12:00:52 2007 ;track " + chiffres(1);
+            case 6:
+                return " 07-SEP-05 10:12:06 ;track" + std::string(tirer(2), ' ');
             default:
                 return " 07-SEP-05 10:12:06 1235";
         }
@@ -207,6 +269,8 @@ class trace_au_hasard {
                 return "M DDD";
             case 9:
                 return "W  NOM001 N45.1234567 E006.1234567";
+            case 10:
+                return "H  TN ACTIVE LOG " + chiffres(2);
             default: {
                 std::string ligne = "T";
                 return ligne.append(blancs()).append(position()).append(queue());
@@ -251,6 +315,28 @@ TEST(lecture_differentielle, traces_au_hasard_lues_comme_par_les_seules_regles) 
         etapes += lue.etapes.size();
     }
     EXPECT_GT(etapes, 24u * 8'500);
+}
+
+// With the details, the lots are left aside: every line goes through the readings one by one,
+// and each step gets what its line says.
+TEST(lecture_differentielle, details_comme_par_les_seules_regles) {
+    std::size_t altitudes = 0, traces = 0;
+    for (unsigned graine = 1; graine <= 8; ++graine) {
+        std::string trace = trace_au_hasard(graine).faire(12'000);
+        lecture_complete attendue = lire_par_les_seules_regles(trace, true);
+        lecture_complete lue = lire_en_entier(trace, true);
+        ASSERT_EQ(lue.etapes.size(), attendue.etapes.size()) << "graine " << graine;
+        for (std::size_t k = 0; k < lue.etapes.size(); ++k) {
+            ASSERT_EQ(lue.etapes[k], attendue.etapes[k]) << "graine " << graine << ", étape " << k;
+            altitudes += lue.etapes[k].find(" -2147483648 ") == std::string::npos;
+        }
+        EXPECT_EQ(lue.non_reconnues, attendue.non_reconnues) << "graine " << graine;
+        if (!lue.etapes.empty())
+            traces += std::stoul(lue.etapes.back().substr(lue.etapes.back().rfind(' ')));
+    }
+    // A good part of the steps have an altitude, and the marks made tracks.
+    EXPECT_GT(altitudes, 8u * 2'500);
+    EXPECT_GT(traces, 8u * 100);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every track of the tests (and of the fuzzing corpora), PCX5 and GPX, converted by trelvix-cli on Linux and
 # by trelvix-cli.exe under Wine gives the same itinéraire, the same messages and the same exit
-# code: one track at a time, then all at once into a folder, the Windows program given
-# wildcards to expand itself.
+# code: one track at a time, without and with --altitudes, then all at once into a folder (and
+# again quiet with the altitudes), the Windows program given wildcards to expand itself.
 #   test_memes_octets_windows.sh TRELVIX_CLI_LINUX TRELVIX_CLI_EXE RACINE_DU_DEPOT
 # Both programs work out grids and datums through PROJ, the same version built from the same
 # sources: no track is left out.
@@ -47,7 +47,20 @@ for nom in *; do
     { echo "$nom : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
   comparer "$nom : itinéraire" "../linux/$nom.rdn" "../windows/$nom.rdn"
   comparer "$nom : messages" "../linux/$nom.err" "../windows/$nom.err"
+  # The same with each step's altitude.
+  code_linux=0
+  code_windows=0
+  "$linux" --altitudes "$nom" "../linux/$nom.alt.rdn" 2>"../linux/$nom.alt.err" || code_linux=$?
+  "${wine[@]}" --altitudes "$nom" "..\\windows\\$nom.alt.rdn" 2>"../windows/$nom.alt.err" ||
+    code_windows=$?
+  [ "$code_linux" -eq "$code_windows" ] ||
+    { echo "$nom --altitudes : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+  comparer "$nom --altitudes : itinéraire" "../linux/$nom.alt.rdn" "../windows/$nom.alt.rdn"
+  comparer "$nom --altitudes : messages" "../linux/$nom.alt.err" "../windows/$nom.alt.err"
 done
+# Altitudes were written: the receivers' ALT column of the signed degrees.
+grep -q '<ALTITUDE>1235.0</ALTITUDE>' ../windows/degres_signes.txt.alt.rdn ||
+  { echo "degres_signes.txt : pas d'altitude sous Windows" >&2; echec=1; }
 
 # Both programs really had PROJ: a UTM track's positions are worked out, nothing says it was
 # missing.
@@ -71,6 +84,20 @@ code_windows=0
 [ "$code_linux" -eq "$code_windows" ] ||
   { echo "lot : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
 comparer "lot : messages" ../linux_lot.err ../windows_lot.err
+
+# Quiet and with the altitudes, in a batch: nothing said, the same files.
+mkdir ../linux_lot_alt ../windows_lot_alt
+code_linux=0
+code_windows=0
+"$linux" -q -a -d ../linux_lot_alt -- *.txt *.trk *.gpx 2>../linux_lot_alt.err || code_linux=$?
+"${wine[@]}" -q -a -d ..\\windows_lot_alt -- '*.txt' '*.trk' '*.gpx' 2>../windows_lot_alt.err ||
+  code_windows=$?
+[ "$code_linux" -eq "$code_windows" ] ||
+  { echo "lot -q -a : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+comparer "lot -q -a : messages" ../linux_lot_alt.err ../windows_lot_alt.err
+for nom in $(cd ../linux_lot_alt && ls); do
+  comparer "lot -q -a : $nom" "../linux_lot_alt/$nom" "../windows_lot_alt/$nom"
+done
 lot_linux=$(cd ../linux_lot && ls)
 lot_windows=$(cd ../windows_lot && ls)
 [ "$lot_linux" = "$lot_windows" ] || { echo "lot : fichiers différents" >&2; echec=1; }
