@@ -1,7 +1,7 @@
 // What the summary and the thinning cost: a million steps of a walk (random turns, an altitude
 // and a time at each step, one segment), in memory, through bilan_trace and through the
 // thinning (the steps laid in their plane, Douglas–Peucker's ranks, --points 1000, --ecart 5);
-// the medians of a few runs, per step.
+// the medians of a few runs, per step. Then the ranks of a GPS left in place.
 //   mesure_bilan
 #include <chrono>
 #include <cmath>
@@ -94,5 +94,12 @@ int main() {
                 premiers);
     std::printf("  --ecart 5                                    %7.1f ns (%zu gardées)\n", ecart_ns,
                 ecart);
+    // A GPS left in place: a million times the same position, every step as far from the line.
+    {
+        points_plans sur_place;
+        for (std::size_t i = 0; i < million; ++i) sur_place.ajouter(etapes.front());
+        double sur_place_ns = par_etape([&] { classer_douglas_peucker(sur_place); });
+        std::printf("  rangs, un million de fois la même position   %7.1f ns\n", sur_place_ns);
+    }
     return 0;
 }

@@ -26,12 +26,21 @@ struct morceau {
     std::uint32_t plus_loin, debut, fin;
 };
 
-// The farthest step strictly between debut and fin (fin - debut >= 2); the earlier on a tie.
+// The farthest step strictly between debut and fin (fin - debut >= 2). Of steps equally far,
+// the one nearest the middle (the earlier of two as near): the steps of a GPS left in place, all
+// at the same position, or of a straight line evenly cut, are then split in halves, not one at
+// a time, which would take a time growing as the square of their number.
 morceau plus_loin(const points_en_blocs& points, std::uint32_t debut, std::uint32_t fin) {
     morceau m{-1, debut + 1, debut, fin};
+    const std::uint64_t milieu2 = std::uint64_t{debut} + fin;  // twice the middle
+    auto du_milieu = [milieu2](std::uint32_t i) {
+        std::uint64_t i2 = 2 * std::uint64_t{i};
+        return i2 > milieu2 ? i2 - milieu2 : milieu2 - i2;
+    };
     for (std::uint32_t i = debut + 1; i < fin; ++i) {
         double e = ecart_au_segment(points[i], points[debut], points[fin]);
-        if (e > m.ecart) m = {e, i, debut, fin};
+        if (e > m.ecart || (e == m.ecart && du_milieu(i) < du_milieu(m.plus_loin)))
+            m = {e, i, debut, fin};
     }
     return m;
 }

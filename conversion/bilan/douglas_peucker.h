@@ -16,8 +16,9 @@ namespace trelvix {
 // as their indices, in the track's order.
 
 // The order in which Douglas–Peucker keeps the steps: the ends of the segments first, in the
-// track's order, then, one at a time, the step farthest from the line of the kept ones (the
-// earlier step of a tie first). rangs[i] is step i's place in that order, from 0.
+// track's order, then, one at a time, the step farthest from the line of the kept ones. Of
+// steps equally far, the one nearest the middle of its piece of line comes first, then the
+// earlier in the track. rangs[i] is step i's place in that order, from 0.
 struct rangs_douglas_peucker {
     std::vector<std::uint32_t> rangs;
     std::uint32_t extremites = 0;  // the ends of the segments, ranked first

@@ -203,6 +203,17 @@ TEST(douglas_peucker, ecart_en_metres) {
     }
 }
 
+// Steps equally far from the line (a GPS left in place: nine times the same position) are
+// split in halves: the middle one first, then the earlier piece's.
+TEST(douglas_peucker, egalites_coupees_au_milieu) {
+    std::vector<etape> sur_place(9, etape{45.1946282, 6.1152441, 0, 0});
+    auto points = dans_les_plans(sur_place, charger_proj());
+    auto classement = classer_douglas_peucker(*points);
+    ASSERT_TRUE(classement);
+    EXPECT_EQ(classement->rangs, (std::vector<std::uint32_t>{0, 4, 3, 5, 2, 7, 6, 8, 1}));
+    EXPECT_EQ(garder_ecart(*points, 0)->size(), 2u);
+}
+
 // Without PROJ nothing is measured: no thinning, said so.
 TEST(douglas_peucker, sans_proj_rien) {
     auto points = dans_les_plans(cas_traces()[0].etapes, nullptr);
