@@ -25,7 +25,7 @@ ENGENDRES = {"config_trelvix.h", "ui_tform1.h"}
 # The folders drawn, each with its own files only (not its subfolders').
 DOSSIERS = ["conversion", "conversion/erreurs", "conversion/octets", "conversion/etapes",
             "conversion/fichiers", "conversion/fichiers/posix", "conversion/fichiers/windows",
-            "conversion/lecture", "conversion/ecriture", "programmes", "cli", "window/commun",
+            "conversion/lecture", "conversion/ecriture", "conversion/bilan", "programmes", "cli", "window/commun",
             "window/qt", "window/win32"]
 
 # What each folder of the programs may include, besides itself. A folder not listed here
@@ -41,6 +41,8 @@ PERMIS = {
                            "conversion/octets"],
     "conversion/ecriture": ["conversion/etapes", "conversion/fichiers", "conversion/erreurs",
                             "conversion/octets"],
+    # The summary and the thinning: PROJ's functions are loaded through the reading's table.
+    "conversion/bilan": ["conversion/erreurs", "conversion/octets", "conversion/lecture"],
     "conversion": ["conversion/lecture", "conversion/ecriture", "conversion/etapes",
                    "conversion/fichiers", "conversion/erreurs", "conversion/octets"],
     "programmes": ["conversion", "conversion/erreurs"],

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <geodesic.h>
 #include <proj.h>
 
 namespace trelvix {
@@ -17,6 +18,9 @@ struct fonctions_proj {
     decltype(&proj_trans) trans;
     decltype(&proj_errno) errno_courant;
     decltype(&proj_errno_reset) errno_reset;
+    // Distances on the ellipsoid (the summary's).
+    decltype(&geod_init) geodesique_init;
+    decltype(&geod_inverse) geodesique_inverse;
 };
 
 // PROJ's functions, loaded once for the whole process; nothing when the library cannot be

@@ -25,7 +25,9 @@ const fonctions_proj* charger() {
                     trouver(bibliotheque, "proj_destroy", fonctions.destroy) &&
                     trouver(bibliotheque, "proj_trans", fonctions.trans) &&
                     trouver(bibliotheque, "proj_errno", fonctions.errno_courant) &&
-                    trouver(bibliotheque, "proj_errno_reset", fonctions.errno_reset);
+                    trouver(bibliotheque, "proj_errno_reset", fonctions.errno_reset) &&
+                    trouver(bibliotheque, "geod_init", fonctions.geodesique_init) &&
+                    trouver(bibliotheque, "geod_inverse", fonctions.geodesique_inverse);
     return trouvees ? &fonctions : nullptr;
 }
 

@@ -8,7 +8,8 @@ namespace trelvix {
 const fonctions_proj* charger_proj() {
     static const fonctions_proj fonctions{
         proj_context_create, proj_context_destroy, proj_log_level, proj_log_func,    proj_create,
-        proj_destroy,        proj_trans,           proj_errno,     proj_errno_reset,
+        proj_destroy,        proj_trans,           proj_errno,     proj_errno_reset, geod_init,
+        geod_inverse,
     };
     return &fonctions;
 }

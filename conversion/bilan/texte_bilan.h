@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "conversion/bilan/bilan.h"
+
+namespace trelvix {
+
+// The summary as the user reads it, one line in French, its parts in this order and each left
+// out when it cannot be known:
+//     trace.gpx : 3,09 km ; D+ 475 m ; D- 470 m ; altitude 1 877 à 2 352 m ; 2 h 13 min ;
+//     400 étapes ; 2 traces réunies
+// `nom`: the track's file name as shown to the user.
+std::string texte_bilan(std::string_view nom, const bilan& b);
+
+}  // namespace trelvix
