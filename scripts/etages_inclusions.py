@@ -107,7 +107,7 @@ def main():
         for numero, nom in inclusions(f):
             if nom in ENGENDRES:
                 continue
-            if nom not in existants:
+            if nom not in existants and not os.path.isfile(os.path.join(RACINE, nom)):
                 fautes.append(f"{f}:{numero}: \"{nom}\" n'est pas un chemin depuis la racine")
                 continue
             graphe.setdefault(piece(f), set()).add(nom)

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <utility>
 
+#include "tests/fenetre/classe_qt.h"
 #include "tests/fenetre/fenetre_essai.h"
 #include "tests/fenetre/pilote_dialogue.h"
 #include "tests/fenetre/texte_qt.h"
@@ -20,21 +21,6 @@
 
 namespace trelvix::essais {
 namespace {
-
-// The Qt class of a control of each kind.
-const char* classe_qt(genre_controle genre) {
-    switch (genre) {
-        case genre_controle::bouton:
-            return "QPushButton";
-        case genre_controle::champ:
-            return "QLineEdit";
-        case genre_controle::etiquette:
-            return "QLabel";
-        case genre_controle::lien:
-            return "trelvix::etiquette_lien";
-    }
-    return "";
-}
 
 QString texte_de(const QWidget& controle) {
     if (auto* bouton = qobject_cast<const QPushButton*>(&controle)) return bouton->text();

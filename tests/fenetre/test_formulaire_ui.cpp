@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <optional>
 
+#include "tests/fenetre/classe_qt.h"
 #include "tests/fenetre/texte_qt.h"
 #include "window/commun/controles_fenetre.h"
 
@@ -62,20 +63,6 @@ formulaire_ui lire_formulaire(QXmlStreamReader& xml) {
     return lu;
 }
 
-const char* classe_ui(genre_controle genre) {
-    switch (genre) {
-        case genre_controle::bouton:
-            return "QPushButton";
-        case genre_controle::champ:
-            return "QLineEdit";
-        case genre_controle::etiquette:
-            return "QLabel";
-        case genre_controle::lien:
-            return "trelvix::etiquette_lien";
-    }
-    return "";
-}
-
 class formulaire : public testing::Test {
   protected:
     void SetUp() override {
@@ -100,7 +87,7 @@ TEST_F(formulaire, controles_comme_la_table) {
         SCOPED_TRACE(nom.toStdString());
         ASSERT_TRUE(dans_contenu.contains(nom));
         const controle_ui& controle = lu.controles[nom];
-        EXPECT_EQ(controle.classe, classe_ui(attendu.genre));
+        EXPECT_EQ(controle.classe, classe_qt(attendu.genre));
         EXPECT_EQ(controle.geometrie.value("x", -1), attendu.gauche);
         EXPECT_EQ(controle.geometrie.value("y", -1), attendu.haut);
         if (attendu.largeur != 0) {
