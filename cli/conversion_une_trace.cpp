@@ -4,6 +4,7 @@
 
 #include "cli/bilan_cli.h"
 #include "cli/message_cli.h"
+#include "conversion/bilan/bilan_trace.h"
 #include "conversion/bilan/texte_bilan.h"
 #include "conversion/convertir.h"
 #include "conversion/erreurs/erreur_es.h"

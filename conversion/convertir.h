@@ -3,12 +3,13 @@
 #include <functional>
 #include <string_view>
 
-#include "conversion/bilan/bilan_trace.h"
 #include "conversion/etat_selection.h"
 #include "conversion/fichiers/operations_fichiers.h"
 #include "conversion/lecture/bilan_lecture.h"
 
 namespace trelvix {
+
+class bilan_trace;  // conversion/bilan/bilan_trace.h: PROJ's header, for who builds one
 
 // Shows a status text (UTF-8) to the user.
 using afficheur_statut = std::function<void(std::string_view)>;
