@@ -1,5 +1,8 @@
 #include "cli/arguments.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "cli/conventions_systeme.h"
 #include "cli/nom_affichable.h"
 
@@ -25,6 +28,18 @@ commande_cli invalide(std::string probleme) {
     commande_cli commande;
     commande.probleme = std::move(probleme);
     return commande;
+}
+
+// The threshold of --seuil: a positive decimal number of metres ("5", "2.5", "0,5" refused).
+bool lire_seuil(std::string_view texte, double& seuil) {
+    double valeur = 0;
+    const char* fin = texte.data() + texte.size();
+    auto [ou, erreur] = std::from_chars(texte.data(), fin, valeur, std::chars_format::fixed);
+    if (texte.empty() || erreur != std::errc() || ou != fin || !std::isfinite(valeur) ||
+        !(valeur > 0))
+        return false;
+    seuil = valeur;
+    return true;
 }
 
 // The options and operands as read, before their combination is checked.
@@ -55,6 +70,16 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
             lu.options.altitudes = true;
         } else if (argument == "-q") {
             lu.options.silencieux = true;
+        } else if (argument == "-b" || argument == "--bilan") {
+            lu.options.bilan = true;
+        } else if (argument == "--seuil") {
+            if (i + 1 == arguments.size()) {
+                if (lu.probleme.empty())
+                    lu.probleme = "l'option --seuil attend un nombre de mètres";
+            } else if (!lire_seuil(arguments[++i], lu.options.seuil) && lu.probleme.empty()) {
+                lu.probleme = "seuil invalide : " + nom_affichable(arguments[i]) +
+                              " (un nombre de mètres positif, comme 5 ou 2.5)";
+            }
         } else if (argument == "-d") {
             if (lu.avec_dossier) {
                 if (lu.probleme.empty()) lu.probleme = "l'option -d est donnée deux fois";

@@ -20,6 +20,8 @@ enum class mode_cli {
 struct options_cli {
     bool altitudes = false;   // -a, --altitudes: each step's altitude in the itinéraire
     bool silencieux = false;  // -q: nothing printed on success, errors still are
+    bool bilan = false;       // -b, --bilan: the summary of each track on standard error
+    double seuil = 5;         // --seuil S: the least climb or descent counted, in metres
 };
 
 struct commande_cli {

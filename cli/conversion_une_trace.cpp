@@ -1,7 +1,11 @@
 #include "cli/conversion_une_trace.h"
 
+#include <optional>
+
 #include "cli/bilan_cli.h"
 #include "cli/message_cli.h"
+#include "conversion/bilan/bilan_trace.h"
+#include "conversion/bilan/texte_bilan.h"
 #include "conversion/convertir.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/fichier_en_cause.h"
@@ -23,16 +27,23 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
     std::string texte;
     bilan_lecture bilan;
     fichier_en_cause suivies(operations, entree);
+    // Built only when asked: it loads PROJ.
+    std::optional<bilan_trace> resume;
+    if (options.bilan) resume.emplace(options.seuil);
     try {
         convertir(
-            selection, [&](std::string_view statut_lu) { texte = statut_lu; }, suivies, &bilan);
+            selection, [&](std::string_view statut_lu) { texte = statut_lu; }, suivies, &bilan,
+            resume ? &*resume : nullptr);
     } catch (const erreur_es& erreur) {
         erreurs << message_cli(nom_en_cause(suivies, erreur), erreur) << '\n';
         return code_echec;
     }
-    if (options.silencieux) return code_reussite;
-    afficher_bilan_lecture(nom, bilan, prefixe, erreurs);
-    if (statut == texte_statut::affiche) erreurs << texte << '\n';
+    if (!options.silencieux) {
+        afficher_bilan_lecture(nom, bilan, prefixe, erreurs);
+        if (statut == texte_statut::affiche) erreurs << texte << '\n';
+    }
+    // Asked for by name, the summary is printed even with -q, then alone.
+    if (resume) erreurs << texte_bilan(nom, resume->resultat()) << '\n';
     return code_reussite;
 }
 

@@ -23,7 +23,12 @@ constexpr std::string_view debut_aide =
     "                      exister\n"
     "  -a, --altitudes     écrit l'altitude de chaque étape qui en a une (en mètres)\n"
     "  -q                  n'affiche rien quand tout réussit ; les erreurs restent\n"
-    "                      affichées\n";
+    "                      affichées\n"
+    "  -b, --bilan         affiche après chaque trace sa distance, son dénivelé, ses\n"
+    "                      altitudes, sa durée et son nombre d'étapes (avec -q, ce\n"
+    "                      bilan seul)\n"
+    "  --seuil S           dénivelé compté seulement par écarts d'au moins S mètres\n"
+    "                      (5 par défaut) dans le bilan\n";
 
 constexpr std::string_view suite_aide =
     "  --version           affiche la version\n"

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "conversion/destination_bilan.h"
 #include "conversion/ecriture/ecrire_ign.h"
 #include "conversion/ecriture/itineraire_direct.h"
 #include "conversion/erreurs/erreur_es.h"
@@ -18,13 +19,24 @@ namespace trelvix {
 
 namespace {
 
+// Reads the track into `destination`, through the summary when one is asked for.
+void lire_vers(fichier_entree& entree, destination_etapes& destination, bilan_lecture* bilan,
+               bool altitudes, bilan_trace* resume) {
+    if (!resume) {
+        lire_trace(entree, destination, bilan, {.details = altitudes});
+        return;
+    }
+    destination_bilan avec_resume(destination, *resume);
+    lire_trace(entree, avec_resume, bilan, {.details = true});
+}
+
 // The itinéraire is written as the track is read, in memory that does not grow with the
 // track: the routes of a file without track points are the only steps kept until the end.
 void convertir_en_un_passage(fichier_entree& entree, fichier_sortie& sortie,
-                             operations_fichiers& operations, bilan_lecture* bilan,
-                             bool altitudes) {
+                             operations_fichiers& operations, bilan_lecture* bilan, bool altitudes,
+                             bilan_trace* resume) {
     itineraire_direct itineraire(sortie, operations.taille_entree(entree.poignee()), altitudes);
-    lire_trace(entree, itineraire, bilan, {.details = altitudes});
+    lire_vers(entree, itineraire, bilan, altitudes, resume);
     operations.verifier_entree(entree.poignee());
     itineraire.terminer();
 }
@@ -32,24 +44,26 @@ void convertir_en_un_passage(fichier_entree& entree, fichier_sortie& sortie,
 // An output that is written straight on (standard output, a FIFO, a device) gets the count
 // before the steps: the whole track is read first.
 void convertir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
-                            operations_fichiers& operations, bilan_lecture* bilan, bool altitudes) {
+                            operations_fichiers& operations, bilan_lecture* bilan, bool altitudes,
+                            bilan_trace* resume) {
     table_etapes table;
-    lire_trace(entree, table, bilan, {.details = altitudes});
+    lire_vers(entree, table, bilan, altitudes, resume);
     operations.verifier_entree(entree.poignee());
     ecrire_IGN(sortie, table, altitudes);
 }
 
 void convertir_fichiers(const etat_selection& selection, const afficheur_statut& afficher_statut,
-                        operations_fichiers& operations, bilan_lecture* bilan) {
+                        operations_fichiers& operations, bilan_lecture* bilan,
+                        bilan_trace* resume) {
     fichier_entree entree(operations, selection.chemin_PCX5);
     fichier_sortie sortie(operations, selection.chemin_IGN, entree.poignee());
     // Last of the checks made before the track is read: a file that is no itinéraire (a track
     // named by a slip as the itinéraire) is never replaced.
     operations.verifier_remplace(sortie.poignee(), examen_itineraire(selection.chemin_IGN));
     if (operations.repositionnable(sortie.poignee()))
-        convertir_en_un_passage(entree, sortie, operations, bilan, selection.altitudes);
+        convertir_en_un_passage(entree, sortie, operations, bilan, selection.altitudes, resume);
     else
-        convertir_par_la_table(entree, sortie, operations, bilan, selection.altitudes);
+        convertir_par_la_table(entree, sortie, operations, bilan, selection.altitudes, resume);
     // The itinéraire is whole and on the disk before the user is told so.
     sortie.valider();
     afficher_statut(statut_termine);
@@ -60,14 +74,14 @@ void convertir_fichiers(const etat_selection& selection, const afficheur_statut&
 }  // namespace
 
 void convertir(const etat_selection& selection, const afficheur_statut& afficher_statut,
-               operations_fichiers& operations, bilan_lecture* bilan) {
+               operations_fichiers& operations, bilan_lecture* bilan, bilan_trace* resume) {
     if (!selection.choisi_IGN || !selection.choisi_PCX5) {
         afficher_statut(statut_choix_manquant);
         return;
     }
     ignorer_depassement_taille();
     try {
-        convertir_fichiers(selection, afficher_statut, operations, bilan);
+        convertir_fichiers(selection, afficher_statut, operations, bilan, resume);
     } catch (const std::bad_alloc&) {
         throw erreur_es(erreur_memoire);
     }

@@ -9,6 +9,8 @@
 
 namespace trelvix {
 
+class bilan_trace;  // conversion/bilan/bilan_trace.h: PROJ's header, for who builds one
+
 // Shows a status text (UTF-8) to the user.
 using afficheur_statut = std::function<void(std::string_view)>;
 
@@ -19,9 +21,10 @@ using afficheur_statut = std::function<void(std::string_view)>;
 // "Conversion terminée", closes the input, then the output. A missing choice only shows its status
 // text and touches no file. A failing file operation throws erreur_es; before the status text is
 // shown, the status line is left as it was and so is the file at the output's path. When `bilan` is
-// given, the reader tells there what it could not read.
+// given, the reader tells there what it could not read. When `resume` is given, every step written
+// is fed to it, in the same pass (destination_bilan.h); without it, nothing of the summary runs.
 void convertir(const etat_selection& selection, const afficheur_statut& afficher_statut,
                operations_fichiers& operations = operations_systeme(),
-               bilan_lecture* bilan = nullptr);
+               bilan_lecture* bilan = nullptr, bilan_trace* resume = nullptr);
 
 }  // namespace trelvix

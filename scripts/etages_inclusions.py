@@ -43,10 +43,10 @@ PERMIS = {
                             "conversion/octets"],
     # The summary and the thinning: PROJ's functions are loaded through the reading's table.
     "conversion/bilan": ["conversion/erreurs", "conversion/octets", "conversion/lecture"],
-    "conversion": ["conversion/lecture", "conversion/ecriture", "conversion/etapes",
+    "conversion": ["conversion/bilan", "conversion/lecture", "conversion/ecriture", "conversion/etapes",
                    "conversion/fichiers", "conversion/erreurs", "conversion/octets"],
     "programmes": ["conversion", "conversion/erreurs"],
-    "cli": ["conversion", "conversion/erreurs", "conversion/fichiers", "conversion/lecture",
+    "cli": ["conversion", "conversion/bilan", "conversion/erreurs", "conversion/fichiers", "conversion/lecture",
             "conversion/etapes", "programmes"],
     "window/commun": ["conversion", "conversion/erreurs", "conversion/fichiers",
                       "conversion/lecture", "conversion/etapes", "programmes"],

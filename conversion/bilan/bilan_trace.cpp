@@ -14,6 +14,10 @@ constexpr double aplatissement_wgs84 = 1 / 298.257223563;
 // is a change of the threshold.
 constexpr double jeu_seuil = 1e-6;
 
+bool a_position(const point_bilan& point) {
+    return std::isfinite(point.latitude) && std::isfinite(point.longitude);
+}
+
 }  // namespace
 
 bilan_trace::bilan_trace(double seuil, const fonctions_proj* proj) : proj_(proj), seuil_(seuil) {
@@ -28,14 +32,22 @@ void bilan_trace::ajouter(const point_bilan& point) {
         ++segments_;
     } else if (point.segment != precedent_.segment) {
         ++segments_;
-    } else if (proj_) {
+    } else if (proj_ && a_position(point) && a_position(precedent_)) {
         double longueur = 0;
         proj_->geodesique_inverse(&ellipsoide_, precedent_.latitude, precedent_.longitude,
                                   point.latitude, point.longitude, &longueur, nullptr, nullptr);
         distance_ += longueur;
     }
     ++etapes_;
+    // A step without a position adds no distance: the next leg of its segment starts from the
+    // segment's last position.
+    const point_bilan dernier = precedent_;
     precedent_ = point;
+    if (!a_position(point) && etapes_ > 1 && point.trace == dernier.trace &&
+        point.segment == dernier.segment) {
+        precedent_.latitude = dernier.latitude;
+        precedent_.longitude = dernier.longitude;
+    }
     if (point.altitude && std::isfinite(*point.altitude)) ajouter_altitude(*point.altitude);
     if (point.temps) {
         if (!premier_temps_) premier_temps_ = point.temps;

@@ -2,7 +2,8 @@
 # Every track of the tests (and of the fuzzing corpora), PCX5 and GPX, converted by trelvix-cli on Linux and
 # by trelvix-cli.exe under Wine gives the same itinéraire, the same messages and the same exit
 # code: one track at a time, without and with --altitudes, then all at once into a folder (and
-# again quiet with the altitudes), the Windows program given wildcards to expand itself.
+# again quiet with the altitudes, and with each track's summary), the Windows program given
+# wildcards to expand itself.
 #   test_memes_octets_windows.sh TRELVIX_CLI_LINUX TRELVIX_CLI_EXE RACINE_DU_DEPOT
 # Both programs work out grids and datums through PROJ, the same version built from the same
 # sources: no track is left out.
@@ -98,6 +99,24 @@ comparer "lot -q -a : messages" ../linux_lot_alt.err ../windows_lot_alt.err
 for nom in $(cd ../linux_lot_alt && ls); do
   comparer "lot -q -a : $nom" "../linux_lot_alt/$nom" "../windows_lot_alt/$nom"
 done
+# With the summary of each track (the geodesics through the PROJ of each), another threshold:
+# the same lines, the same itinéraires.
+mkdir ../linux_lot_bilan ../windows_lot_bilan
+code_linux=0
+code_windows=0
+"$linux" -b --seuil 2.5 -d ../linux_lot_bilan -- *.txt *.trk *.gpx 2>../linux_lot_bilan.err ||
+  code_linux=$?
+"${wine[@]}" -b --seuil 2.5 -d ..\\windows_lot_bilan -- '*.txt' '*.trk' '*.gpx' \
+  2>../windows_lot_bilan.err || code_windows=$?
+[ "$code_linux" -eq "$code_windows" ] ||
+  { echo "lot -b : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+comparer "lot -b : messages" ../linux_lot_bilan.err ../windows_lot_bilan.err
+for nom in $(cd ../linux_lot_bilan && ls); do
+  comparer "lot -b : $nom" "../linux_lot_bilan/$nom" "../windows_lot_bilan/$nom"
+done
+grep -q '^compegps.txt : 16 188,46 km ; D+ 0 m ; D- 149 m ; ' ../windows_lot_bilan.err ||
+  { echo "compegps.txt : pas de bilan sous Windows" >&2; echec=1; }
+
 lot_linux=$(cd ../linux_lot && ls)
 lot_windows=$(cd ../windows_lot && ls)
 [ "$lot_linux" = "$lot_windows" ] || { echo "lot : fichiers différents" >&2; echec=1; }
