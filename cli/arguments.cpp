@@ -42,6 +42,39 @@ bool lire_seuil(std::string_view texte, double& seuil) {
     return true;
 }
 
+// The count of --points: a positive integer written in digits only ("500"; "0", "+5", "5.0"
+// refused).
+bool lire_points(std::string_view texte, std::optional<std::size_t>& points) {
+    std::size_t valeur = 0;
+    const char* fin = texte.data() + texte.size();
+    auto [ou, erreur] = std::from_chars(texte.data(), fin, valeur);
+    if (texte.empty() || texte.front() == '-' || erreur != std::errc() || ou != fin || valeur == 0)
+        return false;
+    points = valeur;
+    return true;
+}
+
+// An option's value read by `lire` into `valeur`: a missing one or a bad one is the command's
+// problem, the first found only.
+template <typename T, typename Lecture>
+void lire_valeur(std::span<const std::string_view> arguments, std::size_t& i, T& valeur,
+                 Lecture lecture, std::string_view manquante, std::string_view invalide_debut,
+                 std::string_view invalide_fin, std::string& probleme) {
+    if (i + 1 == arguments.size()) {
+        if (probleme.empty()) probleme = manquante;
+    } else if (!lecture(arguments[++i], valeur) && probleme.empty()) {
+        probleme =
+            std::string(invalide_debut) + nom_affichable(arguments[i]) + std::string(invalide_fin);
+    }
+}
+
+bool lire_ecart(std::string_view texte, std::optional<double>& ecart) {
+    double valeur = 0;
+    if (!lire_seuil(texte, valeur)) return false;
+    ecart = valeur;
+    return true;
+}
+
 // The options and operands as read, before their combination is checked.
 struct lecture_arguments {
     bool aide = false;
@@ -80,6 +113,16 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
                 lu.probleme = "seuil invalide : " + nom_affichable(arguments[i]) +
                               " (un nombre de mètres positif, comme 5 ou 2.5)";
             }
+        } else if (argument == "--points") {
+            lire_valeur(arguments, i, lu.options.points, lire_points,
+                        "l'option --points attend un nombre d'étapes",
+                        "nombre d'étapes invalide : ", " (un entier positif, comme 500)",
+                        lu.probleme);
+        } else if (argument == "--ecart") {
+            lire_valeur(arguments, i, lu.options.ecart, lire_ecart,
+                        "l'option --ecart attend un nombre de mètres",
+                        "écart invalide : ", " (un nombre de mètres positif, comme 5 ou 2.5)",
+                        lu.probleme);
         } else if (argument == "-d") {
             if (lu.avec_dossier) {
                 if (lu.probleme.empty()) lu.probleme = "l'option -d est donnée deux fois";
@@ -124,6 +167,8 @@ commande_cli analyser_arguments(std::span<const std::string_view> arguments) {
     if (lu.aide) return commande_de_mode(mode_cli::aide);
     if (lu.version) return commande_de_mode(mode_cli::version);
     if (!lu.probleme.empty()) return invalide(std::move(lu.probleme));
+    if (lu.options.points && lu.options.ecart)
+        return invalide("les options --points et --ecart ne vont pas ensemble");
     commande_cli commande = lu.avec_dossier ? commande_lot(lu) : commande_simple(lu);
     if (commande.mode != mode_cli::invalide) commande.options = lu.options;
     return commande;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +24,10 @@ struct options_cli {
     bool silencieux = false;  // -q: nothing printed on success, errors still are
     bool bilan = false;       // -b, --bilan: the summary of each track on standard error
     double seuil = 5;         // --seuil S: the least climb or descent counted, in metres
+    // --points N, --ecart M: the itinéraire thinned to the N steps Douglas–Peucker ranks first,
+    // or to the steps farther than M metres from the line of the kept ones.
+    std::optional<std::size_t> points;
+    std::optional<double> ecart;
 };
 
 struct commande_cli {

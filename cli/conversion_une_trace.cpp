@@ -30,16 +30,21 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
     // Built only when asked: it loads PROJ.
     std::optional<bilan_trace> resume;
     if (options.bilan) resume.emplace(options.seuil);
+    std::optional<amincissement> aminci;
+    if (options.points || options.ecart)
+        aminci.emplace(amincissement{.points = options.points, .ecart = options.ecart});
     try {
         convertir(
             selection, [&](std::string_view statut_lu) { texte = statut_lu; }, suivies, &bilan,
-            resume ? &*resume : nullptr);
+            resume ? &*resume : nullptr, aminci ? &*aminci : nullptr);
     } catch (const erreur_es& erreur) {
         erreurs << message_cli(nom_en_cause(suivies, erreur), erreur) << '\n';
         return code_echec;
     }
     if (!options.silencieux) {
         afficher_bilan_lecture(nom, bilan, prefixe, erreurs);
+        if (aminci && aminci->sans_proj)
+            erreurs << nom << " : bibliothèque PROJ absente, trace non allégée\n";
         if (statut == texte_statut::affiche) erreurs << texte << '\n';
     }
     // Asked for by name, the summary is printed even with -q, then alone.

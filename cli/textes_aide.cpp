@@ -28,7 +28,13 @@ constexpr std::string_view debut_aide =
     "                      altitudes, sa durée et son nombre d'étapes (avec -q, ce\n"
     "                      bilan seul)\n"
     "  --seuil S           dénivelé compté seulement par écarts d'au moins S mètres\n"
-    "                      (5 par défaut) dans le bilan\n";
+    "                      (5 par défaut) dans le bilan\n"
+    "  --points N          n'écrit que les N étapes qui dessinent le mieux la trace\n"
+    "                      (Douglas-Peucker), les extrémités de chaque segment\n"
+    "                      toujours gardées\n"
+    "  --ecart M           n'écrit que les étapes à plus de M mètres de la ligne des\n"
+    "                      étapes gardées, les extrémités de chaque segment toujours\n"
+    "                      gardées\n";
 
 constexpr std::string_view suite_aide =
     "  --version           affiche la version\n"

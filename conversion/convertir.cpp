@@ -11,6 +11,7 @@
 #include "conversion/fichiers/fichier_entree.h"
 #include "conversion/fichiers/fichier_sortie.h"
 #include "conversion/fichiers/limite_taille_fichier.h"
+#include "conversion/itineraire_aminci.h"
 #include "conversion/itineraire_remplacable.h"
 #include "conversion/lecture/lire_trace.h"
 #include "conversion/messages.h"
@@ -53,14 +54,17 @@ void convertir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
 }
 
 void convertir_fichiers(const etat_selection& selection, const afficheur_statut& afficher_statut,
-                        operations_fichiers& operations, bilan_lecture* bilan,
-                        bilan_trace* resume) {
+                        operations_fichiers& operations, bilan_lecture* bilan, bilan_trace* resume,
+                        amincissement* aminci) {
     fichier_entree entree(operations, selection.chemin_PCX5);
     fichier_sortie sortie(operations, selection.chemin_IGN, entree.poignee());
     // Last of the checks made before the track is read: a file that is no itinéraire (a track
     // named by a slip as the itinéraire) is never replaced.
     operations.verifier_remplace(sortie.poignee(), examen_itineraire(selection.chemin_IGN));
-    if (operations.repositionnable(sortie.poignee()))
+    if (aminci)
+        convertir_en_amincissant(entree, sortie, operations, bilan, selection.altitudes, resume,
+                                 *aminci);
+    else if (operations.repositionnable(sortie.poignee()))
         convertir_en_un_passage(entree, sortie, operations, bilan, selection.altitudes, resume);
     else
         convertir_par_la_table(entree, sortie, operations, bilan, selection.altitudes, resume);
@@ -74,14 +78,15 @@ void convertir_fichiers(const etat_selection& selection, const afficheur_statut&
 }  // namespace
 
 void convertir(const etat_selection& selection, const afficheur_statut& afficher_statut,
-               operations_fichiers& operations, bilan_lecture* bilan, bilan_trace* resume) {
+               operations_fichiers& operations, bilan_lecture* bilan, bilan_trace* resume,
+               amincissement* aminci) {
     if (!selection.choisi_IGN || !selection.choisi_PCX5) {
         afficher_statut(statut_choix_manquant);
         return;
     }
     ignorer_depassement_taille();
     try {
-        convertir_fichiers(selection, afficher_statut, operations, bilan, resume);
+        convertir_fichiers(selection, afficher_statut, operations, bilan, resume, aminci);
     } catch (const std::bad_alloc&) {
         throw erreur_es(erreur_memoire);
     }

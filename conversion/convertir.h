@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "conversion/amincissement.h"
 #include "conversion/etat_selection.h"
 #include "conversion/fichiers/operations_fichiers.h"
 #include "conversion/lecture/bilan_lecture.h"
@@ -23,8 +24,11 @@ using afficheur_statut = std::function<void(std::string_view)>;
 // shown, the status line is left as it was and so is the file at the output's path. When `bilan` is
 // given, the reader tells there what it could not read. When `resume` is given, every step written
 // is fed to it, in the same pass (destination_bilan.h); without it, nothing of the summary runs.
+// When `aminci` is given, the whole track is read first and only the steps the thinning keeps
+// are written (itineraire_aminci.h); `resume` is then fed those.
 void convertir(const etat_selection& selection, const afficheur_statut& afficher_statut,
                operations_fichiers& operations = operations_systeme(),
-               bilan_lecture* bilan = nullptr, bilan_trace* resume = nullptr);
+               bilan_lecture* bilan = nullptr, bilan_trace* resume = nullptr,
+               amincissement* aminci = nullptr);
 
 }  // namespace trelvix

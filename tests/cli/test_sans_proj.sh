@@ -4,7 +4,8 @@
 # positions copied as read, and the run says that grids and datums were not converted; a
 # track in plain degrees needs no PROJ and says nothing of it. Then PROJ without its data
 # files (no proj.db, as the Windows programs run): the positions are worked out all the same,
-# and none of PROJ's own messages reaches the user.
+# and none of PROJ's own messages reaches the user. Without PROJ, --points keeps every step and
+# says so once.
 #   test_sans_proj.sh TRELVIX_CLI DOSSIER_DES_TRACES
 set -euo pipefail
 export LC_ALL=C
@@ -44,6 +45,16 @@ for cas in "utm.txt:1" "lettres_ed50.txt:1" "degres_signes.txt:0"; do
   grep -qxF "Conversion terminée" "$travail/erreurs" ||
     { echo "$trace : pas de « Conversion terminée »" >&2; echec=1; }
 done
+
+code=0
+LD_LIBRARY_PATH="$travail" "$cli" --points 2 degres_signes.txt "$travail/entiere.rdn" \
+  2>"$travail/erreurs" || code=$?
+[ "$code" -eq 0 ] || { echo "--points sans PROJ : code $code" >&2; echec=1; }
+[ "$(grep -cxF "degres_signes.txt : bibliothèque PROJ absente, trace non allégée" \
+  "$travail/erreurs")" -eq 1 ] ||
+  { echo "--points sans PROJ : message absent" >&2; cat "$travail/erreurs" >&2; echec=1; }
+cmp -s "$travail/entiere.rdn" "$travail/degres_signes.txt.rdn" ||
+  { echo "--points sans PROJ : itinéraire aminci" >&2; echec=1; }
 
 code=0
 PROJ_DATA="$travail/vide" PROJ_LIB="$travail/vide" "$cli" utm.txt "$travail/utm.rdn" \

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "conversion/amincissement.h"
+#include "conversion/fichiers/fichier_entree.h"
+#include "conversion/fichiers/fichier_sortie.h"
+#include "conversion/fichiers/operations_fichiers.h"
+#include "conversion/lecture/bilan_lecture.h"
+
+namespace trelvix {
+
+class bilan_trace;  // conversion/bilan/bilan_trace.h
+
+// A thinned conversion: reads the whole track into the point table, with each step laid in its
+// segment's plane, checks the track did not change meanwhile, thins it as `aminci` asks, and
+// writes the steps kept, in order, each exactly as it would have been written without thinning.
+// When `resume` is given, it is fed the steps kept and told how many were read. Without PROJ,
+// every step is written and `aminci.sans_proj` set.
+void convertir_en_amincissant(fichier_entree& entree, fichier_sortie& sortie,
+                              operations_fichiers& operations, bilan_lecture* bilan, bool altitudes,
+                              bilan_trace* resume, amincissement& aminci);
+
+}  // namespace trelvix
