@@ -30,15 +30,16 @@ commande_cli invalide(std::string probleme) {
     return commande;
 }
 
-// The threshold of --seuil: a positive decimal number of metres ("5", "2.5", "0,5" refused).
-bool lire_seuil(std::string_view texte, double& seuil) {
+// A distance of --seuil or --ecart: a positive decimal number of metres ("5", "2.5"; "0,5"
+// refused).
+bool lire_metres(std::string_view texte, double& metres) {
     double valeur = 0;
     const char* fin = texte.data() + texte.size();
     auto [ou, erreur] = std::from_chars(texte.data(), fin, valeur, std::chars_format::fixed);
     if (texte.empty() || erreur != std::errc() || ou != fin || !std::isfinite(valeur) ||
         !(valeur > 0))
         return false;
-    seuil = valeur;
+    metres = valeur;
     return true;
 }
 
@@ -70,7 +71,7 @@ void lire_valeur(std::span<const std::string_view> arguments, std::size_t& i, T&
 
 bool lire_ecart(std::string_view texte, std::optional<double>& ecart) {
     double valeur = 0;
-    if (!lire_seuil(texte, valeur)) return false;
+    if (!lire_metres(texte, valeur)) return false;
     ecart = valeur;
     return true;
 }
@@ -106,13 +107,10 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
         } else if (argument == "-b" || argument == "--bilan") {
             lu.options.bilan = true;
         } else if (argument == "--seuil") {
-            if (i + 1 == arguments.size()) {
-                if (lu.probleme.empty())
-                    lu.probleme = "l'option --seuil attend un nombre de mètres";
-            } else if (!lire_seuil(arguments[++i], lu.options.seuil) && lu.probleme.empty()) {
-                lu.probleme = "seuil invalide : " + nom_affichable(arguments[i]) +
-                              " (un nombre de mètres positif, comme 5 ou 2.5)";
-            }
+            lire_valeur(arguments, i, lu.options.seuil, lire_metres,
+                        "l'option --seuil attend un nombre de mètres",
+                        "seuil invalide : ", " (un nombre de mètres positif, comme 5 ou 2.5)",
+                        lu.probleme);
         } else if (argument == "--points") {
             lire_valeur(arguments, i, lu.options.points, lire_points,
                         "l'option --points attend un nombre d'étapes",
