@@ -144,8 +144,9 @@ bool date_pcx5(std::string_view mot, mots& suite, Etape& cellule) {
     return true;
 }
 
-// "Fri Aug 31 12:00:52 2007", from the month's name on.
-bool date_ctime(std::string_view mot, mots& suite, Etape& cellule) {
+// "Fri Aug 31 12:00:52 2007", from the month's name on. The words are read from a copy: a
+// month's name not followed by a day leaves the next word to be looked at in its turn.
+bool date_ctime(std::string_view mot, mots suite, Etape& cellule) {
     unsigned mois = mois_nomme(mot);
     if (mois == 0) return false;
     std::string_view jour_texte = suite.suivant();

@@ -306,6 +306,24 @@ TEST(details_etapes, altitudes_des_lignes) {
     }
 }
 
+// A word that looks like a month's name without a day after it is no date: the word after it
+// is still looked at, so the date that follows is read with its altitude.
+TEST(details_etapes, mois_sans_jour_avant_la_date) {
+    struct cas {
+        const char* ligne;
+        const char* details;
+    };
+    for (const cas& c :
+         {cas{"T  Aug 03-NOV-75 09:02:41 7", "70 / 184237361 / 1.1"},
+          cas{"T  N45.1 Mar E006.7 Fri Aug 31 12:00:52 2007", "- / 1188561652 / 1.1"},
+          cas{"T  N45.1 E006.7 Dec 29-JUN-04 14:00:18 00416", "4160 / 1088517618 / 1.1"}}) {
+        SCOPED_TRACE(c.ligne);
+        essais::dossier_temporaire dossier;
+        essais::ecrire_fichier(dossier / "piste.txt", std::string(c.ligne) + "\r\n");
+        EXPECT_EQ(lire_details(dossier / "piste.txt").etapes, std::vector<std::string>{c.details});
+    }
+}
+
 // A GPX point inside another one (outside "extensions"): with the details as without, the
 // outer one first, then the inner one, each with its own altitude read before the inner one.
 TEST(details_etapes, point_dans_un_point) {
