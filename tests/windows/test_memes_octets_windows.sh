@@ -63,12 +63,12 @@ for nom in *; do
 done
 # Each itinéraire the Linux program wrote with the altitudes, read back by both with them.
 mkdir ../linux_relus ../windows_relus
-for itineraire in ../linux/*.alt.rdn; do
-  nom=$(basename "$itineraire")
+cd ../linux
+for nom in *.alt.rdn; do
   code_linux=0
   code_windows=0
-  "$linux" -a "$itineraire" "../linux_relus/$nom" 2>"../linux_relus/$nom.err" || code_linux=$?
-  "${wine[@]}" -a "..\\linux\\$nom" "..\\windows_relus\\$nom" 2>"../windows_relus/$nom.err" ||
+  "$linux" -a "$nom" "../linux_relus/$nom" 2>"../linux_relus/$nom.err" || code_linux=$?
+  "${wine[@]}" -a "$nom" "..\\windows_relus\\$nom" 2>"../windows_relus/$nom.err" ||
     code_windows=$?
   [ "$code_linux" -eq "$code_windows" ] ||
     { echo "$nom relu : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
@@ -77,6 +77,7 @@ for itineraire in ../linux/*.alt.rdn; do
 done
 cmp -s ../linux/degres_signes.txt.alt.rdn ../windows_relus/degres_signes.txt.alt.rdn ||
   { echo "degres_signes.txt : itinéraire relu différent sous Windows" >&2; echec=1; }
+cd ../traces
 
 # Altitudes were written: the receivers' ALT column of the signed degrees.
 grep -q '<ALTITUDE>1235.0</ALTITUDE>' ../windows/degres_signes.txt.alt.rdn ||
