@@ -7,8 +7,9 @@
 
 namespace trelvix {
 
-// Whether a root written `nom` is an IGN Rando itinéraire's: "RANDONNEE", the name that makes
-// a file an itinéraire that may be replaced (itineraire_remplacable.h).
+// Whether a root written `nom` (its prefix included) is an IGN Rando itinéraire's:
+// "RANDONNEE", the name that lets a file be replaced by a new itinéraire
+// (itineraire_remplacable.cpp).
 bool racine_randonnee(std::string_view nom);
 
 // The reader of an IGN Rando itinéraire, as it streams in: each "ETAPE" (one inside another is
