@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "conversion/bilan/bilan_trace.h"
 #include "conversion/bilan/point_bilan.h"
+#include "conversion/bilan/texte_bilan.h"
+#include "conversion/convertir.h"
 #include "conversion/lecture/bibliotheque_proj.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "window/commun/calcul_apercu.h"
@@ -323,6 +326,32 @@ TEST(calcul_apercu, grande_trace_dessinee_d_un_echantillon) {
     for (const trait_dessin& trait : vu.dessin.traits) points += trait.points.size();
     EXPECT_LE(points, 3 * echantillon_trace::capacite_par_defaut);
     EXPECT_NE(vu.resume.find("300 000 étapes"), std::string::npos) << vu.resume;
+}
+
+// The legs measured side by side give the summary of a plain run to the bit: the line the
+// conversion's own summary writes, over lots of steps, several tracks ("H  TN" headers, as
+// MapSource writes them), and steps without a position (copied lines) in the middle of lots
+// and at their edges.
+TEST(calcul_apercu, resume_mesure_en_parallele_celui_de_la_conversion) {
+    dossier_temporaire dossier;
+    std::string texte = "H  LATITUDE    LONGITUDE    DATE      TIME     ALT\r\n";
+    char ligne[96];
+    for (int k = 0; k < 50'000; ++k) {
+        if (k % 12'000 == 0) texte += "H  TN Etape " + std::to_string(k / 12'000) + "\r\n";
+        if (k % 4096 == 0 || k % 777 == 5) texte += "T  position illisible\r\n";
+        std::snprintf(ligne, sizeof ligne, "T  %+.7f %+012.7f 07-SEP-05 10:%02d:%02d %05d\r\n",
+                      45 + 1e-4 * std::sin(k / 50.0) + 3e-5 * k, 6 + 2e-5 * k, k / 60 % 60, k % 60,
+                      1000 + (k * 7) % 301);
+        texte += ligne;
+    }
+    ecrire_fichier(dossier / "lots.txt", texte);
+    bilan_trace attendu;
+    convertir(
+        {dossier / "lots.txt", true, dossier / "lots.rdn", true}, [](std::string_view) {},
+        operations_systeme(), nullptr, &attendu);
+    const apercu vu = calculer_apercu(dossier / "lots.txt", "lots.txt", {});
+    EXPECT_EQ(vu.resume, texte_bilan("lots.txt", attendu.resultat()));
+    EXPECT_NE(vu.resume.find("5 traces réunies"), std::string::npos) << vu.resume;
 }
 
 // Thinned, the drawing is that of the steps kept, and the summary says how many of how many.

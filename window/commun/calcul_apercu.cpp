@@ -17,6 +17,7 @@
 #include "conversion/fichiers/fichier_entree.h"
 #include "conversion/lecture/lire_trace.h"
 #include "window/commun/dessiner_apercu.h"
+#include "window/commun/destination_parallele.h"
 #include "window/commun/textes_apercu.h"
 
 namespace trelvix {
@@ -30,8 +31,12 @@ class suivi_apercu {
     suivi_apercu(bilan_trace& resume, echantillon_trace& echantillon)
         : resume_(resume), echantillon_(echantillon) {}
 
-    void suivre(const point_bilan& point) {
-        resume_.ajouter(point);
+    // `longueur`: the step's leg, when it was measured beforehand (destination_parallele.h).
+    void suivre(const point_bilan& point, const double* longueur = nullptr) {
+        if (longueur)
+            resume_.ajouter(point, *longueur);
+        else
+            resume_.ajouter(point);
         double distance = 0;
         if (echantillon_.voudra(point)) {
             const std::optional<double> parcourue = resume_.resultat().distance;
@@ -43,28 +48,6 @@ class suivi_apercu {
   private:
     bilan_trace& resume_;
     echantillon_trace& echantillon_;
-};
-
-// The steps as they are read, one cell reused: nothing of the track is kept but the sample.
-class destination_apercu final : public destination_etapes {
-  public:
-    explicit destination_apercu(suivi_apercu& suivi) : suivi_(suivi) {}
-
-    Etape& preparer() override {
-        cellule_ = Etape{};
-        return cellule_;
-    }
-    void garder(const Etape& cellule, std::uint64_t) override {
-        suivi_.suivre(point_de_l_etape(cellule));
-        ++nb_etapes_;
-    }
-    void annoncer(std::int32_t) override {}
-    std::int32_t nb_etapes() const override { return nb_etapes_; }
-
-  private:
-    suivi_apercu& suivi_;
-    Etape cellule_;
-    std::int32_t nb_etapes_ = 0;
 };
 
 // Each step to the point table and to its segment's plane, as the thinned conversion reads.
@@ -90,10 +73,16 @@ const Etape& cellule(const table_etapes& table, std::uint32_t i) {
         i / table_etapes::cellules_par_bloc)[i % table_etapes::cellules_par_bloc];
 }
 
+// Nothing of the track is kept but the sample: the steps go by in lots, their legs measured
+// side by side (destination_parallele.h).
 void lire_en_un_passage(fichier_entree& entree, operations_fichiers& operations,
-                        bilan_lecture& lecture, suivi_apercu& suivi) {
-    destination_apercu destination(suivi);
+                        bilan_lecture& lecture, const bilan_trace& resume, suivi_apercu& suivi) {
+    destination_parallele destination(resume,
+                                      [&suivi](const point_bilan& point, const double* longueur) {
+                                          suivi.suivre(point, longueur);
+                                      });
     lire_trace(entree, destination, &lecture, {.details = true});
+    destination.finir();
     operations.verifier_entree(entree.poignee());
 }
 
@@ -131,7 +120,7 @@ apercu calculer(const std::string& chemin, std::string_view nom, const options_a
         if (options.points > 0)
             lire_en_amincissant(entree, operations, lecture, options.points, resume, suivi);
         else
-            lire_en_un_passage(entree, operations, lecture, suivi);
+            lire_en_un_passage(entree, operations, lecture, resume, suivi);
         entree.fermer();
     }
     echantillon.finir();
