@@ -2,6 +2,8 @@
 // its summary the command line's, gone (and the window at its first size) without a track.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +146,23 @@ TEST_F(apercu_fenetre, trace_illisible_boite_d_erreur_et_choix_garde) {
     EXPECT_TRUE(fenetre.selection.choisi_PCX5);
     EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(trace));
     EXPECT_TRUE(QTest::qWaitFor([&] { return cache(); }, delai_attente_ms));
+}
+
+// A named pipe is not read before the conversion (reading would wait for a writer, then take
+// what the conversion needs): chosen as today, without a preview; a missing track likewise,
+// Exporter says what is wrong.
+TEST_F(apercu_fenetre, tube_ou_trace_absente_choisis_sans_apercu) {
+    dossier_temporaire dossier;
+    ASSERT_EQ(mkfifo((dossier / "tube.txt").c_str(), 0600), 0);
+    for (const char* nom : {"tube.txt", "absente.txt"}) {
+        SCOPED_TRACE(nom);
+        fenetre.Form1.choisir_trace(traces_pcx5 + "/route.txt");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return montre(); }, delai_attente_ms));
+        fenetre.Form1.choisir_trace(dossier / nom);
+        EXPECT_EQ(fenetre.selection.chemin_PCX5, dossier / nom);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cache(); }, delai_attente_ms));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 // The summary follows "aide" in tab order, reached by Alt+B too.

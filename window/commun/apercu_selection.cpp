@@ -5,6 +5,7 @@
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
 #include "window/commun/conventions_fenetre.h"
+#include "window/commun/trace_a_lire.h"
 
 namespace trelvix {
 
@@ -19,7 +20,7 @@ std::string_view nom_de_fichier(std::string_view chemin) {
 
 std::optional<apercu> apercu_de_la_selection(const etat_selection& selection,
                                              const options_apercu& options) {
-    if (!selection.choisi_PCX5) return std::nullopt;
+    if (!selection.choisi_PCX5 || !trace_a_lire(selection.chemin_PCX5)) return std::nullopt;
     try {
         return calculer_apercu(selection.chemin_PCX5, nom_de_fichier(selection.chemin_PCX5),
                                options);
