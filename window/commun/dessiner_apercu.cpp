@@ -102,6 +102,7 @@ point_dessin en_pixels(const plan_trace& pose, const boite& place, const plan_ap
 // Each segment a line; between the last step of one and the first of the next, a dashed one.
 void tracer(dessin_apercu& dessin, const std::vector<point_echantillon>& points,
             const plan_trace& pose, const boite& place) {
+    const std::size_t premier_trait = dessin.traits.size();
     std::optional<std::size_t> precedent;
     for (std::size_t k = 0; k < points.size(); ++k) {
         if (!pose.xy[k]) continue;
@@ -116,7 +117,7 @@ void tracer(dessin_apercu& dessin, const std::vector<point_echantillon>& points,
         dessin.traits.back().points.push_back(ici);
         precedent = k;
     }
-    dessin.marques.push_back({sorte_marque::depart, dessin.traits[1].points.front()});
+    dessin.marques.push_back({sorte_marque::depart, dessin.traits[premier_trait].points.front()});
     dessin.marques.push_back({sorte_marque::arrivee, dessin.traits.back().points.back()});
 }
 

@@ -259,10 +259,8 @@ void TForm1::montrer_apercu(const std::optional<apercu>& montre) {
     resume->setCursorPosition(0);
     non_repris->setText(visible ? texte_qt(montre->non_repris) : QString());
     ajuster_etiquette(*non_repris);
-    for (QWidget* controle :
-         {static_cast<QWidget*>(dessin), static_cast<QWidget*>(etiquette_resume),
-          static_cast<QWidget*>(resume), static_cast<QWidget*>(non_repris)})
-        controle->setVisible(visible);
+    const QList<QWidget*> controles{dessin, etiquette_resume, resume, non_repris};
+    for (QWidget* controle : controles) controle->setVisible(visible);
     const int plus = visible ? hauteur_apercu : 0;
     formulaire_->contenu->resize(largeur_controles(), hauteur_controles() + plus);
     resize(taille_sans_apercu_.width(), taille_sans_apercu_.height() + plus);
