@@ -96,7 +96,6 @@ void destination_parallele::finir() {
     if (lot_ouvert_ && lots_[rempli_ % lots_.size()].nombre > 0) soumettre();
     {
         std::unique_lock<std::mutex> verrou(garde_);
-        fini_ = true;
         lot_libre_.wait(verrou, [&] { return suivi_ == rempli_ || echec_ != nullptr; });
     }
     arreter();

@@ -63,7 +63,7 @@ class destination_parallele final : public destination_etapes {
     std::size_t rempli_ = 0;   // the lot being filled, as a count of lots handed over
     std::size_t suivi_ = 0;    // the next lot to follow, likewise
     bool lot_ouvert_ = false;  // the reader holds lots_[rempli_ % size]
-    bool fini_ = false, arret_ = false;
+    bool arret_ = false;
     std::exception_ptr echec_;
     std::int32_t nb_etapes_ = 0;
     std::mutex garde_;
