@@ -152,5 +152,42 @@ TEST_F(apercu_windows_essai, trace_sans_point_ne_dessine_rien) {
     EXPECT_FALSE(a_des_couleurs(pixels));
 }
 
+// The text of a message box: its one static control with text (the other holds the icon).
+std::wstring texte_de_la_boite(HWND boite) {
+    std::wstring trouve;
+    for (HWND enfant = GetWindow(boite, GW_CHILD); enfant != nullptr;
+         enfant = GetWindow(enfant, GW_HWNDNEXT)) {
+        wchar_t classe[16] = {};
+        GetClassNameW(enfant, classe, 16);
+        if (lstrcmpiW(classe, L"Static") == 0 && !texte(enfant).empty()) trouve = texte(enfant);
+    }
+    return trouve;
+}
+
+// A track that cannot be read, dropped after a good one: the error box as Exporter shows it,
+// the choice kept, the preview gone and the window back to its size.
+TEST_F(apercu_windows_essai, trace_illisible_boite_d_erreur_et_choix_garde) {
+    ecrire_fichier(dossier_ / gpx.nom, fichier_de(gpx.trace));
+    ecrire_fichier(dossier_ / "mal.gpx",
+                   "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n"
+                   "<trkpt lat=\"45\" lon=\"6\"></trkseg></gpx>\n");
+    fenetre_lancee fenetre(programme_fenetre, chemin_windows_essai(dossier_.chemin().string()));
+    deposer(fenetre, {chemin_windows_essai(dossier_ / gpx.nom)});
+    ASSERT_TRUE(attendre([&] { return IsWindowVisible(fenetre.controle(id_resume)) != FALSE; }));
+    const std::wstring mal = chemin_windows_essai(dossier_ / "mal.gpx");
+    deposer(fenetre, {mal}, false);
+    HWND boite = attendre_dialogue(fenetre.processus(), L"trelvix");
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(texte_de_la_boite(boite),
+              L"Fichier GPX mal formé.\n" + mal + L" : fichier GPX mal formé (ligne 2)");
+    cliquer(GetDlgItem(boite, IDOK));
+    EXPECT_TRUE(attendre([&] { return !IsWindow(boite); }));
+    EXPECT_EQ(texte(fenetre.controle(id_choix_PCX5)), mal);
+    EXPECT_TRUE(attendre([&] {
+        return hauteur(fenetre.fenetre()) == hauteur_fenetre &&
+               !IsWindowVisible(fenetre.controle(id_resume));
+    }));
+}
+
 }  // namespace
 }  // namespace trelvix::essais
