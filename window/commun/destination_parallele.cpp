@@ -61,39 +61,38 @@ void destination_parallele::arreter() {
 
 // The next cell of the lot being filled; a new lot once a free one comes.
 Etape& destination_parallele::preparer() {
-    lot& courant = lots_[rempli_ % lots_.size()];
-    if (!lot_ouvert_) {
+    if (!courant_) {
+        lot& suivant = lots_[rempli_ % lots_.size()];
         std::unique_lock<std::mutex> verrou(garde_);
-        lot_libre_.wait(verrou, [&] { return courant.etat == etat_lot::libre || echec_; });
+        lot_libre_.wait(verrou, [&] { return suivant.etat == etat_lot::libre || echec_; });
         if (echec_) std::rethrow_exception(echec_);
-        courant.nombre = 0;
-        lot_ouvert_ = true;
+        suivant.nombre = 0;
+        courant_ = &suivant;
     }
-    Etape& cellule = courant.cellules[courant.nombre];
+    Etape& cellule = courant_->cellules[courant_->nombre];
     cellule = Etape{};
     return cellule;
 }
 
 void destination_parallele::garder(const Etape& cellule, std::uint64_t) {
-    lot& courant = lots_[rempli_ % lots_.size()];
-    if (&cellule != &courant.cellules[courant.nombre]) courant.cellules[courant.nombre] = cellule;
-    ++courant.nombre;
+    Etape& place = courant_->cellules[courant_->nombre];
+    if (&cellule != &place) place = cellule;
     ++nb_etapes_;
-    if (courant.nombre == etapes_par_lot) soumettre();
+    if (++courant_->nombre == etapes_par_lot) soumettre();
 }
 
 void destination_parallele::soumettre() {
     {
         std::lock_guard<std::mutex> verrou(garde_);
-        lots_[rempli_ % lots_.size()].etat = etat_lot::rempli;
+        courant_->etat = etat_lot::rempli;
         ++rempli_;
-        lot_ouvert_ = false;
+        courant_ = nullptr;
     }
     lot_rempli_.notify_one();
 }
 
 void destination_parallele::finir() {
-    if (lot_ouvert_ && lots_[rempli_ % lots_.size()].nombre > 0) soumettre();
+    if (courant_ && courant_->nombre > 0) soumettre();
     {
         std::unique_lock<std::mutex> verrou(garde_);
         lot_libre_.wait(verrou, [&] { return suivi_ == rempli_ || echec_ != nullptr; });

@@ -60,9 +60,9 @@ class destination_parallele final : public destination_etapes {
     const bilan_trace& mesure_;
     suivi suivre_;
     std::vector<lot> lots_;
-    std::size_t rempli_ = 0;   // the lot being filled, as a count of lots handed over
-    std::size_t suivi_ = 0;    // the next lot to follow, likewise
-    bool lot_ouvert_ = false;  // the reader holds lots_[rempli_ % size]
+    std::size_t rempli_ = 0;  // the lot being filled, as a count of lots handed over
+    std::size_t suivi_ = 0;   // the next lot to follow, likewise
+    lot* courant_ = nullptr;  // the lot the reader fills (lots_[rempli_ % size]), if any
     bool arret_ = false;
     std::exception_ptr echec_;
     std::int32_t nb_etapes_ = 0;
