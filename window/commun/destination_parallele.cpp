@@ -27,6 +27,7 @@ std::size_t nombre_mesureurs() {
 destination_parallele::destination_parallele(const bilan_trace& mesure, suivi suivre)
     : mesure_(mesure), suivre_(std::move(suivre)) {
     const std::size_t mesureurs = nombre_mesureurs();
+    cellules_.resize(etapes_par_lot);
     lots_.resize(mesureurs + 3);
     for (lot& l : lots_) {
         l.cellules.resize(etapes_par_lot);
@@ -59,40 +60,39 @@ void destination_parallele::arreter() {
         if (fil.joinable()) fil.join();
 }
 
-// The next cell of the lot being filled; a new lot once a free one comes.
 Etape& destination_parallele::preparer() {
-    if (!courant_) {
-        lot& suivant = lots_[rempli_ % lots_.size()];
-        std::unique_lock<std::mutex> verrou(garde_);
-        lot_libre_.wait(verrou, [&] { return suivant.etat == etat_lot::libre || echec_; });
-        if (echec_) std::rethrow_exception(echec_);
-        suivant.nombre = 0;
-        courant_ = &suivant;
-    }
-    Etape& cellule = courant_->cellules[courant_->nombre];
+    Etape& cellule = cellules_[nombre_];
     cellule = Etape{};
     return cellule;
 }
 
 void destination_parallele::garder(const Etape& cellule, std::uint64_t) {
-    Etape& place = courant_->cellules[courant_->nombre];
-    if (&cellule != &place) place = cellule;
+    if (&cellule != &cellules_[nombre_]) cellules_[nombre_] = cellule;
     ++nb_etapes_;
-    if (++courant_->nombre == etapes_par_lot) soumettre();
+    if (++nombre_ == etapes_par_lot) soumettre();
 }
 
+// The reader's cells into the next lot once it is free, handed to the measurers.
 void destination_parallele::soumettre() {
+    lot& suivant = lots_[rempli_ % lots_.size()];
+    {
+        std::unique_lock<std::mutex> verrou(garde_);
+        lot_libre_.wait(verrou, [&] { return suivant.etat == etat_lot::libre || echec_; });
+        if (echec_) std::rethrow_exception(echec_);
+    }
+    std::copy_n(cellules_.begin(), nombre_, suivant.cellules.begin());
+    suivant.nombre = nombre_;
+    nombre_ = 0;
     {
         std::lock_guard<std::mutex> verrou(garde_);
-        courant_->etat = etat_lot::rempli;
+        suivant.etat = etat_lot::rempli;
         ++rempli_;
-        courant_ = nullptr;
     }
     lot_rempli_.notify_one();
 }
 
 void destination_parallele::finir() {
-    if (courant_ && courant_->nombre > 0) soumettre();
+    if (nombre_ > 0) soumettre();
     {
         std::unique_lock<std::mutex> verrou(garde_);
         lot_libre_.wait(verrou, [&] { return suivi_ == rempli_ || echec_ != nullptr; });

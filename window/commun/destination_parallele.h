@@ -62,7 +62,11 @@ class destination_parallele final : public destination_etapes {
     std::vector<lot> lots_;
     std::size_t rempli_ = 0;  // the lot being filled, as a count of lots handed over
     std::size_t suivi_ = 0;   // the next lot to follow, likewise
-    lot* courant_ = nullptr;  // the lot the reader fills (lots_[rempli_ % size]), if any
+    // The reader's own cells, in its processor's cache, copied whole into a free lot when full:
+    // written step by step into a lot that another processor has just read, they would cost a
+    // transfer of its cache lines at every step.
+    std::vector<Etape> cellules_;
+    std::size_t nombre_ = 0;
     bool arret_ = false;
     std::exception_ptr echec_;
     std::int32_t nb_etapes_ = 0;
