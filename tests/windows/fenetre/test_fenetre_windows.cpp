@@ -297,30 +297,6 @@ TEST_F(fenetre_windows, trace_donnee_au_demarrage_est_choisie) {
     EXPECT_EQ(lire_fichier(dossier_ / "col.rdn"), itineraire_de_la_piste());
 }
 
-// A drop as Windows hands it to the window: WM_DROPFILES with a handle to the files' names
-// in the window's process. The names are written there (a fixed block, whose handle is its
-// address) and the message sent, as the system does for a drop from Explorer.
-void deposer(const fenetre_lancee& fenetre, const std::vector<std::wstring>& chemins) {
-    std::wstring noms;
-    for (const std::wstring& chemin : chemins) noms += chemin + L'\0';
-    noms += L'\0';
-    std::vector<char> bloc(sizeof(DROPFILES) + noms.size() * sizeof(wchar_t));
-    DROPFILES entete{};
-    entete.pFiles = sizeof(DROPFILES);
-    entete.fWide = TRUE;
-    memcpy(bloc.data(), &entete, sizeof entete);
-    memcpy(bloc.data() + sizeof entete, noms.data(), noms.size() * sizeof(wchar_t));
-    HANDLE processus =
-        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, fenetre.processus());
-    ASSERT_NE(processus, nullptr);
-    void* distant =
-        VirtualAllocEx(processus, nullptr, bloc.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    ASSERT_NE(distant, nullptr);
-    ASSERT_TRUE(WriteProcessMemory(processus, distant, bloc.data(), bloc.size(), nullptr));
-    CloseHandle(processus);
-    SendMessageW(fenetre.fenetre(), WM_DROPFILES, reinterpret_cast<WPARAM>(distant), 0);
-}
-
 TEST_F(fenetre_windows, trace_deposee_sur_la_fenetre) {
     ASSERT_TRUE(CreateDirectoryW(chemin_windows_essai(dossier_ / "dossier").c_str(), nullptr));
     ecrire_fichier(dossier_ / "autre.txt", piste);
