@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "gpx10_traces_altitudes.gpx"},
                     cas_gpx{"gpx_points_de_passage_seuls",
                             "tests/conversion/traces_gpx/points_de_passage_seuls.gpx",
-                            "points_de_passage_seuls.gpx"},
+                            "points_de_passage_seuls.gpx", "aucun point de trace ni de route\n"},
                     cas_gpx{"gpx_route_seule", "tests/conversion/traces_gpx/gpx10_route_seule.gpx",
                             "gpx10_route_seule.gpx"}),
     nom_du_cas);
