@@ -33,13 +33,31 @@ std::size_t sequence_utf8(std::string_view texte, std::size_t i) {
     return longueur;
 }
 
-bool utf8_valide(std::string_view texte) {
+// Whether what starts at `i` is the beginning of a UTF-8 sequence that the text's end cuts.
+bool debut_coupe(std::string_view texte, std::size_t i) {
+    const auto tete = static_cast<unsigned char>(texte[i]);
+    const std::size_t longueur = tete >= 0xC2 && tete <= 0xDF   ? 2
+                                 : tete >= 0xE0 && tete <= 0xEF ? 3
+                                 : tete >= 0xF0 && tete <= 0xF4 ? 4
+                                                                : 0;
+    if (longueur == 0 || i + longueur <= texte.size()) return false;
+    for (std::size_t k = i + 1; k < texte.size(); ++k)
+        if ((static_cast<unsigned char>(texte[k]) & 0xC0) != 0x80) return false;
+    return true;
+}
+
+// The length of the UTF-8 text `texte` begins with, once a character cut at its very end (a
+// name cut to its first bytes) is left aside when characters of several bytes came before it
+// (a windows-1252 "Caf\xE9" is no cut UTF-8); npos when it is no UTF-8 text.
+std::size_t longueur_utf8(std::string_view texte) {
+    bool multiple = false;  // a character of several bytes came before
     for (std::size_t i = 0; i < texte.size();) {
         const std::size_t longueur = sequence_utf8(texte, i);
-        if (longueur == 0) return false;
+        if (longueur == 0) return multiple && debut_coupe(texte, i) ? i : std::string_view::npos;
+        multiple = multiple || longueur > 1;
         i += longueur;
     }
-    return true;
+    return texte.size();
 }
 
 void ajouter_utf8(std::string& sortie, char32_t c) {
@@ -78,15 +96,20 @@ void ajouter_ascii(std::string& sortie, char c) {
 std::string texte_xml(std::string_view texte) {
     std::string sortie;
     sortie.reserve(texte.size());
-    if (utf8_valide(texte)) {
+    if (const std::size_t utf8 = longueur_utf8(texte); utf8 != std::string_view::npos) {
+        texte = texte.substr(0, utf8);
         for (std::size_t i = 0; i < texte.size();) {
             const std::size_t longueur = sequence_utf8(texte, i);
             const auto tete = static_cast<unsigned char>(texte[i]);
             // C1 controls, U+0080 to U+009F, are left out as the C0 ones are.
             const bool c1 = tete == 0xC2 && static_cast<unsigned char>(texte[i + 1]) < 0xA0;
+            // Nor are U+FFFE and U+FFFF, which XML has no place for.
+            const bool hors_xml = tete == 0xEF &&
+                                  static_cast<unsigned char>(texte[i + 1]) == 0xBF &&
+                                  static_cast<unsigned char>(texte[i + 2]) >= 0xBE;
             if (longueur == 1)
                 ajouter_ascii(sortie, texte[i]);
-            else if (!c1)
+            else if (!c1 && !hors_xml)
                 sortie.append(texte.substr(i, longueur));
             i += longueur;
         }
