@@ -50,11 +50,10 @@ char* deux_chiffres(char* curseur, unsigned valeur) {
     return curseur + 2;
 }
 
-// "2005-09-07T10:12:06Z": the seconds since 1970 as a UTC date and time (the civil calendar
-// from a count of days, in eras of 400 years starting on a 1st of March).
-char* ecrire_temps(char* curseur, std::uint32_t secondes) {
-    const std::int64_t jours = secondes / 86400 + 719468;
-    const unsigned dans_jour = secondes % 86400;
+// "2005-09-07T": the day `jour` (days since 1970-01-01) as a civil date (the calendar from a
+// count of days, in eras of 400 years starting on a 1st of March).
+char* ecrire_date(char* curseur, std::uint32_t jour_1970) {
+    const std::int64_t jours = std::int64_t{jour_1970} + 719468;
     const std::int64_t ere = jours / 146097;
     const auto jour_ere = static_cast<unsigned>(jours - ere * 146097);
     const unsigned annee_ere =
@@ -71,6 +70,11 @@ char* ecrire_temps(char* curseur, std::uint32_t secondes) {
     *curseur++ = '-';
     curseur = deux_chiffres(curseur, jour);
     *curseur++ = 'T';
+    return curseur;
+}
+
+// "10:12:06Z".
+char* ecrire_heure(char* curseur, unsigned dans_jour) {
     curseur = deux_chiffres(curseur, dans_jour / 3600);
     *curseur++ = ':';
     curseur = deux_chiffres(curseur, dans_jour / 60 % 60);
@@ -78,6 +82,11 @@ char* ecrire_temps(char* curseur, std::uint32_t secondes) {
     curseur = deux_chiffres(curseur, dans_jour % 60);
     *curseur++ = 'Z';
     return curseur;
+}
+
+// "2005-09-07T10:12:06Z": the seconds since 1970 as a UTC date and time.
+char* ecrire_temps(char* curseur, std::uint32_t secondes) {
+    return ecrire_heure(ecrire_date(curseur, secondes / 86400), secondes % 86400);
 }
 
 // `<nom lat="..." lon="...">` after `retrait`.
@@ -91,8 +100,21 @@ char* ecrire_ouverture(char* curseur, std::string_view debut, const position_dec
     return curseur;
 }
 
+}  // namespace
+
+// The steps of a track follow each other within a day: its date is written once.
+char* ecrivain_gpx::ecrire_temps_du_point(char* curseur, std::uint32_t secondes) {
+    const std::uint32_t jour = secondes / 86400;
+    if (jour != jour_) {
+        jour_ = jour;
+        ecrire_date(date_, jour);
+    }
+    curseur = copier(curseur, {date_, sizeof date_});
+    return ecrire_heure(curseur, secondes % 86400);
+}
+
 // The point's "ele" and "time", then its closing tag, on the same line.
-char* ecrire_details(char* curseur, const Etape& cellule, std::string_view fin) {
+char* ecrivain_gpx::ecrire_details(char* curseur, const Etape& cellule, std::string_view fin) {
     if (cellule.a_altitude()) {
         curseur = copier(curseur, "<ele>");
         curseur = ecrire_altitude(curseur, cellule.altitude_dm);
@@ -100,11 +122,13 @@ char* ecrire_details(char* curseur, const Etape& cellule, std::string_view fin) 
     }
     if (cellule.a_temps()) {
         curseur = copier(curseur, "<time>");
-        curseur = ecrire_temps(curseur, cellule.temps);
+        curseur = ecrire_temps_du_point(curseur, cellule.temps);
         curseur = copier(curseur, "</time>");
     }
     return copier(curseur, fin);
 }
+
+namespace {
 
 void ecrire_element_texte(std::string& sortie, std::string_view retrait, std::string_view nom,
                           std::string_view texte) {

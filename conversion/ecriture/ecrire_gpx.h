@@ -50,13 +50,17 @@ class ecrivain_gpx {
     enum class element : std::uint8_t { aucun, trk, rte };
     void changer(const Etape& cellule);
     void fermer();
+    char* ecrire_details(char* curseur, const Etape& cellule, std::string_view fin);
+    char* ecrire_temps_du_point(char* curseur, std::uint32_t secondes);
 
     fichier_sortie& sortie_;
     nom_de_trace noms_;
     element ouvert_ = element::aucun;
     bool commence_ = false;
-    std::uint16_t trace_ = 0;    // the open "trk"'s track, or the open "rte"'s route
-    std::uint16_t segment_ = 0;  // the open "trkseg"'s segment
+    std::uint16_t trace_ = 0;          // the open "trk"'s track, or the open "rte"'s route
+    std::uint16_t segment_ = 0;        // the open "trkseg"'s segment
+    std::uint32_t jour_ = UINT32_MAX;  // the day of the last time written ...
+    char date_[11];                    // ... as its text, "2005-09-07T"
 };
 
 }  // namespace trelvix

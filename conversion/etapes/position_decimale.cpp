@@ -1,5 +1,7 @@
 #include "conversion/etapes/position_decimale.h"
 
+#include <cstring>
+
 namespace trelvix {
 
 namespace {
@@ -106,9 +108,62 @@ std::size_t ecrire(const nombre_decimal& nombre, char* sortie) {
     return n;
 }
 
+// The texts as the readers write a worked-out or lettered position: "DD.DDDDDDD" and
+// "DDD.DDDDDDD", the latitude's sign from its mark, the longitude's "+" or "-". Read at once:
+// only the zeros before the point to leave out, the range and the zero to check.
+template <std::size_t N>
+bool en_cadre(const texte_court<N>& texte) {
+    if (texte.longueur != N) return false;
+    bool chiffres = true;
+    for (std::size_t k = 0; k < N; ++k)
+        chiffres &= k == N - 8 ? texte.octets[k] == '.' : chiffre(texte.octets[k]);
+    return chiffres;
+}
+
+// Writes the N bytes of `texte` (N - 8 whole digits, the point, 7 decimals) as GPX does:
+// no zeros before the first whole digit but the last, "-" when `negatif` and not zero.
+template <std::size_t N>
+std::size_t ecrire_en_cadre(const char (&texte)[N], bool negatif, char* sortie) {
+    std::size_t premier = 0;
+    while (premier + 1 < N - 8 && texte[premier] == '0') ++premier;
+    bool zero = true;
+    for (std::size_t k = premier; k < N; ++k) zero &= texte[k] == '0' || texte[k] == '.';
+    std::size_t n = 0;
+    if (negatif && !zero) sortie[n++] = '-';
+    std::memcpy(sortie + n, texte + premier, N - premier);
+    return n + N - premier;
+}
+
+// Whether the N - 8 whole digits and the decimals of `texte` are at most `limite` degrees.
+template <std::size_t N>
+bool en_cadre_dans_la_limite(const char (&texte)[N], int limite) {
+    int degres = 0;
+    for (std::size_t k = 0; k < N - 8; ++k) degres = degres * 10 + (texte[k] - '0');
+    if (degres != limite) return degres < limite;
+    for (std::size_t k = N - 7; k < N; ++k)
+        if (texte[k] != '0') return false;
+    return true;
+}
+
+bool lire_en_cadre(const Etape& cellule, position_decimale& position) {
+    if (!en_cadre(cellule.latitude) || !en_cadre(cellule.longitude) ||
+        (cellule.signe_latitude != 0 && cellule.signe_latitude != '-') ||
+        (cellule.signe != '+' && cellule.signe != '-') ||
+        !en_cadre_dans_la_limite(cellule.latitude.octets, 90) ||
+        !en_cadre_dans_la_limite(cellule.longitude.octets, 180))
+        return false;
+    const bool meridien_180 = std::memcmp(cellule.longitude.octets, "180", 3) == 0;
+    position.longueur_latitude =
+        ecrire_en_cadre(cellule.latitude.octets, cellule.signe_latitude == '-', position.latitude);
+    position.longueur_longitude = ecrire_en_cadre(
+        cellule.longitude.octets, cellule.signe == '-' || meridien_180, position.longitude);
+    return true;
+}
+
 }  // namespace
 
 bool lire_position_decimale(const Etape& cellule, position_decimale& position) {
+    if (lire_en_cadre(cellule, position)) return true;
     nombre_decimal latitude, longitude;
     if (!lire_nombre(cellule.signe_latitude, cellule.latitude.vue(), latitude) ||
         !lire_nombre(cellule.signe, cellule.longitude.vue(), longitude) ||
