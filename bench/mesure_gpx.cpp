@@ -1,9 +1,9 @@
 // What writing a GPX costs against writing the itinéraire of the same steps:
+// - the whole trelvix-cli, a million-point PCX5 track converted to each, and its peak memory
+//   for a hundred thousand and a million points (the GPX is written as it is read: the same);
 // - in the process, a million steps of a walk (each with an altitude and a time, as real
 //   tracks have them) written through the output's buffer into a file on /dev/shm, as a GPX
-//   and as an itinéraire with and without altitudes (medians of interleaved runs);
-// - the whole trelvix-cli, a million-point PCX5 track converted to each, and its peak memory
-//   for a hundred thousand and a million points (the GPX is written as it is read: the same).
+//   and as an itinéraire with and without altitudes (medians of interleaved runs).
 //   mesure_gpx TRELVIX_CLI [DOSSIER]
 #include <chrono>
 #include <cmath>
@@ -58,17 +58,7 @@ double duree(const std::string& chemin, const std::function<void(fichier_sortie&
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage : mesure_gpx TRELVIX_CLI [DOSSIER]\n");
-        return 2;
-    }
-    const std::string cli = argv[1];
-    dossier_banc dossier(argc > 2 ? argv[2] : "/dev/shm");
-    const std::vector<Etape> etapes = marche(million);
-
+void ecriture_seule(const std::vector<Etape>& etapes, const dossier_banc& dossier) {
     const auto gpx = [&](fichier_sortie& sortie) {
         ecrire_debut_GPX(sortie, "marche.txt");
         ecrivain_gpx ecrivain(sortie, nullptr);
@@ -101,7 +91,17 @@ int main(int argc, char** argv) {
     std::printf("  GPX / itinéraire avec altitudes : %.2f (objectif <= %.1f : %s)\n", rapport,
                 rapport_vise, rapport <= rapport_vise ? "atteint" : "MANQUÉ");
     std::printf("  GPX / itinéraire sans altitudes : %.2f\n", gpx_s / rdn_s);
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage : mesure_gpx TRELVIX_CLI [DOSSIER]\n");
+        return 2;
+    }
+    const std::string cli = argv[1];
+    dossier_banc dossier(argc > 2 ? argv[2] : "/dev/shm");
     std::printf("trelvix-cli, trace PCX5 (positions lettrées, altitude et temps) :\n");
     for (std::size_t points : {cent_mille, million}) {
         const std::string trace = dossier / ("trace_" + std::to_string(points) + ".txt");
@@ -133,5 +133,8 @@ int main(int argc, char** argv) {
                         mediane(secondes) * 1e3, static_cast<double>(pic) / 1024);
         }
     }
+    // After the programs: a child counts the memory its parent had when it started.
+    const std::vector<Etape> etapes = marche(million);
+    ecriture_seule(etapes, dossier);
     return 0;
 }
