@@ -156,6 +156,65 @@ TEST(gpx_aller_retour, l_itineraire_du_gpx_est_celui_de_la_trace) {
     EXPECT_GE(comparees, 60);
 }
 
+// Thinned or summed up, a GPX is the itinéraire's steps: the same steps kept, the same summary.
+TEST(gpx_aller_retour, aminci_et_bilan_comme_l_itineraire) {
+    EXIGER_SCHEMA();
+    dossier_temporaire dossier;
+    for (const std::string& trace : {sources + "/tests/conversion/traces/utm.txt",
+                                     sources + "/tests/conversion/traces/compegps.txt",
+                                     std::string(TRELVIX_TRACES_GPX "/gpx10_traces_altitudes.gpx"),
+                                     std::string(TRELVIX_TRACES_GPX "/garmin_connect.gpx")}) {
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{"-b"}, {"-b", "--points", "3"}, {"--ecart", "5"}}) {
+            SCOPED_TRACE(trace + " " + options.back());
+            std::vector<std::string> vers_gpx = options, vers_rdn = options;
+            vers_gpx.insert(vers_gpx.end(), {"-q", trace, dossier / "t.gpx"});
+            vers_rdn.insert(vers_rdn.end(), {"-q", "-a", trace, dossier / "t.rdn"});
+            const resultat_execution gpx = lancer_cli(vers_gpx);
+            const resultat_execution rdn = lancer_cli(vers_rdn);
+            ASSERT_EQ(gpx.code, 0) << gpx.erreurs;
+            EXPECT_EQ(gpx.erreurs, rdn.erreurs);  // the summary, when asked
+            EXPECT_TRUE(valide_gpx11(dossier / "t.gpx"));
+            ASSERT_EQ(lancer_cli({"-q", "-a", dossier / "t.gpx", dossier / "relu.rdn"}).code, 0);
+            ASSERT_TRUE(positions_a_sept_decimales(lire_fichier(dossier / "t.rdn")));
+            EXPECT_EQ(lire_fichier(dossier / "relu.rdn"), lire_fichier(dossier / "t.rdn"));
+        }
+    }
+}
+
+// Waypoints after a long track: put before it once the track is written out (a file), or
+// written before the steps kept until the end (standard output): the same document.
+TEST(gpx_aller_retour, points_de_passage_apres_une_longue_trace) {
+    EXIGER_SCHEMA();
+    dossier_temporaire dossier;
+    std::string trace = "H  SOFTWARE NAME & VERSION\r\nI  PCX5 2.09\r\n\r\nH  TN ACTIVE LOG\r\n";
+    for (int k = 0; k < 30000; ++k) {
+        char ligne[80];
+        std::snprintf(ligne, sizeof ligne, "T  N45.%07d E006.%07d 14-JUL-24 06:12:03 01068\r\n",
+                      k * 3, k * 7);
+        trace += ligne;
+    }
+    for (int k = 0; k < 1500; ++k) {
+        char ligne[160];
+        std::snprintf(ligne, sizeof ligne,
+                      "W  P%05d N45.%07d E006.%07d 14-JUL-24 06:00:00 02068 %-40s "
+                      "0.00000e+00   18\r\n",
+                      k, k, k, ("Point " + std::to_string(k)).c_str());
+        trace += ligne;
+    }
+    ecrire_fichier(dossier / "longue.txt", trace);
+
+    ASSERT_EQ(lancer_cli({"-q", dossier / "longue.txt", dossier / "longue.gpx"}).code, 0);
+    const resultat_execution flux =
+        lancer_cli({"-q", "--format", "gpx", dossier / "longue.txt", "-"});
+
+    const std::string ecrit = lire_fichier(dossier / "longue.gpx");
+    EXPECT_EQ(flux.sortie, ecrit);
+    EXPECT_TRUE(valide_gpx11(dossier / "longue.gpx"));
+    EXPECT_LT(ecrit.find("<name>P01499</name>"), ecrit.find("<trk>"));
+    EXPECT_NE(ecrit.find("<trkpt lat=\"45.0089997\" lon=\"6.0209993\">"), std::string::npos);
+}
+
 // --- The output's format: by its name, or by --format. ---
 
 std::string debut_de(const std::string& document) {
