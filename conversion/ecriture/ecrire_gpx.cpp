@@ -89,7 +89,7 @@ char* ecrire_temps(char* curseur, std::uint32_t secondes) {
     return ecrire_heure(ecrire_date(curseur, secondes / 86400), secondes % 86400);
 }
 
-// `<nom lat="..." lon="...">` after `retrait`.
+// `debut` (the indentation, the element's name and "lat=\""), the two coordinates, ">".
 char* ecrire_ouverture(char* curseur, std::string_view debut, const position_decimale& position) {
     curseur = copier(curseur, debut);
     curseur = copier(curseur, position.texte_latitude());
