@@ -70,6 +70,8 @@ class lecteur_gpx final : public lecteur_xml {
     explicit lecteur_gpx(const contexte_lecture& contexte)
         : contexte_(contexte), ouverts_(allocateur_document<parent>(contexte.memoire)) {}
 
+    // Only when the reading takes each step's details (options_lecture).
+    bool lit_le_texte() const override { return contexte_.options.details; }
     void ouvrir(const element_xml& element) override;
     void texte(std::string_view morceau) override;
     void fermer() override;

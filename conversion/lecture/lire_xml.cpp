@@ -48,12 +48,19 @@ void proteger(etat_xml& etat, Travail&& travail) {
     }
 }
 
+void XMLCALL texte_element(void* donnees, const XML_Char* texte, int longueur) {
+    auto& etat = *static_cast<etat_xml*>(donnees);
+    proteger(etat, [&] { etat.lecteur->texte({texte, static_cast<std::size_t>(longueur)}); });
+}
+
 void ouvrir_element(etat_xml& etat, const XML_Char* nom, const XML_Char** attributs) {
     etat.espaces.ouvrir(attributs);
     const element_xml element{nom, attributs, etat.espaces, etat.analyseur};
     if (!etat.lecteur) {
         etat.lecteur = lecteur_de_racine(element, etat.contexte);
         if (!etat.lecteur) throw erreur_es(erreur_gpx_mal_forme, element.ligne());
+        if (etat.lecteur->lit_le_texte())
+            XML_SetCharacterDataHandler(etat.analyseur, texte_element);
     }
     etat.lecteur->ouvrir(element);
 }
@@ -68,13 +75,6 @@ void XMLCALL fin_element(void* donnees, const XML_Char*) {
     proteger(etat, [&] {
         etat.lecteur->fermer();
         etat.espaces.fermer();
-    });
-}
-
-void XMLCALL texte_element(void* donnees, const XML_Char* texte, int longueur) {
-    auto& etat = *static_cast<etat_xml*>(donnees);
-    proteger(etat, [&] {
-        if (etat.lecteur) etat.lecteur->texte({texte, static_cast<std::size_t>(longueur)});
     });
 }
 
@@ -143,8 +143,8 @@ analyse_xml::analyse_xml(codage_xml codage, const contexte_lecture& contexte)
     etat_ = std::make_unique<etat_xml>(analyseur_.get(), contexte);
     encodages_.accepter(analyseur_.get());
     XML_SetUserData(analyseur_.get(), etat_.get());
+    // The character data handler is set once the root has chosen a reader that reads text.
     XML_SetElementHandler(analyseur_.get(), debut_element, fin_element);
-    if (contexte.options.details) XML_SetCharacterDataHandler(analyseur_.get(), texte_element);
 }
 
 void analyse_xml::analyser(std::string_view octets, bool fin) {

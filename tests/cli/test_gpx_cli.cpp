@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "gpx10_route_seule_ecrit.gpx"}),
     nom_du_cas);
 
-// --- Round trips: the itinéraire of a track equals the itinéraire of its GPX. ---
+// --- Round trips: the itinéraire of a track equals the itinéraire of its GPX, and an
+// itinéraire written as a GPX gives it back. ---
 
 // Every track of the sources' track folders and of the fuzzing's seeds.
 std::vector<std::string> toutes_les_traces() {
@@ -149,6 +150,13 @@ TEST(gpx_aller_retour, l_itineraire_du_gpx_est_celui_de_la_trace) {
             ASSERT_EQ(lancer_cli({"-q", a, dossier / "trace.gpx", dossier / "par_gpx.rdn"}).code,
                       0);
             EXPECT_EQ(lire_fichier(dossier / "par_gpx.rdn"), direct);
+            // The itinéraire itself through a GPX: itinéraire, GPX, the same itinéraire.
+            ASSERT_EQ(lancer_cli({"-q", dossier / "direct.rdn", dossier / "itineraire.gpx"}).code,
+                      0);
+            EXPECT_TRUE(valide_gpx11(dossier / "itineraire.gpx"));
+            ASSERT_EQ(
+                lancer_cli({"-q", a, dossier / "itineraire.gpx", dossier / "retour.rdn"}).code, 0);
+            EXPECT_EQ(lire_fichier(dossier / "retour.rdn"), direct);
             ++comparees;
         }
         std::filesystem::remove(dossier / "trace.gpx");

@@ -141,7 +141,7 @@ class fenetre_windows : public ::testing::Test {
     }
 
     void choisir_les_deux(const std::string& entree, const std::string& sortie) {
-        choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, entree);
+        choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"}, entree);
         EXPECT_TRUE(attendre(
             [&] { return texte(controle(id_choix_PCX5)) == chemin_windows_essai(entree); }));
         choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, sortie);
@@ -200,7 +200,8 @@ TEST_F(fenetre_windows, etat_de_depart_et_choix_manquant) {
 
 // The save dialog's second type writes a GPX, ".gpx" added to a name without it.
 TEST_F(fenetre_windows, type_gpx_du_dialogue_ecrit_un_gpx) {
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "piste.txt");
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
+            dossier_ / "piste.txt");
     choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "sortie", 1);
     EXPECT_TRUE(attendre([&] {
         return texte(controle(id_choix_IGN)) == chemin_windows_essai(dossier_ / "sortie.gpx");
@@ -398,7 +399,8 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
     EXPECT_TRUE(statut_est(statut_choix_manquant));
 
     // Track A proposes A.rdn, which Exporter writes.
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "a.txt");
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
+            dossier_ / "a.txt");
     EXPECT_TRUE(montre(dossier_ / "a.rdn"));
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
@@ -407,7 +409,8 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
     // Track B: its own itinéraire, A's left alone; the save dialog opens on the proposal, and
     // a cancel keeps it.
     ecrire_fichier(dossier_ / "a.rdn", "A");
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "b.trk");
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
+            dossier_ / "b.trk");
     EXPECT_TRUE(montre(dossier_ / "b.rdn"));
     EXPECT_EQ(annuler_dialogue(*fenetre_, id_IGN_Rando, L"Fichier IGN Rando"), L"b.rdn");
     EXPECT_EQ(champ_IGN(), chemin_windows_essai(dossier_ / "b.rdn"));
@@ -418,7 +421,8 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
 
     // A name given, then another track: the name stays until a conversion has used it.
     choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "nomme");
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "c.gpx.txt");
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
+            dossier_ / "c.gpx.txt");
     EXPECT_TRUE(montre(dossier_ / "nomme.rdn"));
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
@@ -509,7 +513,7 @@ TEST_F(fenetre_windows, chemin_long_dans_le_dialogue) {
     ASSERT_GT(trace.size(), 300u);
     ASSERT_TRUE(CopyFileW(chemin_windows_essai(dossier_ / "piste.txt").c_str(),
                           (L"\\\\?\\" + trace).c_str(), TRUE));
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, trace);
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"}, trace);
     EXPECT_TRUE(attendre([&] { return texte(controle(id_choix_PCX5)) == trace; }));
     EXPECT_TRUE(
         attendre([&] { return texte(controle(id_choix_IGN)) == dossier + L"\\piste.rdn"; }));
