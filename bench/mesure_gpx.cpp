@@ -3,7 +3,8 @@
 //   for a hundred thousand and a million points (the GPX is written as it is read: the same);
 // - in the process, a million steps of a walk (each with an altitude and a time, as real
 //   tracks have them) written through the output's buffer into a file on /dev/shm, as a GPX
-//   and as an itinéraire with and without altitudes (medians of interleaved runs).
+//   and as an itinéraire with and without altitudes (medians of interleaved runs), then the
+//   same steps without altitudes nor times, as GPX and as the itinéraire.
 //   mesure_gpx TRELVIX_CLI [DOSSIER]
 #include <chrono>
 #include <cmath>
@@ -91,6 +92,38 @@ void ecriture_seule(const std::vector<Etape>& etapes, const dossier_banc& dossie
     std::printf("  GPX / itinéraire avec altitudes : %.2f (objectif <= %.1f : %s)\n", rapport,
                 rapport_vise, rapport <= rapport_vise ? "atteint" : "MANQUÉ");
     std::printf("  GPX / itinéraire sans altitudes : %.2f\n", gpx_s / rdn_s);
+
+    // The same steps with their positions only, as a track without altitudes nor times gives
+    // them: the GPX and the itinéraire hold the same then.
+    std::vector<Etape> positions = etapes;
+    for (Etape& e : positions) {
+        e.altitude_dm = Etape::sans_altitude;
+        e.temps = Etape::sans_temps;
+    }
+    const auto gpx_positions = [&](fichier_sortie& sortie) {
+        ecrire_debut_GPX(sortie, "marche.txt");
+        ecrivain_gpx ecrivain(sortie, nullptr);
+        for (const Etape& e : positions) ecrivain.ecrire(e);
+        ecrivain.terminer();
+    };
+    const auto rdn_positions = [&](fichier_sortie& sortie) {
+        ecrire_debut_IGN(sortie, std::to_string(positions.size()));
+        for (const Etape& e : positions) ecrire_etape_IGN(sortie, e);
+        ecrire_fin_IGN(sortie);
+    };
+    std::vector<double> t_gpx_p, t_rdn_p;
+    for (int k = 0; k < essais; ++k) {
+        t_gpx_p.push_back(duree(dossier / "positions.gpx", gpx_positions));
+        t_rdn_p.push_back(duree(dossier / "positions.rdn", rdn_positions));
+    }
+    const double gpx_p = mediane(t_gpx_p), rdn_p = mediane(t_rdn_p);
+    std::printf("Écriture seule, les mêmes étapes sans altitude ni temps :\n");
+    std::printf("  GPX                          %7.1f ms  %5.1f ns/étape\n", gpx_p * 1e3,
+                gpx_p * 1e9 / million);
+    std::printf("  itinéraire                   %7.1f ms  %5.1f ns/étape\n", rdn_p * 1e3,
+                rdn_p * 1e9 / million);
+    std::printf("  GPX / itinéraire : %.2f (objectif <= %.1f : %s)\n", gpx_p / rdn_p, rapport_vise,
+                gpx_p / rdn_p <= rapport_vise ? "atteint" : "MANQUÉ");
 }
 
 }  // namespace
