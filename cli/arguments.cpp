@@ -69,6 +69,17 @@ void lire_valeur(std::span<const std::string_view> arguments, std::size_t& i, T&
     }
 }
 
+// The value of --format: "gpx" or "rdn".
+bool lire_format(std::string_view texte, std::optional<format_sortie>& format) {
+    if (texte == "gpx")
+        format = format_sortie::gpx;
+    else if (texte == "rdn")
+        format = format_sortie::itineraire;
+    else
+        return false;
+    return true;
+}
+
 bool lire_ecart(std::string_view texte, std::optional<double>& ecart) {
     double valeur = 0;
     if (!lire_metres(texte, valeur)) return false;
@@ -120,6 +131,10 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
             lire_valeur(arguments, i, lu.options.ecart, lire_ecart,
                         "l'option --ecart attend un nombre de mètres",
                         "écart invalide : ", " (un nombre de mètres positif, comme 5 ou 2.5)",
+                        lu.probleme);
+        } else if (argument == "--format") {
+            lire_valeur(arguments, i, lu.options.format, lire_format,
+                        "l'option --format attend gpx ou rdn", "format inconnu : ", " (gpx ou rdn)",
                         lu.probleme);
         } else if (argument == "-d") {
             if (lu.avec_dossier) {

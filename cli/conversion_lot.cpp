@@ -32,7 +32,10 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
         if (progression && !options.silencieux)
             erreurs << '[' << k + 1 << '/' << fichiers.size() << "] " << nom_affichable(entree)
                     << '\n';
-        std::string sortie = chemin_dans_dossier(dossier, nom_sortie(entree));
+        std::string sortie =
+            chemin_dans_dossier(dossier, nom_sortie(entree, options.format == format_sortie::gpx
+                                                                ? extension_gpx
+                                                                : extension_itineraire));
         // Whatever the names, the file system says whether this itinéraire is one already
         // written.
         if (const std::string* premier = ecrits.auteur(operations.identifier(sortie))) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/amincissement.h"
+#include "conversion/etat_selection.h"
 #include "conversion/fichiers/fichier_entree.h"
 #include "conversion/fichiers/fichier_sortie.h"
 #include "conversion/fichiers/operations_fichiers.h"
@@ -14,9 +15,12 @@ class bilan_trace;  // conversion/bilan/bilan_trace.h
 // segment's plane, checks the track did not change meanwhile, thins it as `aminci` asks, and
 // writes the steps kept, in order, each exactly as it would have been written without thinning.
 // When `resume` is given, it is fed the steps kept and told how many were read. Without PROJ,
-// every step is written and `aminci.sans_proj` set.
+// every step is written and `aminci.sans_proj` set. The output is the itinéraire or the GPX
+// `selection` asks for (a GPX with the track's waypoints, before its steps; `bilan`, which
+// then names the tracks, must be given).
 void convertir_en_amincissant(fichier_entree& entree, fichier_sortie& sortie,
-                              operations_fichiers& operations, bilan_lecture* bilan, bool altitudes,
-                              bilan_trace* resume, amincissement& aminci);
+                              operations_fichiers& operations, bilan_lecture* bilan,
+                              const etat_selection& selection, bilan_trace* resume,
+                              amincissement& aminci);
 
 }  // namespace trelvix
