@@ -159,6 +159,26 @@ TEST(itineraire_propose, nom_de_la_trace_avec_rdn) {
     for (const auto& c : cas) EXPECT_EQ(itineraire_propose(c.trace, c.separateurs), c.propose);
 }
 
+// A track that is itself an itinéraire gets a GPX beside it; every other track an itinéraire.
+TEST(itineraire_propose, gpx_pour_un_itineraire) {
+    const struct {
+        const char* trace;
+        const char* chemin;
+        format_sortie format;
+    } cas[] = {
+        {"/randos/a.rdn", "/randos/a.gpx", format_sortie::gpx},
+        {"C:\\randos\\Col.RDN", "C:\\randos\\Col.gpx", format_sortie::gpx},
+        {"/randos/a.rdn.txt", "/randos/a.rdn.rdn", format_sortie::itineraire},
+        {"/randos/a.gpx", "/randos/a.rdn", format_sortie::itineraire},
+        {"/randos/.rdn", "/randos/.rdn.gpx", format_sortie::gpx},
+    };
+    for (const auto& c : cas) {
+        const sortie_proposee propose = sortie_proposee_pour(c.trace, "\\/");
+        EXPECT_EQ(propose.chemin, c.chemin) << c.trace;
+        EXPECT_EQ(propose.format, c.format) << c.trace;
+    }
+}
+
 // The cut keeps the longest start that fits with "…", between characters, without a dangling
 // blank or ";".
 TEST(statut_ajuste, coupe_a_la_place) {

@@ -219,15 +219,23 @@ TEST_F(exporter, statut_dit_ce_qui_n_a_pas_ete_lu) {
     }
 }
 
-// An itinéraire chosen as the track: the itinéraire proposed beside it is itself, which
-// Exporter refuses (32, the file as it was); another itinéraire named, its steps are read into
-// it, a step without a position told in the status line.
+// An itinéraire chosen as the track: the output proposed beside it is a GPX (the itinéraire
+// beside it would be the track itself), which Exporter writes; the itinéraire itself named as
+// the output, Exporter refuses (32, the file as it was); another itinéraire named, its steps are
+// read into it, a step without a position told in the status line.
 TEST_F(exporter, itineraire_choisi_comme_trace) {
     const std::string itineraire = essais::itineraire_attendu({"45.1234567,+006.1234567", "N45"});
     ecrire_fichier(dossier / "a.rdn", itineraire);
     fenetre.Form1.choisir_trace(dossier / "a.rdn");
-    ASSERT_EQ(fenetre.selection.chemin_IGN, dossier / "a.rdn");
+    ASSERT_EQ(fenetre.selection.chemin_IGN, dossier / "a.gpx");
+    ASSERT_EQ(fenetre.selection.format, format_sortie::gpx);
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    EXPECT_EQ(termine.text(), "Conversion terminée ; 1 point sans position ignoré");
+    const std::string gpx = lire_fichier(dossier / "a.gpx");
+    EXPECT_NE(gpx.find("<trkpt lat=\"45.1234567\" lon=\"6.1234567\">"), std::string::npos) << gpx;
 
+    fenetre.selection.chemin_IGN = dossier / "a.rdn";
+    fenetre.selection.format = format_sortie::itineraire;
     std::optional<boite_vue> vue;
     fermer_boite_quand_elle_vient(vue, termine);
     QTest::mouseClick(&Exporter, Qt::LeftButton);

@@ -48,10 +48,10 @@ void clics_fenetre::choisir_trace(const std::string& chemin) {
     garder_choix_PCX5(selection_, chemin);
     montrer_chemin(choix_fichier::trace, selection_.chemin_PCX5);
     if (!itineraire_nomme_) {
-        const std::string propose =
-            itineraire_propose(chemin, conventions_fenetre::separateurs_chemin);
-        garder_nom(choix_fichier::itineraire, propose);
-        prendre_itineraire(propose);
+        const sortie_proposee propose =
+            sortie_proposee_pour(chemin, conventions_fenetre::separateurs_chemin);
+        garder_nom(choix_fichier::itineraire, propose.chemin);
+        prendre_itineraire(propose.chemin, propose.format);
     }
     trace_choisie();
 }
