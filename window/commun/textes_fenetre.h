@@ -13,7 +13,11 @@ inline constexpr std::string_view titre_fenetre = " PCX5 -> IGN Rando";
 // separated by "|".
 inline constexpr std::string_view titre_PCX5 = "Choix PCX5";
 inline constexpr std::string_view titre_IGN = "Fichier IGN Rando";
-inline constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk|GPX|*.gpx";
+// The open dialog's types begin with every track together; the type of every file follows
+// them, its pattern the system's own (filtre_ouverture.h).
+inline constexpr std::string_view filtre_traces =
+    "Toutes les traces|*.txt;*.trk;*.gpx|PCX5 txt|*.txt|PCX5 trk|*.trk|GPX|*.gpx";
+inline constexpr std::string_view libelle_tous_fichiers = "Tous les fichiers";
 inline constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
 
 // The error box of a help page the system could not open, above the page's path (its name
