@@ -226,5 +226,32 @@ TEST_F(depot_plusieurs, non_ne_convertit_rien_et_tout_converti_informe) {
     EXPECT_EQ(lire_fichier(dossier / "Col.rdn"), itineraire_du_cli(dossier / "Col.gpx", {}));
 }
 
+// Where PROJ cannot be loaded (test_sans_proj_fenetre.sh runs this alone, with a library of
+// PROJ's name without its functions first on LD_LIBRARY_PATH): "Alléger à" writes every step,
+// as trelvix-cli does, and the status line and the result of several tracks say so.
+TEST(sans_proj_fenetre, trace_non_allegee_et_dite) {
+    if (qgetenv("TRELVIX_ESSAI_SANS_PROJ").isEmpty()) GTEST_SKIP() << "PROJ est là";
+    dossier_temporaire dossier;
+    fenetre_essai fenetre;
+    ecrire_fichier(dossier / "signes.txt", trace_reelle("traces/degres_signes.txt"));
+    ecrire_fichier(dossier / "autre.txt", trace_reelle("traces/degres_signes.txt"));
+    fenetre.Form1.choisir_trace(dossier / "signes.txt");
+    cocher(fenetre.controle<QCheckBox>("alleger"));
+    taper_nombre(fenetre.controle<QSpinBox>("points"), "2");
+    ASSERT_EQ(fenetre.Form1.options(), (options_fenetre{false, 2}));
+    QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+    EXPECT_EQ(fenetre.controle<QLabel>("termine").text(),
+              "Conversion terminée ; sans PROJ, trace non allégée");
+    EXPECT_EQ(lire_fichier(dossier / "signes.rdn"), itineraire_du_cli(dossier / "signes.txt", {}));
+    EXPECT_EQ(nombre_etapes(lire_fichier(dossier / "signes.rdn")), "5");
+
+    std::optional<boite_lue> question, resultat;
+    repondre_a_la_boite(question, "&Oui", [&] { repondre_a_la_boite(resultat, "OK"); });
+    ASSERT_TRUE(
+        deposer(fenetre.Form1, *fichiers({qt(dossier / "signes.txt"), qt(dossier / "autre.txt")})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resultat.has_value(); }, delai_attente_ms));
+    EXPECT_EQ(resultat->texte, "Traces converties : 2 sur 2. Sans PROJ, non allégées : 2.");
+}
+
 }  // namespace
 }  // namespace trelvix::essais

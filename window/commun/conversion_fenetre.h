@@ -12,12 +12,20 @@
 
 namespace trelvix {
 
+// What a window's conversion tells besides its status texts: what the reader could not read,
+// and whether the thinning asked could not be done for want of PROJ (every step written).
+struct compte_rendu_fenetre {
+    bilan_lecture lecture;
+    bool non_allegee = false;
+};
+
 // One conversion of the window, with the options its row shows: each step's altitude when
 // asked (the itinéraire of `trelvix-cli --altitudes`), the steps thinned to `options.points`
-// when it is not 0 (`--points N`); what the reader could not read told in `bilan`. A failure
-// goes on knowing its file (the track when the failure is in the track's contents).
+// when it is not 0 (`--points N`); `compte_rendu` filled before the status texts are shown. A
+// failure goes on knowing its file (the track when the failure is in the track's contents).
 void convertir_avec_options(const etat_selection& selection, const options_fenetre& options,
-                            const afficheur_statut& afficher_statut, bilan_lecture& bilan,
+                            const afficheur_statut& afficher_statut,
+                            compte_rendu_fenetre& compte_rendu,
                             operations_fichiers& operations = operations_systeme());
 
 // The conversion a window's Exporter runs: its status texts shown by `montrer_statut`, with

@@ -16,19 +16,22 @@ namespace {
 // each with the track it came from.
 using itineraires_ecrits = std::map<identite_fichier, std::string>;
 
-// Converts `trace` into `itineraire`; the failure's line, or nothing when it went well.
+// Converts `trace` into `itineraire`; the failure's line, or nothing when it went well (noting
+// in `resultat` a track the thinning could not touch).
 std::optional<std::string> convertir_une(const std::string& trace, const std::string& itineraire,
                                          const options_fenetre& options,
-                                         operations_fichiers& operations) {
+                                         operations_fichiers& operations,
+                                         resultat_plusieurs& resultat) {
     const etat_selection selection{
         .chemin_PCX5 = trace, .choisi_PCX5 = true, .chemin_IGN = itineraire, .choisi_IGN = true};
-    bilan_lecture bilan;
+    compte_rendu_fenetre compte_rendu;
     try {
         convertir_avec_options(
-            selection, options, [](std::string_view) {}, bilan, operations);
+            selection, options, [](std::string_view) {}, compte_rendu, operations);
     } catch (const erreur_es& erreur) {
         return explication_echec(erreur);
     }
+    if (compte_rendu.non_allegee) ++resultat.non_allegees;
     return std::nullopt;
 }
 
@@ -42,7 +45,8 @@ std::string question_plusieurs(std::size_t nombre) {
 resultat_plusieurs convertir_plusieurs(std::span<const std::string> traces,
                                        const options_fenetre& options, std::string_view separateurs,
                                        operations_fichiers& operations) {
-    resultat_plusieurs resultat{.convertis = 0, .total = traces.size(), .echecs = {}};
+    resultat_plusieurs resultat{
+        .convertis = 0, .total = traces.size(), .echecs = {}, .non_allegees = 0};
     itineraires_ecrits ecrits;
     for (const std::string& trace : traces) {
         const std::string itineraire = itineraire_propose(trace, separateurs);
@@ -54,7 +58,7 @@ resultat_plusieurs convertir_plusieurs(std::span<const std::string> traces,
             continue;
         }
         if (std::optional<std::string> echec =
-                convertir_une(trace, itineraire, options, operations)) {
+                convertir_une(trace, itineraire, options, operations, resultat)) {
             resultat.echecs.push_back(std::move(*echec));
             continue;
         }
@@ -68,6 +72,8 @@ resultat_plusieurs convertir_plusieurs(std::span<const std::string> traces,
 std::string texte_resultat(const resultat_plusieurs& resultat) {
     std::string texte = "Traces converties : " + std::to_string(resultat.convertis) + " sur " +
                         std::to_string(resultat.total) + '.';
+    if (resultat.non_allegees > 0)
+        texte += " Sans PROJ, non allégées : " + std::to_string(resultat.non_allegees) + '.';
     for (const std::string& echec : resultat.echecs) texte.append("\n").append(echec);
     return texte;
 }

@@ -17,6 +17,8 @@ struct resultat_plusieurs {
     std::size_t convertis = 0;
     std::size_t total = 0;
     std::vector<std::string> echecs;
+    // Converted whole: the thinning asked could not be done for want of PROJ.
+    std::size_t non_allegees = 0;
 };
 
 // The question asked once before `nombre` tracks are converted: "Convertir ces 12 traces en
@@ -32,8 +34,9 @@ resultat_plusieurs convertir_plusieurs(std::span<const std::string> traces,
                                        const options_fenetre& options, std::string_view separateurs,
                                        operations_fichiers& operations = operations_systeme());
 
-// What the window tells afterwards: "Traces converties : 10 sur 12.", then one line per
-// failure ("/randos/b.rdn : n'est pas un itinéraire, non remplacé").
+// What the window tells afterwards: "Traces converties : 10 sur 12.", followed by " Sans PROJ,
+// non allégées : 10." when the thinning could not be done, then one line per failure
+// ("/randos/b.rdn : n'est pas un itinéraire, non remplacé").
 std::string texte_resultat(const resultat_plusieurs& resultat);
 
 }  // namespace trelvix
