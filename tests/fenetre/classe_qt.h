@@ -15,6 +15,10 @@ inline const char* classe_qt(genre_controle genre) {
             return "QLabel";
         case genre_controle::lien:
             return "trelvix::etiquette_lien";
+        case genre_controle::case_a_cocher:
+            return "QCheckBox";
+        case genre_controle::compteur:
+            return "QSpinBox";
     }
     return "";
 }

@@ -2,6 +2,8 @@
 
 #include "tests/fenetre/guetteur_modal.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <algorithm>
@@ -12,6 +14,14 @@ fenetre_essai::fenetre_essai() {
     Form1.show();
     if (!QTest::qWaitForWindowActive(&Form1, delai_attente_ms))
         throw std::runtime_error("fenêtre inactive");
+}
+
+QString nom_du_focus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return {};
+    if (auto* compteur = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+        return compteur->objectName();
+    return focus->objectName();
 }
 
 int retirer_curseurs() {

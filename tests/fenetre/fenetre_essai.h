@@ -30,6 +30,10 @@ class fenetre_essai {
     }
 };
 
+// The name of the window's control that has the keyboard focus: a spin box's, while its own
+// edit field has it; empty when none has.
+QString nom_du_focus();
+
 // The width of a label's text: its advance, or its ink where the last glyph reaches further.
 int largeur_du_texte(const QLabel& etiquette);
 

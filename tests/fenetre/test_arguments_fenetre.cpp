@@ -24,23 +24,26 @@ TEST(arguments_fenetre, ce_que_la_ligne_de_commande_demande) {
     const struct {
         std::vector<std::string_view> arguments;
         mode quoi;
-        const char* trace;
+        std::vector<std::string> traces;
         const char* probleme;
     } cas[] = {
-        {{}, mode::fenetre, "", ""},
-        {{"trace.txt"}, mode::fenetre, "trace.txt", ""},
-        {{"/traces/Col de la Croix.trk"}, mode::fenetre, "/traces/Col de la Croix.trk", ""},
-        {{"-"}, mode::fenetre, "-", ""},
-        {{"--", "-h"}, mode::fenetre, "-h", ""},
-        {{"--help"}, mode::aide, "", ""},
-        {{"-h"}, mode::aide, "", ""},
-        {{"trace.txt", "--help"}, mode::aide, "", ""},
-        {{"--version"}, mode::version, "", ""},
-        {{"--version", "--help"}, mode::version, "", ""},
-        {{"-x"}, mode::invalide, "", "option inconnue"},
-        {{"--aide"}, mode::invalide, "", "option inconnue"},
-        {{"a.txt", "b.txt"}, mode::invalide, "", "une seule trace à la fois"},
-        {{""}, mode::invalide, "", "nom de fichier vide"},
+        {{}, mode::fenetre, {}, ""},
+        {{"trace.txt"}, mode::fenetre, {"trace.txt"}, ""},
+        {{"/traces/Col de la Croix.trk"}, mode::fenetre, {"/traces/Col de la Croix.trk"}, ""},
+        {{"-"}, mode::fenetre, {"-"}, ""},
+        {{"--", "-h"}, mode::fenetre, {"-h"}, ""},
+        // Several tracks, in their order, converted once the person agrees.
+        {{"a.txt", "b.gpx", "--", "-c.trk"}, mode::fenetre, {"a.txt", "b.gpx", "-c.trk"}, ""},
+        {{"--help"}, mode::aide, {}, ""},
+        {{"-h"}, mode::aide, {}, ""},
+        {{"trace.txt", "--help"}, mode::aide, {}, ""},
+        {{"--version"}, mode::version, {}, ""},
+        {{"--version", "--help"}, mode::version, {}, ""},
+        {{"-x"}, mode::invalide, {}, "option inconnue"},
+        {{"--aide"}, mode::invalide, {}, "option inconnue"},
+        {{"a.txt", "-x", "b.txt"}, mode::invalide, {}, "option inconnue"},
+        {{""}, mode::invalide, {}, "nom de fichier vide"},
+        {{"a.txt", ""}, mode::invalide, {}, "nom de fichier vide"},
     };
     for (const auto& c : cas) {
         std::string titre;
@@ -49,7 +52,7 @@ TEST(arguments_fenetre, ce_que_la_ligne_de_commande_demande) {
         SCOPED_TRACE(titre);
         const commande_fenetre commande = analyser_arguments_fenetre(c.arguments);
         EXPECT_EQ(commande.quoi, c.quoi);
-        EXPECT_EQ(commande.trace, c.trace);
+        EXPECT_EQ(commande.traces, c.traces);
         EXPECT_EQ(commande.probleme, c.probleme);
     }
 }
@@ -76,22 +79,18 @@ TEST(arguments_fenetre, aide_version_et_usage_du_programme) {
         {{"-h"}, true, 0, texte_aide_fenetre(), ""},
         {{"--version"}, true, 0, std::string("trelvix ") + TRELVIX_VERSION_ATTENDUE + "\n", ""},
         {{"--inconnue"}, true, 2, "", "trelvix : option inconnue\n" + texte_usage_fenetre()},
-        {{"a.txt", "b.txt"},
-         true,
-         2,
-         "",
-         "trelvix : une seule trace à la fois\n" + texte_usage_fenetre()},
+        {{"a.txt", ""}, true, 2, "", "trelvix : nom de fichier vide\n" + texte_usage_fenetre()},
         // Qt's own options, with their values, are left to Qt, before and after the program's.
         {{"-platform", "xcb", "--nimporte"},
          true,
          2,
          "",
          "trelvix : option inconnue\n" + texte_usage_fenetre()},
-        {{"-display", ":99", "a.txt", "-style=fusion", "b.txt"},
+        {{"-display", ":99", "a.txt", "-style=fusion", ""},
          true,
          2,
          "",
-         "trelvix : une seule trace à la fois\n" + texte_usage_fenetre()},
+         "trelvix : nom de fichier vide\n" + texte_usage_fenetre()},
         {{"--platform", "xcb", "-reverse", "--version"},
          true,
          0,
@@ -120,7 +119,7 @@ TEST(arguments_fenetre, aide_version_et_usage_du_programme) {
             EXPECT_EQ(resultat.erreurs, "");
         }
     }
-    EXPECT_NE(texte_aide_fenetre().find("Utilisation : trelvix [FICHIER]"), std::string::npos);
+    EXPECT_NE(texte_aide_fenetre().find("Utilisation : trelvix [FICHIER...]"), std::string::npos);
 }
 
 // `trelvix FICHIER` starts with the track chosen as the open dialog would have chosen it: the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,7 +18,8 @@
 namespace trelvix::essais {
 namespace {
 
-const char* const boutons[] = {"PCX5", "IGN_Rando", "Exporter", "quitter", "aide"};
+const char* const boutons[] = {"PCX5", "IGN_Rando", "Exporter", "quitter",
+                               "aide", "altitudes", "alleger"};
 
 struct touche_attendue {
     const char* depart;  // the control with the focus
@@ -37,11 +39,18 @@ const touche_attendue touches[] = {
     {"choix_PCX5", Qt::Key_C, Qt::AltModifier, "PCX5", "", "", 0},
     {"choix_IGN", Qt::Key_Q, Qt::AltModifier, "quitter", "", "abc", 1},
     {"choix_IGN", Qt::Key_A, Qt::AltModifier, "aide", "", "abc", 1},
+    // A check box's letter checks it, and gives it the focus.
+    {"PCX5", Qt::Key_G, Qt::AltModifier, "altitudes", "altitudes", nullptr, 0},
+    {"choix_IGN", Qt::Key_L, Qt::AltModifier, "alleger", "alleger", "abc", 1},
+    {"points", Qt::Key_G, Qt::AltModifier, "altitudes", "altitudes", nullptr, 0},
     // The letter alone, in either case: presses on a button; in an edit field, which shows a
     // chosen path and cannot be written in, it is neither typed nor presses a button.
     {"IGN_Rando", Qt::Key_E, Qt::NoModifier, "Exporter", "", nullptr, 0},
     {"Exporter", Qt::Key_A, Qt::ShiftModifier, "aide", "", nullptr, 0},
     {"aide", Qt::Key_Q, Qt::NoModifier, "quitter", "", nullptr, 0},
+    {"Exporter", Qt::Key_L, Qt::NoModifier, "alleger", "alleger", nullptr, 0},
+    {"alleger", Qt::Key_E, Qt::NoModifier, "Exporter", "", nullptr, 0},
+    {"altitudes", Qt::Key_L, Qt::ShiftModifier, "alleger", "alleger", nullptr, 0},
     {"PCX5", Qt::Key_Z, Qt::NoModifier, "", "", nullptr, 0},
     {"choix_PCX5", Qt::Key_Q, Qt::NoModifier, "", "", "abc", 1},
     {"choix_IGN", Qt::Key_E, Qt::ShiftModifier, "", "", "abc", 1},
@@ -54,14 +63,16 @@ const touche_attendue touches[] = {
     {"aide", Qt::Key_Escape, Qt::NoModifier, "", "", nullptr, 0},
     // Tab and Shift+Tab follow the tab order.
     {"choix_PCX5", Qt::Key_Tab, Qt::NoModifier, "", "quitter", "abc", 1},
-    {"aide", Qt::Key_Tab, Qt::NoModifier, "", "PCX5", nullptr, 0},
+    {"aide", Qt::Key_Tab, Qt::NoModifier, "", "altitudes", nullptr, 0},
+    {"points", Qt::Key_Tab, Qt::NoModifier, "", "PCX5", nullptr, 0},
+    {"PCX5", Qt::Key_Backtab, Qt::ShiftModifier, "", "points", nullptr, 0},
     {"choix_IGN", Qt::Key_Backtab, Qt::ShiftModifier, "", "Exporter", "abc", 1},
     // Arrows on a button move the focus through the tab order, going round.
     {"PCX5", Qt::Key_Right, Qt::NoModifier, "", "IGN_Rando", nullptr, 0},
     {"IGN_Rando", Qt::Key_Down, Qt::NoModifier, "", "Exporter", nullptr, 0},
     {"Exporter", Qt::Key_Right, Qt::NoModifier, "", "choix_IGN", nullptr, 0},
-    {"aide", Qt::Key_Down, Qt::NoModifier, "", "PCX5", nullptr, 0},
-    {"PCX5", Qt::Key_Left, Qt::NoModifier, "", "aide", nullptr, 0},
+    {"aide", Qt::Key_Down, Qt::NoModifier, "", "altitudes", nullptr, 0},
+    {"PCX5", Qt::Key_Left, Qt::NoModifier, "", "points", nullptr, 0},
     {"quitter", Qt::Key_Up, Qt::NoModifier, "", "choix_PCX5", nullptr, 0},
     // Arrows in an edit field move the caret.
     {"choix_PCX5", Qt::Key_Left, Qt::NoModifier, "", "", "abc", 0},
@@ -94,8 +105,8 @@ TEST(clavier, touche_presse_son_bouton_ou_bouge_focus) {
         annuleur_dialogues annuleur;  // PCX5 and IGN_Rando open their file dialogs
         std::map<std::string, std::unique_ptr<QSignalSpy>> clics;
         for (const char* nom : boutons)
-            clics[nom] = std::make_unique<QSignalSpy>(&fenetre.controle<QPushButton>(nom),
-                                                      &QPushButton::clicked);
+            clics[nom] = std::make_unique<QSignalSpy>(&fenetre.controle<QAbstractButton>(nom),
+                                                      &QAbstractButton::clicked);
         QWidget& depart = fenetre.controle<QWidget>(cas.depart);
         auto* champ = qobject_cast<QLineEdit*>(&depart);
         if (champ != nullptr) {
@@ -103,7 +114,7 @@ TEST(clavier, touche_presse_son_bouton_ou_bouge_focus) {
             champ->setCursorPosition(1);
         }
         depart.setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), &depart);
+        ASSERT_EQ(nom_du_focus(), cas.depart);
 
         appuyer(depart, cas.touche, cas.modificateurs);
         // Alt with a letter presses its button after a short animation; after a file dialog,
@@ -119,8 +130,7 @@ TEST(clavier, touche_presse_son_bouton_ou_bouge_focus) {
         for (const char* nom : boutons)
             EXPECT_EQ(clics[nom]->count(), std::string(cas.bouton_presse) == nom ? 1 : 0) << nom;
         const char* focus = *cas.focus_apres ? cas.focus_apres : cas.depart;
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), focus);
+        EXPECT_EQ(nom_du_focus(), focus);
         if (champ != nullptr) {
             EXPECT_EQ(champ->text(), cas.texte_champ);
             EXPECT_EQ(champ->cursorPosition(), cas.curseur);

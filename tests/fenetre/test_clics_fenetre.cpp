@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/messages.h"
@@ -47,6 +48,22 @@ class fenetre_sans_fenetre : public clics_fenetre {
     void montrer_chemin(choix_fichier choix, const std::string& chemin) override {
         champs[choix] = chemin;
     }
+    options_fenetre options_lues() const override { return options_du_rang; }
+    bool demander(std::string_view texte) override {
+        questions.emplace_back(texte);
+        return reponse_question;
+    }
+    void informer(std::string_view texte, bool echecs) override {
+        informations.emplace_back(texte);
+        avec_echecs = echecs;
+    }
+
+  public:
+    options_fenetre options_du_rang;
+    bool reponse_question = true;
+    std::vector<std::string> questions;
+    std::vector<std::string> informations;
+    bool avec_echecs = false;
 };
 
 constexpr std::string_view point = "T  N45.1234567 E006.1234567\r\n";

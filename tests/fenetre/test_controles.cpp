@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -23,8 +25,9 @@ namespace trelvix::essais {
 namespace {
 
 QString texte_de(const QWidget& controle) {
-    if (auto* bouton = qobject_cast<const QPushButton*>(&controle)) return bouton->text();
+    if (auto* bouton = qobject_cast<const QAbstractButton*>(&controle)) return bouton->text();
     if (auto* champ = qobject_cast<const QLineEdit*>(&controle)) return champ->text();
+    if (qobject_cast<const QAbstractSpinBox*>(&controle) != nullptr) return {};  // a number
     return qobject_cast<const QLabel*>(&controle)->text();
 }
 
@@ -38,7 +41,7 @@ QStringList ordre_par_tabulation(fenetre_essai& fenetre) {
     fenetre.controle<QWidget>("PCX5").setFocus();
     QStringList ordre;
     for (int appui = 0; appui <= nombre_rangs; ++appui) {
-        ordre.append(QApplication::focusWidget()->objectName());
+        ordre.append(nom_du_focus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     return ordre;
@@ -68,7 +71,7 @@ TEST(controles, genre_place_taille_texte_et_rang) {
         }
         if (attendu.touche_acces() != '\0') {
             EXPECT_EQ(QKeySequence::mnemonic(texte_de(controle)),
-                      QKeySequence(Qt::ALT | Qt::Key(attendu.touche_acces())));
+                      QKeySequence(Qt::ALT | Qt::Key(lettre_majuscule(attendu.touche_acces()))));
         }
     }
 }
@@ -78,7 +81,9 @@ TEST(controles, ouverte_a_sa_place_le_focus_sur_PCX5) {
     EXPECT_EQ(fenetre.Form1.objectName(), "Form1");
     EXPECT_EQ(fenetre.Form1.windowTitle(), " PCX5 -> IGN Rando");
     EXPECT_EQ(fenetre.Form1.frameGeometry().topLeft(), QPoint(208, 140));
-    EXPECT_EQ(fenetre.Form1.size(), QSize(769, 126));
+    // Today's nine controls' window, with the options' row below them.
+    EXPECT_EQ(fenetre.Form1.size(), QSize(769, 154));
+    EXPECT_EQ(hauteur_controles(), 149);
     EXPECT_EQ(QApplication::focusWidget(), &fenetre.controle<QWidget>("PCX5"));
     EXPECT_EQ(fenetre.Form1.backgroundRole(), QPalette::Button);
     // The file dialogs are made when their button is first pressed.

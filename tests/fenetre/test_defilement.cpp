@@ -17,13 +17,13 @@ struct taille_attendue {
 };
 
 TEST(defilement, une_barre_par_sens_trop_petit) {
-    // Once a bar is shown it takes room from the other direction: at 769 × 120 the vertical
+    // Once a bar is shown it takes room from the other direction: at 769 × 148 the vertical
     // bar leaves less than 761 pixels of width, so the horizontal bar comes too and the right
-    // edge of the controls can still be reached.
+    // edge of the controls can still be reached. The controls reach down to the options' row.
     const taille_attendue tailles[] = {
-        {{769, 126}, false, false}, {{761, 121}, false, false}, {{1200, 400}, false, false},
-        {{769, 120}, true, true},   {{900, 120}, false, true},  {{760, 200}, true, false},
-        {{760, 126}, true, true},
+        {{769, 154}, false, false}, {{761, 149}, false, false}, {{1200, 400}, false, false},
+        {{769, 148}, true, true},   {{900, 148}, false, true},  {{760, 200}, true, false},
+        {{760, 154}, true, true},
     };
     for (const taille_attendue& cas : tailles) {
         SCOPED_TRACE(std::to_string(cas.interieur.width()) + " × " +

@@ -16,35 +16,13 @@
 
 #include "conversion/messages.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/fenetre/depot_essai.h"
 #include "tests/fenetre/fenetre_essai.h"
 #include "tests/fenetre/pilote_dialogue.h"
 #include "tests/fenetre/texte_qt.h"
 
 namespace trelvix::essais {
 namespace {
-
-// Drags `donnees` over `cible`, a control of the window, and drops it there, as the desktop
-// does: the events go to the control under the pointer and on to the window when the control
-// lets them through. Returns whether the drop was taken.
-bool deposer(QWidget& cible, const QMimeData& donnees) {
-    const QPointF point = cible.rect().center();
-    QDragEnterEvent entree(point.toPoint(), Qt::CopyAction | Qt::MoveAction, &donnees,
-                           Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&cible, &entree);
-    if (!entree.isAccepted()) return false;
-    QDropEvent depot(point, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(&cible, &depot);
-    return depot.isAccepted();
-}
-
-std::unique_ptr<QMimeData> fichiers(const QStringList& chemins) {
-    auto donnees = std::make_unique<QMimeData>();
-    QList<QUrl> adresses;
-    for (const QString& chemin : chemins) adresses.append(QUrl::fromLocalFile(chemin));
-    donnees->setUrls(adresses);
-    return donnees;
-}
 
 struct cas_depot {
     const char* titre;
@@ -63,9 +41,22 @@ const cas_depot depots[] = {
      [](const dossier_temporaire& d) { return fichiers({qt(d / "trace.txt")}); }, "trace.txt"},
     {"un dossier", "PCX5",
      [](const dossier_temporaire& d) { return fichiers({qt(d / "randonnees")}); }, nullptr},
-    {"deux traces", "PCX5",
+    // Folders are left aside: one track remains, chosen (several: test_plusieurs_traces.cpp).
+    {"un dossier et une trace", "PCX5",
      [](const dossier_temporaire& d) {
-         return fichiers({qt(d / "trace.txt"), qt(d / "Col de la Croix.trk")});
+         return fichiers({qt(d / "randonnees"), qt(d / "Col de la Croix.trk")});
+     },
+     "Col de la Croix.trk"},
+    {"deux dossiers", "PCX5",
+     [](const dossier_temporaire& d) {
+         return fichiers({qt(d / "randonnees"), qt(d / "sommets")});
+     },
+     nullptr},
+    {"une trace et une adresse web", "PCX5",
+     [](const dossier_temporaire& d) {
+         auto donnees = fichiers({qt(d / "trace.txt")});
+         donnees->setUrls(donnees->urls() << QUrl("http://www.example.com/trace.txt"));
+         return donnees;
      },
      nullptr},
     {"une adresse web", "PCX5",
@@ -91,6 +82,7 @@ TEST(depot, trace_deposee_choisie_comme_par_le_dialogue) {
     ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567\n");
     ecrire_fichier(dossier / "Col de la Croix.trk", "T  N45.1234567 E006.1234567\n");
     std::filesystem::create_directory(dossier / "randonnees");
+    std::filesystem::create_directory(dossier / "sommets");
     for (const cas_depot& c : depots) {
         SCOPED_TRACE(c.titre);
         fenetre_essai fenetre;

@@ -105,7 +105,7 @@ TEST(dialogues, bouton_ouvre_son_dialogue_vide_l_etat) {
         {"PCX5",
          "OpenDialog1",
          "Choix PCX5",
-         {"PCX5 txt", "PCX5 trk", "GPX", "IGN Rando"},
+         {"Toutes les traces", "PCX5 txt", "PCX5 trk", "GPX", "IGN Rando", "Tous les fichiers"},
          QFileDialog::AcceptOpen},
         {"IGN_Rando",
          "SaveDialog1",
@@ -418,9 +418,9 @@ TEST(dialogues, reouverture_montre_nom_et_type_gardes) {
         const char* nom_montre;
         const char* type_montre;
     } cas[] = {
-        {"PCX5", "trace.trk", true, "trace.trk", "PCX5 trk"},
-        {"PCX5", "trace.txt", false, "trace.txt", "PCX5 txt"},
-        {"PCX5", nullptr, true, "", "PCX5 txt"},
+        {"PCX5", "trace.trk", true, "trace.trk", "PCX5 txt"},
+        {"PCX5", "trace.txt", false, "trace.txt", "Toutes les traces"},
+        {"PCX5", nullptr, true, "", "Toutes les traces"},
         {"IGN_Rando", "itineraire", false, "itineraire", "Itinéraire IGN Rando (*.rdn)"},
         {"IGN_Rando", "itineraire.txt", false, "itineraire.txt", "Itinéraire IGN Rando (*.rdn)"},
         {"IGN_Rando", nullptr, false, "", "Itinéraire IGN Rando (*.rdn)"},

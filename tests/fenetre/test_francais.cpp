@@ -180,7 +180,8 @@ TEST(francais, tous_les_textes_des_dialogues) {
         const char* fichier;  // the file the list shows beside the folder
     } cas[] = {
         {"PCX5",
-         {"Choix PCX5", "Ouvrir", "Annuler", "PCX5 txt", "PCX5 trk", "GPX", "IGN Rando"},
+         {"Choix PCX5", "Ouvrir", "Annuler", "Toutes les traces", "PCX5 txt", "PCX5 trk", "GPX",
+          "IGN Rando", "Tous les fichiers"},
          "trace.txt"},
         {"IGN_Rando",
          {"Fichier IGN Rando", "Enregistrer", "Annuler", "Itinéraire IGN Rando (*.rdn)",

@@ -176,7 +176,7 @@ bords=$(xprop -id "$fenetre" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' 
 IFS=, read -r gauche _ haut _ <<<"${bords:-0,0,0,0}"
 [ $((x - gauche)),$((y - haut)) = 208,140 ] ||
     echouer "cadre à $((x - gauche)),$((y - haut)) au lieu de 208,140"
-[ "${largeur}x${hauteur}" = 769x126 ] || echouer "intérieur de ${largeur}x${hauteur} au lieu de 769x126"
+[ "${largeur}x${hauteur}" = 769x154 ] || echouer "intérieur de ${largeur}x${hauteur} au lieu de 769x154"
 
 # Drawn once it is no longer one colour.
 peinte() { [ "$(zone_encre "$fenetre" "${largeur}x${hauteur}+0+0")" != vide ]; }

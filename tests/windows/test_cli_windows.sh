@@ -81,7 +81,7 @@ cmp -s "$travail/linux.rdn" "$long/trace.rdn" || echouer "chemin long : itinéra
 
 fenetre_dit() { "$racine/scripts/wine_essai.sh" "$fenetre" "$@" 2>/dev/null | tr -d '\r'; }
 aide_fenetre=$(fenetre_dit --help)
-grep -qxF "Utilisation : trelvix [FICHIER]" <<<"$aide_fenetre" || echouer "trelvix.exe --help : $aide_fenetre"
+grep -qxF "Utilisation : trelvix [FICHIER...]" <<<"$aide_fenetre" || echouer "trelvix.exe --help : $aide_fenetre"
 grep -qF "Les options de Qt" <<<"$aide_fenetre" && echouer "trelvix.exe --help parle de Qt"
 for autre in -h '/?'; do
   [ "$(fenetre_dit "$autre")" = "$aide_fenetre" ] || echouer "trelvix.exe $autre ne donne pas l'aide"
@@ -107,7 +107,7 @@ dans_la_console() {  # dans_la_console PROGRAMME ARGUMENTS...: what the terminal
 }
 [ "$(dans_la_console "$fenetre" --version)" = "$(printf 'trelvix %s\ncode 0' "$version")" ] ||
   echouer "trelvix.exe --version dans une console : $(dans_la_console "$fenetre" --version)"
-grep -qxF "Utilisation : trelvix [FICHIER]" <<<"$(dans_la_console "$fenetre" --help)" ||
+grep -qxF "Utilisation : trelvix [FICHIER...]" <<<"$(dans_la_console "$fenetre" --help)" ||
   echouer "trelvix.exe --help dans une console : $(dans_la_console "$fenetre" --help)"
 inconnue=$(dans_la_console "$fenetre" --inconnue)
 grep -qF "trelvix : option inconnue" <<<"$inconnue" && grep -qxF "code 2" <<<"$inconnue" ||

@@ -2,8 +2,9 @@
 # Runs the window's tests: the driver program and trelvix.exe under Wine, on a display of
 # Xvfb of its own, in a prefix of their own whose programs share one Wine desktop (so the
 # window gets the focus and the keys as on a desktop with a window manager).
-# A UTM track and the itinéraire the Linux program writes of it are handed over by name, for
-# the window's result to be compared with.
+# A UTM track and the itinéraire the Linux program writes of it, and a PCX5 track with
+# altitudes and its itinéraires with each option, are handed over by name, for the window's
+# results to be compared with.
 #   test_fenetre_windows.sh PILOTE.exe TRELVIX.exe PREFIXE TRELVIX_CLI_LINUX
 set -euo pipefail
 pilote=$1 programme=$2
@@ -29,6 +30,16 @@ export TRELVIX_TRACE_GPX_ALTITUDES="Z:$trace_gpx" TRELVIX_BILAN_GPX_LINUX="Z:$tr
 export TRELVIX_BILAN_UTM_LINUX="Z:$travail/bilan_utm.txt"
 export TRELVIX_TRACE_SANS_POINT="Z:$trace_sans_point"
 export TRELVIX_BILAN_SANS_POINT_LINUX="Z:$travail/bilan_sans_point.txt"
+# A real PCX5 track with altitudes, and what the Linux program writes of it with each option.
+trace_signes=$racine/tests/conversion/traces/degres_signes.txt
+"$cli_linux" "$trace_signes" "$travail/signes.rdn" 2>/dev/null
+"$cli_linux" -a "$trace_signes" "$travail/signes_a.rdn" 2>/dev/null
+"$cli_linux" --points 3 "$trace_signes" "$travail/signes_3.rdn" 2>/dev/null
+"$cli_linux" -a --points 3 "$trace_signes" "$travail/signes_a_3.rdn" 2>/dev/null
+export TRELVIX_TRACE_SIGNES="Z:$trace_signes" TRELVIX_ITINERAIRE_SIGNES="Z:$travail/signes.rdn" \
+  TRELVIX_ITINERAIRE_SIGNES_A="Z:$travail/signes_a.rdn" \
+  TRELVIX_ITINERAIRE_SIGNES_POINTS_3="Z:$travail/signes_3.rdn" \
+  TRELVIX_ITINERAIRE_SIGNES_A_POINTS_3="Z:$travail/signes_a_3.rdn"
 wine=$racine/scripts/wine_essai.sh
 mkdir -p "$TRELVIX_WINEPREFIX"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

@@ -6,7 +6,7 @@ namespace trelvix {
 
 namespace {
 
-constexpr std::string_view ligne_usage = "Utilisation : trelvix [FICHIER]\n";
+constexpr std::string_view ligne_usage = "Utilisation : trelvix [FICHIER...]\n";
 
 // The help's text, around the lines that differ from one system to the other.
 std::string details_aide() {
@@ -17,7 +17,8 @@ std::string details_aide() {
         "aussi comme une trace.\n"
         "\n"
         "  FICHIER      la trace à convertir, déjà choisie à l'ouverture de la fenêtre\n"
-        "               (on peut aussi la déposer sur la fenêtre)\n";
+        "               (on peut aussi la déposer sur la fenêtre) ; plusieurs traces\n"
+        "               sont converties chacune à côté d'elle-même, après confirmation\n";
     texte += conventions_fenetre::ligne_aide;
     texte +=
         "  --version    affiche la version\n"
@@ -58,12 +59,11 @@ commande_fenetre analyser_arguments_fenetre(std::span<const std::string_view> ar
             options_finies = true;
         } else if (!options_finies && est_option(argument)) {
             // Not echoed: a name may hold bytes that drive the terminal.
-            return {commande_fenetre::mode::invalide, "", "option inconnue"};
-        } else if (!commande.trace.empty() || argument.empty()) {
-            return {commande_fenetre::mode::invalide, "",
-                    argument.empty() ? "nom de fichier vide" : "une seule trace à la fois"};
+            return {commande_fenetre::mode::invalide, {}, "option inconnue"};
+        } else if (argument.empty()) {
+            return {commande_fenetre::mode::invalide, {}, "nom de fichier vide"};
         } else {
-            commande.trace = argument;
+            commande.traces.emplace_back(argument);
         }
     }
     return commande;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trelvix {
 
@@ -11,12 +12,13 @@ namespace trelvix {
 struct commande_fenetre {
     enum class mode { fenetre, aide, version, invalide };
     mode quoi = mode::fenetre;
-    std::string trace;     // the track to start with, as given; empty: none
-    std::string probleme;  // for an invalid command line: what is wrong, in French
+    std::vector<std::string> traces;  // the tracks to start with, as given; none: empty
+    std::string probleme;             // for an invalid command line: what is wrong, in French
 };
 
 // Reads the arguments after the program's name: "-h" or "--help" (or "/?" on Windows),
-// "--version", at most one track, "--" before a name that starts with "-".
+// "--version", tracks (one is chosen at start, several converted: clics_fenetre::choisir_traces),
+// "--" before a name that starts with "-".
 commande_fenetre analyser_arguments_fenetre(std::span<const std::string_view> arguments);
 
 // Whether the arguments ask only for the help or the version: answered before any window

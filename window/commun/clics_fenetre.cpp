@@ -2,6 +2,7 @@
 
 #include "window/commun/conventions_fenetre.h"
 #include "window/commun/conversion_fenetre.h"
+#include "window/commun/conversion_plusieurs.h"
 #include "window/commun/dossier_depart.h"
 #include "window/commun/itineraire_propose.h"
 #include "window/commun/selection_fenetre.h"
@@ -38,7 +39,7 @@ void clics_fenetre::ExporterClick() {
     // Run with both files, successful or not, the conversion has used the name given.
     if (selection_.choisi_PCX5 && selection_.choisi_IGN) itineraire_nomme_ = false;
     convertir_depuis_fenetre(
-        selection_, [this](std::string_view statut) { afficher_statut(statut); },
+        selection_, options(), [this](std::string_view statut) { afficher_statut(statut); },
         [this](std::string_view statut) { return tient_dans_statut(statut); });
 }
 
@@ -54,6 +55,21 @@ void clics_fenetre::choisir_trace(const std::string& chemin) {
         prendre_itineraire(propose.chemin, propose.format);
     }
     trace_choisie();
+}
+
+void clics_fenetre::choisir_traces(const std::vector<std::string>& chemins) {
+    if (chemins.empty()) return;
+    if (chemins.size() == 1) {
+        choisir_trace(chemins.front());
+        return;
+    }
+    afficher_statut("");
+    if (!demander(question_plusieurs(chemins.size()))) return;
+    const resultat_plusieurs resultat =
+        convertir_plusieurs(chemins, options(), conventions_fenetre::separateurs_chemin);
+    informer(texte_resultat(resultat), !resultat.echecs.empty());
+    // The last track is then the one chosen, and its preview the one shown.
+    choisir_trace(chemins.back());
 }
 
 void clics_fenetre::prendre_itineraire(const std::string& chemin, format_sortie format) {

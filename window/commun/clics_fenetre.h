@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/etat_selection.h"
+#include "window/commun/options_fenetre.h"
 
 namespace trelvix {
 
@@ -28,14 +30,24 @@ class clics_fenetre {
     // leaves the choice and the field as they were.
     void PCX5Click();
     void IGN_RandoClick();
-    // "Exporter le fichier IGN Rando": the status line emptied, then the conversion, its status
-    // texts on the status line.
+    // "Exporter le fichier IGN Rando": the status line emptied, then the conversion with the
+    // options shown, its status texts on the status line.
     void ExporterClick();
 
     // Chooses the track `chemin` (a full path) as the open dialog does when it is accepted:
     // a track dropped on the window, or named on the command line. The dialog keeps it too:
     // its next opening shows it.
     void choisir_trace(const std::string& chemin);
+
+    // Tracks given at once (full paths): dropped on the window, folders left aside, or named on
+    // the command line. One is chosen (choisir_trace). Several: the status line emptied, the
+    // question asked once (question_plusieurs), and on yes each converted beside itself with
+    // the options shown (conversion_plusieurs.h), then the result told; the choice stays.
+    void choisir_traces(const std::vector<std::string>& chemins);
+
+    // The options the row shows now, for what runs with them: Exporter, several tracks, the
+    // preview.
+    options_fenetre options() const { return options_lues(); }
 
   protected:
     // The window works on `selection`, which outlives it.
@@ -64,6 +76,14 @@ class clics_fenetre {
     virtual void trace_choisie() {}
 
     const etat_selection& selection() const { return selection_; }
+
+    // What the options' row shows (options_montrees).
+    virtual options_fenetre options_lues() const = 0;
+    // Asks `question` in a box with the buttons "Oui" and "Non", modal to the window; true
+    // for "Oui".
+    virtual bool demander(std::string_view question) = 0;
+    // Tells `texte` in a box with one button OK, a warning when `echecs`, else for information.
+    virtual void informer(std::string_view texte, bool echecs) = 0;
 
   private:
     // The status line shows `statut` cut to its room.

@@ -6,9 +6,10 @@
 
 namespace trelvix {
 
-// The window's nine controls as it was designed, written here once: the Windows window makes
-// its controls from this table, the Qt window's stored layout (qt/tform1.ui) is checked
-// against it, and both windows' tests expect what it says.
+// The window's controls, written here once: the nine it was designed with, then the options'
+// row below them. The Windows window makes its controls from this table, the Qt window's
+// stored layout (qt/tform1.ui) is checked against it, and both windows' tests expect what it
+// says.
 //
 // The window keeps the names it was designed with, where the rest of the program names things
 // in French, lower case: the class TForm1 and its one window Form1, the controls below (PCX5,
@@ -17,10 +18,12 @@ namespace trelvix {
 // the names the window's design and its users' documentation know.
 
 enum class genre_controle {
-    bouton,     // a push button
-    champ,      // a read-only edit field, showing a chosen path
-    etiquette,  // a one-line label
-    lien,       // a one-line label that answers the mouse (the maker's link)
+    bouton,         // a push button
+    champ,          // a read-only edit field, showing a chosen path
+    etiquette,      // a one-line label
+    lien,           // a one-line label that answers the mouse (the maker's link)
+    case_a_cocher,  // a check box, its text on its right
+    compteur,       // a box holding a whole number, with arrows to change it (a spin box)
 };
 
 struct controle_fenetre {
@@ -52,8 +55,13 @@ inline constexpr controle_fenetre controles_fenetre[] = {
     {"choix_PCX5", genre_controle::champ, "", 176, 16, 585, 21, 4},
     {"quitter", genre_controle::bouton, "&Quitter", 552, 88, 57, 33, 5},
     {"aide", genre_controle::bouton, "&Aide", 712, 88, 49, 33, 6},
+    // The options' row, below the three rows of the nine (options_fenetre.h).
+    {"altitudes", genre_controle::case_a_cocher, "&Garder les altitudes", 8, 130, 161, 17, 7},
+    {"alleger", genre_controle::case_a_cocher, "A&lléger à", 176, 130, 73, 17, 8},
+    {"points", genre_controle::compteur, "", 252, 128, 73, 21, 9},
     {"termine", genre_controle::etiquette, "", 176, 104, 0, 13, -1},
     {"Pelvora", genre_controle::lien, "Pelvora", 624, 104, 0, 13, -1},
+    {"points_texte", genre_controle::etiquette, "points", 331, 132, 0, 13, -1},
 };
 
 inline constexpr int nombre_controles = static_cast<int>(std::size(controles_fenetre));
@@ -73,7 +81,7 @@ consteval const controle_fenetre& controle_nomme(std::string_view nom) {
 }
 
 // The controls' extent in the inner area: the right edge of the edit fields and of "aide",
-// the bottom edge of the lower row of buttons. A smaller inner area scrolls.
+// the bottom edge of the options' row. A smaller inner area scrolls.
 consteval int largeur_controles() {
     int droite = 0;
     for (const controle_fenetre& controle : controles_fenetre)
@@ -88,8 +96,13 @@ consteval int hauteur_controles() {
     return bas;
 }
 
+// An access letter as the keyboard takes it, whatever its case.
+constexpr char lettre_majuscule(char lettre) {
+    return lettre >= 'a' && lettre <= 'z' ? static_cast<char>(lettre - 'a' + 'A') : lettre;
+}
+
 // What both windows rely on: the controls that take the focus come first, ranked as they
-// come; no two access letters alike.
+// come; no two access letters alike, in either case.
 consteval bool table_bien_rangee() {
     bool sans_focus = false;
     for (int k = 0; k < nombre_controles; ++k) {
@@ -100,7 +113,9 @@ consteval bool table_bien_rangee() {
             return false;
         const char lettre = controles_fenetre[k].touche_acces();
         for (int autre = 0; autre < k; ++autre)
-            if (lettre != '\0' && lettre == controles_fenetre[autre].touche_acces()) return false;
+            if (lettre != '\0' && lettre_majuscule(lettre) ==
+                                      lettre_majuscule(controles_fenetre[autre].touche_acces()))
+                return false;
     }
     return true;
 }

@@ -7,5 +7,6 @@ const std::string_view options_boite_a_outils =
     "Les options de Qt (-platform, -display ...) sont aussi acceptées.\n";
 const bool aide_par_barre = false;
 const std::string_view separateurs_chemin = "/";
+const std::string_view motif_tous_fichiers = "*";
 
 }  // namespace trelvix::conventions_fenetre

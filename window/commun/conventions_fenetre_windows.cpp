@@ -8,5 +8,6 @@ const std::string_view ligne_aide =
 const std::string_view options_boite_a_outils = {};
 const bool aide_par_barre = true;
 const std::string_view separateurs_chemin = "\\/";
+const std::string_view motif_tous_fichiers = "*.*";
 
 }  // namespace trelvix::conventions_fenetre

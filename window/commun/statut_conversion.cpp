@@ -30,10 +30,12 @@ std::string non_reconnues(const bilan_lecture& bilan, std::size_t montrees) {
 }
 
 // What comes before the unrecognised lines.
-std::string debut_statut(const bilan_lecture& bilan) {
+std::string debut_statut(const bilan_lecture& bilan, bool non_allegee) {
     std::string statut(statut_termine);
     if (bilan.nb_etapes == 0) statut += " ; aucun point de trace";
     if (bilan.sans_proj) statut += " ; sans PROJ, grilles et datums non convertis";
+    if (non_allegee)
+        statut += bilan.sans_proj ? " ; trace non allégée" : " ; sans PROJ, trace non allégée";
     if (bilan.ligne_datum_inconnu != 0)
         statut += " ; datum inconnu ligne " + std::to_string(bilan.ligne_datum_inconnu);
     if (bilan.nb_points_ignores > 0)
@@ -45,8 +47,9 @@ std::string debut_statut(const bilan_lecture& bilan) {
 
 }  // namespace
 
-std::string statut_conversion(const bilan_lecture& bilan, const tient_statut& tient) {
-    std::string statut = debut_statut(bilan);
+std::string statut_conversion(const bilan_lecture& bilan, const tient_statut& tient,
+                              bool non_allegee) {
+    std::string statut = debut_statut(bilan, non_allegee);
     if (bilan.nb_non_reconnues == 0 || bilan.sans_proj) return statut_ajuste(statut, tient);
     statut += " ; ";
     // As many line numbers as fit, at least the first when it fits; else the count alone.
@@ -59,8 +62,8 @@ std::string statut_conversion(const bilan_lecture& bilan, const tient_statut& ti
 }
 
 std::string statut_a_montrer(std::string_view statut, const bilan_lecture& bilan,
-                             const tient_statut& tient) {
-    if (statut == statut_termine) return statut_conversion(bilan, tient);
+                             const tient_statut& tient, bool non_allegee) {
+    if (statut == statut_termine) return statut_conversion(bilan, tient, non_allegee);
     return std::string(statut);
 }
 

@@ -15,11 +15,14 @@ namespace trelvix {
 // an unknown datum, the points left out, and how many positions were not recognised with the
 // first line numbers that fit (within 64 characters and in the room `tient` measures; the
 // count alone when not even the first fits). Cut by statut_ajuste when it still does not fit.
-std::string statut_conversion(const bilan_lecture& bilan, const tient_statut& tient);
+// With `non_allegee`, a thinning asked could not be done for want of PROJ ("sans PROJ, trace
+// non allégée"): every step was written.
+std::string statut_conversion(const bilan_lecture& bilan, const tient_statut& tient,
+                              bool non_allegee = false);
 
-// Shows `statut` as the window's status line would, with the report made from `bilan` when
-// it is the finished conversion's text.
+// Shows `statut` as the window's status line would, with the report made from `bilan` (and
+// `non_allegee`) when it is the finished conversion's text.
 std::string statut_a_montrer(std::string_view statut, const bilan_lecture& bilan,
-                             const tient_statut& tient);
+                             const tient_statut& tient, bool non_allegee = false);
 
 }  // namespace trelvix

@@ -12,4 +12,8 @@ namespace trelvix {
 // file is in cause (a lack of memory).
 std::string texte_boite_erreur(const erreur_es& erreur);
 
+// That second line alone: "C:\Randos\itineraire.rdn : disque plein", "trace.gpx : fichier
+// GPX mal formé (ligne 12)".
+std::string explication_echec(const erreur_es& erreur);
+
 }  // namespace trelvix

@@ -13,8 +13,12 @@ inline constexpr std::string_view titre_fenetre = " PCX5 -> IGN Rando";
 // separated by "|".
 inline constexpr std::string_view titre_PCX5 = "Choix PCX5";
 inline constexpr std::string_view titre_IGN = "Fichier IGN Rando";
-inline constexpr std::string_view filtre_PCX5 =
-    "PCX5 txt|*.txt|PCX5 trk|*.trk|GPX|*.gpx|IGN Rando|*.rdn";
+// The open dialog's types begin with every track together; the type of every file follows
+// them, its pattern the system's own (filtre_ouverture.h). An itinéraire is a track too.
+inline constexpr std::string_view filtre_traces =
+    "Toutes les traces|*.txt;*.trk;*.gpx;*.rdn|PCX5 txt|*.txt|PCX5 trk|*.trk|GPX|*.gpx|"
+    "IGN Rando|*.rdn";
+inline constexpr std::string_view libelle_tous_fichiers = "Tous les fichiers";
 // The save dialog's types: the itinéraire first, then GPX; the format written is the type's.
 inline constexpr std::string_view filtre_IGN =
     "Itinéraire IGN Rando (*.rdn)|*.rdn|GPX (*.gpx)|*.gpx";

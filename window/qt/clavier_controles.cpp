@@ -1,5 +1,6 @@
 #include "window/qt/clavier_controles.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -28,7 +29,18 @@ bool clavier_controles::eventFilter(QObject* objet, QEvent* evenement) {
     if (!sans_modificateur(touche)) return false;
     if (auto* bouton = qobject_cast<QPushButton*>(objet)) return touche_sur_bouton(*bouton, touche);
     if (auto* champ = qobject_cast<QLineEdit*>(objet)) return touche_dans_champ(*champ, touche);
+    if (qobject_cast<QCheckBox*>(objet) != nullptr) return presser_la_lettre(touche);
     return false;
+}
+
+// The button or check box of the key's letter, pressed as its access letter presses it: a
+// check box takes the focus too.
+bool clavier_controles::presser_la_lettre(const QKeyEvent& touche) const {
+    QAbstractButton* cible = bouton_de_la_lettre(touche);
+    if (cible == nullptr) return false;
+    if (qobject_cast<QCheckBox*>(cible) != nullptr) cible->setFocus(Qt::ShortcutFocusReason);
+    cible->click();
+    return true;
 }
 
 bool clavier_controles::touche_sur_bouton(QPushButton& bouton, const QKeyEvent& touche) const {
@@ -49,11 +61,7 @@ bool clavier_controles::touche_sur_bouton(QPushButton& bouton, const QKeyEvent& 
         default:
             break;
     }
-    if (QPushButton* cible = bouton_de_la_lettre(touche)) {
-        cible->click();
-        return true;
-    }
-    return false;
+    return presser_la_lettre(touche);
 }
 
 bool clavier_controles::touche_dans_champ(QLineEdit& champ, const QKeyEvent& touche) const {
@@ -70,11 +78,12 @@ bool clavier_controles::touche_dans_champ(QLineEdit& champ, const QKeyEvent& tou
     }
 }
 
-// The button whose access letter ("&C" in its text) is the key's letter, upper or lower case.
-QPushButton* clavier_controles::bouton_de_la_lettre(const QKeyEvent& touche) const {
+// The button or check box whose access letter ("&C" in its text) is the key's letter, upper or
+// lower case.
+QAbstractButton* clavier_controles::bouton_de_la_lettre(const QKeyEvent& touche) const {
     const QKeySequence avec_alt(QKeyCombination(Qt::AltModifier, Qt::Key(touche.key())));
     for (QWidget* controle : ordre_tabulation_) {
-        auto* bouton = qobject_cast<QPushButton*>(controle);
+        auto* bouton = qobject_cast<QAbstractButton*>(controle);
         if (bouton != nullptr && bouton->isEnabled() &&
             QKeySequence::mnemonic(bouton->text()) == avec_alt)
             return bouton;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,14 @@ std::vector<std::string_view> arguments_de(int argc, char* argv[]) {
 int afficher(const std::string& texte) {
     std::cout << texte << std::flush;
     return std::cout ? code_reussite : code_echec;
+}
+
+// The tracks of the command line as full paths.
+std::vector<std::string> traces_completes(const trelvix::commande_fenetre& commande) {
+    std::vector<std::string> traces;
+    for (const std::string& trace : commande.traces)
+        traces.push_back(trelvix::chemin_complet(trace));
+    return traces;
 }
 
 // The usage after a wrong command line, on standard error.
@@ -67,8 +76,11 @@ int main(int argc, char* argv[]) {
 
     trelvix::etat_selection selection;
     trelvix::TForm1 Form1(selection);
-    if (!commande.trace.empty()) Form1.choisir_trace(trelvix::chemin_complet(commande.trace));
+    const std::vector<std::string> traces = traces_completes(commande);
+    if (traces.size() == 1) Form1.choisir_trace(traces.front());
     Form1.show();
     trelvix::poser_icone_apres_premier_dessin(Form1);
+    // Several tracks: asked about once the window is up.
+    if (traces.size() > 1) Form1.convertir_au_demarrage(traces);
     return application.exec();
 }

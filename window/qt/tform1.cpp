@@ -1,6 +1,7 @@
 #include "window/qt/tform1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,8 +12,12 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <algorithm>
 #include <optional>
@@ -23,6 +28,7 @@
 #include "window/commun/controles_fenetre.h"
 #include "window/commun/dossier_depart.h"
 #include "window/commun/places_apercu.h"
+#include "window/commun/filtre_ouverture.h"
 #include "window/commun/places_ecran.h"
 #include "window/commun/textes_apercu.h"
 #include "window/commun/textes_fenetre.h"
@@ -33,6 +39,7 @@
 #include "window/qt/etiquette_lien.h"
 #include "window/qt/gestionnaire_protege.h"
 #include "window/qt/vue_apercu.h"
+#include "window/qt/titre_application.h"
 
 namespace trelvix {
 
@@ -54,12 +61,14 @@ QString texte_chemin(const std::string& chemin) {
     return QFile::decodeName(QByteArray::fromStdString(chemin));
 }
 
-// The window's controls that take the focus, in tab order, as the stored layout chains them.
+// The window's controls that take the focus, in tab order, as the stored layout chains them;
+// a spin box's own edit field is part of its spin box, not a control of its own.
 QList<QWidget*> ordre_tabulation(QWidget& fenetre) {
     QList<QWidget*> ordre;
     for (QWidget* controle = fenetre.nextInFocusChain(); controle != &fenetre;
          controle = controle->nextInFocusChain()) {
-        if (controle->window() == &fenetre && (controle->focusPolicy() & Qt::TabFocus))
+        if (controle->window() == &fenetre && (controle->focusPolicy() & Qt::TabFocus) &&
+            qobject_cast<QAbstractSpinBox*>(controle->parentWidget()) == nullptr)
             ordre.append(controle);
     }
     return ordre;
@@ -162,15 +171,37 @@ QString dossier_initial() {
                        }));
 }
 
-// The track a drag brings: one local file that is not a folder, as a full path in the file
-// system's encoding; nothing for anything else (several files, a folder, a web address, text).
-std::optional<std::string> trace_deposee(const QMimeData& donnees) {
-    if (!donnees.hasUrls()) return std::nullopt;
-    const QList<QUrl> adresses = donnees.urls();
-    if (adresses.size() != 1 || !adresses.first().isLocalFile()) return std::nullopt;
-    const QString chemin = adresses.first().toLocalFile();
-    if (chemin.isEmpty() || QFileInfo(chemin).isDir()) return std::nullopt;
-    return QFile::encodeName(chemin).toStdString();
+// The tracks a drag brings: local files, folders left aside, as full paths in the file
+// system's encoding; none for anything else (a web address among them, text, folders alone).
+std::vector<std::string> traces_deposees(const QMimeData& donnees) {
+    std::vector<std::string> traces;
+    if (!donnees.hasUrls()) return traces;
+    for (const QUrl& adresse : donnees.urls()) {
+        const QString chemin = adresse.isLocalFile() ? adresse.toLocalFile() : QString();
+        if (chemin.isEmpty()) return {};
+        if (!QFileInfo(chemin).isDir()) traces.push_back(QFile::encodeName(chemin).toStdString());
+    }
+    return traces;
+}
+
+// A box of the window, titled with the application title, modal to the whole application;
+// the window that was active before it is active again once it is closed. Returns the button
+// pressed.
+QMessageBox::StandardButton executer_boite(QWidget* fenetre, QMessageBox::Icon icone,
+                                           std::string_view texte,
+                                           QMessageBox::StandardButtons boutons, const char* nom) {
+    QMessageBox boite(icone, titre_application(QApplication::applicationFilePath()),
+                      texte_qt(texte), boutons, fenetre);
+    boite.setObjectName(nom);
+    boite.setWindowModality(Qt::ApplicationModal);
+    if (QAbstractButton* oui = boite.button(QMessageBox::Yes)) oui->setText("&Oui");
+    if (QAbstractButton* non = boite.button(QMessageBox::No)) non->setText("&Non");
+    // A box just closed may still be named active for a moment: then the window stands for it.
+    QPointer<QWidget> active = QApplication::activeWindow();
+    if (active == nullptr || !active->isVisible()) active = fenetre;
+    const auto bouton = static_cast<QMessageBox::StandardButton>(boite.exec());
+    if (active != nullptr) active->activateWindow();
+    return bouton;
 }
 
 }  // namespace
@@ -187,13 +218,18 @@ TForm1::TForm1(etat_selection& selection, QWidget* parent)
       choix_IGN(formulaire_->choix_IGN),
       choix_PCX5(formulaire_->choix_PCX5),
       quitter(formulaire_->quitter),
-      aide(formulaire_->aide) {
+      aide(formulaire_->aide),
+      altitudes(formulaire_->altitudes),
+      alleger(formulaire_->alleger),
+      points(formulaire_->points),
+      points_texte(formulaire_->points_texte) {
     move(place_fenetre.x, place_fenetre.y);
     setBackgroundRole(QPalette::Button);
     setFont(police_fenetre());
     Pelvora->setFont(police_fenetre());
     ajuster_etiquette(*Pelvora);
     ajuster_etiquette(*termine);
+    preparer_options();
     creer_apercu();
     relier_controles();
     setAcceptDrops(true);  // a track dropped anywhere on the window is chosen
@@ -201,6 +237,30 @@ TForm1::TForm1(etat_selection& selection, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+// Off at each start, the count at its usual value: nothing is remembered.
+void TForm1::preparer_options() {
+    points->setRange(points_au_moins, points_au_plus);
+    points->setValue(points_au_depart);
+    points->setAccelerated(true);
+    altitudes->setChecked(false);
+    alleger->setChecked(false);
+    ajuster_etiquette(*points_texte);
+}
+
+options_fenetre TForm1::options_lues() const {
+    return options_montrees(altitudes->isChecked(), alleger->isChecked(), points->value());
+}
+
+bool TForm1::demander(std::string_view question) {
+    return executer_boite(this, QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No,
+                          "boite_question") == QMessageBox::Yes;
+}
+
+void TForm1::informer(std::string_view texte, bool echecs) {
+    executer_boite(this, echecs ? QMessageBox::Warning : QMessageBox::Information, texte,
+                   QMessageBox::Ok, "boite_resultat");
+}
 
 void TForm1::relier_controles() {
     relier_gestionnaire(PCX5, &QPushButton::clicked, this, &TForm1::PCX5Click);
@@ -278,7 +338,7 @@ bool TForm1::tient_dans_statut(std::string_view statut) const {
 dialogue_fichier& TForm1::dialogue(choix_fichier choix) {
     if (choix == choix_fichier::trace)
         return creer_au_besoin(OpenDialog1, *this, "OpenDialog1", QFileDialog::AcceptOpen,
-                               filtre_PCX5, nom_avant_PCX5_);
+                               filtre_PCX5(), nom_avant_PCX5_);
     return creer_au_besoin(SaveDialog1, *this, "SaveDialog1", QFileDialog::AcceptSave, filtre_IGN,
                            nom_avant_IGN_);
 }
@@ -312,18 +372,32 @@ void TForm1::montrer_chemin(choix_fichier choix, const std::string& chemin) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* evenement) {
-    if (trace_deposee(*evenement->mimeData())) evenement->acceptProposedAction();
+    if (!traces_deposees(*evenement->mimeData()).empty()) evenement->acceptProposedAction();
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* evenement) {
-    if (trace_deposee(*evenement->mimeData())) evenement->acceptProposedAction();
+    if (!traces_deposees(*evenement->mimeData()).empty()) evenement->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent* evenement) {
-    const std::optional<std::string> chemin = trace_deposee(*evenement->mimeData());
-    if (!chemin) return;
+    std::vector<std::string> chemins = traces_deposees(*evenement->mimeData());
+    if (chemins.empty()) return;
     evenement->acceptProposedAction();
-    choisir_trace(*chemin);
+    if (chemins.size() == 1)
+        choisir_trace(chemins.front());
+    else
+        deposer_plus_tard(std::move(chemins));
+}
+
+// Several tracks are converted once the drop has ended, so that the desktop that brought them
+// is not kept waiting while the boxes are up.
+void TForm1::deposer_plus_tard(std::vector<std::string> chemins) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, chemins = std::move(chemins)] {
+            executer_gestionnaire(this, [&] { choisir_traces(chemins); });
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::quitterClick() {

@@ -5,18 +5,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/etat_selection.h"
 #include "window/commun/apercu.h"
 #include "window/commun/calcul_apercu.h"
 #include "window/commun/clics_fenetre.h"
 
+class QCheckBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace Ui {
 class TForm1;
@@ -30,7 +33,8 @@ class vue_apercu;
 
 // The program's one window, Form1: three buttons down the left for the track, the itinéraire
 // and the conversion, the two chosen paths, the status line, the maker's link, and the
-// buttons to quit and for help. Its layout is stored in tform1.ui; its controls never move.
+// buttons to quit and for help; below them the options' row. Its layout is stored in
+// tform1.ui; its controls never move.
 // What its buttons for the files do is shared with the Windows window (clics_fenetre.h).
 class TForm1 : public QMainWindow, public clics_fenetre {
     Q_OBJECT
@@ -43,9 +47,15 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     // The preview of the chosen track made again with `options` (the itinéraire's options),
     // or taken away when no track is chosen.
     void actualiser_apercu(const options_apercu& options);
+    // Several tracks named on the command line, converted as a drop of them is, once the
+    // event loop runs.
+    void convertir_au_demarrage(std::vector<std::string> traces) {
+        deposer_plus_tard(std::move(traces));
+    }
 
   protected:
-    // A track dropped anywhere on the window is chosen (choisir_trace).
+    // A track dropped anywhere on the window is chosen; several are converted once the person
+    // agrees (choisir_traces).
     void dragEnterEvent(QDragEnterEvent* evenement) override;
     void dragMoveEvent(QDragMoveEvent* evenement) override;
     void dropEvent(QDropEvent* evenement) override;
@@ -69,6 +79,11 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     std::size_t type_itineraire() const override;
     void garder_nom(choix_fichier choix, const std::string& chemin) override;
     void montrer_chemin(choix_fichier choix, const std::string& chemin) override;
+    options_fenetre options_lues() const override;
+    bool demander(std::string_view question) override;
+    void informer(std::string_view texte, bool echecs) override;
+    void preparer_options();
+    void deposer_plus_tard(std::vector<std::string> chemins);
     dialogue_fichier& dialogue(choix_fichier choix);
 
     std::unique_ptr<Ui::TForm1> formulaire_;
@@ -87,6 +102,11 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     QLineEdit* const choix_PCX5;
     QPushButton* const quitter;
     QPushButton* const aide;
+    // The options' row (options_fenetre.h).
+    QCheckBox* const altitudes;
+    QCheckBox* const alleger;
+    QSpinBox* const points;
+    QLabel* const points_texte;
 
     // The preview, below the controls while a track is chosen (places_apercu.h).
     options_apercu options_apercu_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "conversion/fichiers/windows/chemin_large.h"
+#include "window/commun/options_fenetre.h"
 
 namespace trelvix {
 
@@ -12,6 +13,8 @@ namespace {
 
 // The fonts' height: 8 points, 11 pixels high at 96 dots per inch.
 constexpr int hauteur_police = 11;
+// The width of a spin box's arrows, at 96 dots per inch.
+constexpr int largeur_fleches = 17;
 
 // How Windows makes a control of each kind: its class, its styles, its extended styles.
 struct sorte_windows {
@@ -30,6 +33,10 @@ sorte_windows sorte_de(genre_controle genre) {
             return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
         case genre_controle::lien:  // its click comes to the window (STN_CLICKED)
             return {WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0};
+        case genre_controle::case_a_cocher:
+            return {WC_BUTTONW, BS_AUTOCHECKBOX, 0};
+        case genre_controle::compteur:
+            return {WC_EDITW, ES_AUTOHSCROLL | ES_NUMBER, WS_EX_CLIENTEDGE};
     }
     return {WC_STATICW, 0, 0};
 }
@@ -60,7 +67,23 @@ controles_windows::controles_windows(HWND fenetre, HINSTANCE instance, UINT poin
     for (int k = 0; k < nombre_controles; ++k)
         controles_[static_cast<size_t>(k)] =
             creer_controle(fenetre, instance, controles_fenetre[k], id_premier_controle + k);
+    creer_fleches(instance);
     poser_polices();
+}
+
+// The arrows of the count, right after its box in the window's order: no tab stop, the box's
+// text set from their position, in the count's range, at its value at start.
+void controles_windows::creer_fleches(HINSTANCE instance) {
+    fleches_points_ = CreateWindowExW(
+        0, UPDOWN_CLASSW, nullptr,
+        WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0, 0, 0,
+        fenetre_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_fleches_points)), instance,
+        nullptr);
+    SetWindowPos(fleches_points_, (*this)[id_points], 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageW(fleches_points_, UDM_SETBUDDY, reinterpret_cast<WPARAM>((*this)[id_points]), 0);
+    SendMessageW(fleches_points_, UDM_SETRANGE32, points_au_moins, points_au_plus);
+    SendMessageW(fleches_points_, UDM_SETPOS32, 0, points_au_depart);
 }
 
 void controles_windows::changer_resolution(UINT points_par_pouce) {
@@ -71,6 +94,7 @@ void controles_windows::changer_resolution(UINT points_par_pouce) {
 HFONT controles_windows::police_de(genre_controle genre) const {
     switch (genre) {
         case genre_controle::champ:
+        case genre_controle::compteur:
             return police_champs_.get();
         case genre_controle::lien:
             return police_lien_.get();
@@ -103,10 +127,16 @@ void controles_windows::placer(POINT decalage) const {
     for (int k = 0; k < nombre_controles; ++k) {
         const controle_fenetre& place = controles_fenetre[k];
         const UINT sans_taille = place.largeur == 0 ? SWP_NOSIZE : 0;  // sized to its text
+        const int fleches = place.genre == genre_controle::compteur ? largeur_fleches : 0;
         SetWindowPos(controles_[static_cast<size_t>(k)], nullptr,
                      echelle(place.gauche) - decalage.x, echelle(place.haut) - decalage.y,
-                     echelle(place.largeur), echelle(place.hauteur),
+                     echelle(place.largeur - fleches), echelle(place.hauteur),
                      sans_taille | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (fleches != 0)
+            SetWindowPos(fleches_points_, nullptr,
+                         echelle(place.gauche + place.largeur - fleches) - decalage.x,
+                         echelle(place.haut) - decalage.y, echelle(fleches), echelle(place.hauteur),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
     }
     InvalidateRect(fenetre_, nullptr, TRUE);
 }

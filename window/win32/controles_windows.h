@@ -17,17 +17,20 @@ inline int a_l_echelle(int pixels, UINT points_par_pouce) {
     return MulDiv(pixels, static_cast<int>(points_par_pouce), USER_DEFAULT_SCREEN_DPI);
 }
 
-// The window's nine controls, made by Windows in the window from the controls' table
+// The window's controls, made by Windows in the window from the controls' table
 // (controles_fenetre.h), in its order, which is the tab order; each is numbered as
-// identifiants_controles.h says. Buttons and labels are drawn in "MS Sans Serif", 8 points;
-// the path fields in Tahoma, which Windows links to other fonts for the characters it lacks,
-// where the bitmap "MS Sans Serif" would show boxes. Places and sizes are scaled to the
-// screen's resolution. The controls go with their window; their fonts with this object.
+// identifiants_controles.h says. A spin box is an edit field that takes digits alone, with
+// Windows' arrows (an up-down control) on its right, within its place. Buttons, check boxes
+// and labels are drawn in "MS Sans Serif", 8 points; the path fields and the count in Tahoma,
+// which Windows links to other fonts for the characters it lacks, where the bitmap "MS Sans
+// Serif" would show boxes. Places and sizes are scaled to the screen's resolution. The
+// controls go with their window; their fonts with this object.
 class controles_windows {
   public:
     controles_windows(HWND fenetre, HINSTANCE instance, UINT points_par_pouce);
 
     HWND operator[](int identifiant) const {
+        if (identifiant == id_fleches_points) return fleches_points_;
         return controles_[static_cast<size_t>(identifiant - id_premier_controle)];
     }
     int echelle(int pixels) const { return a_l_echelle(pixels, points_par_pouce_); }
@@ -46,9 +49,11 @@ class controles_windows {
   private:
     using police = std::unique_ptr<std::remove_pointer_t<HFONT>, decltype(&DeleteObject)>;
     void poser_polices();
+    void creer_fleches(HINSTANCE instance);
 
     HWND fenetre_;
     std::array<HWND, nombre_controles> controles_{};
+    HWND fleches_points_ = nullptr;  // the arrows of the count "points"
     UINT points_par_pouce_;
     police police_{nullptr, &DeleteObject};
     police police_lien_{nullptr, &DeleteObject};  // the link's own

@@ -24,6 +24,13 @@ inline constexpr int id_quitter = identifiant_controle("quitter");
 inline constexpr int id_aide = identifiant_controle("aide");
 inline constexpr int id_termine = identifiant_controle("termine");
 inline constexpr int id_Pelvora = identifiant_controle("Pelvora");
+inline constexpr int id_altitudes = identifiant_controle("altitudes");
+inline constexpr int id_alleger = identifiant_controle("alleger");
+inline constexpr int id_points = identifiant_controle("points");
+inline constexpr int id_points_texte = identifiant_controle("points_texte");
+// The arrows beside the count's box, which are no control of the table: the number after
+// them.
+inline constexpr int id_fleches_points = id_premier_controle + nombre_controles;
 
 // The window's class name.
 inline constexpr wchar_t classe_TForm1[] = L"Trelvix_TForm1";

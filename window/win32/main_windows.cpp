@@ -57,20 +57,24 @@ std::optional<int> repondre_sans_fenetre(const trelvix::commande_fenetre& comman
     return std::nullopt;
 }
 
-// The window, with the track `trace` (a name, maybe relative) chosen when there is one, shown
-// as the program was asked to show its first window (maximised, minimised, or at its place);
-// then its event loop until the program is told to end.
-int executer_fenetre(HINSTANCE instance, const std::string& trace, int montrer_fenetre) {
+// The window, with the track of `traces` (names, maybe relative) chosen when there is one,
+// shown as the program was asked to show its first window (maximised, minimised, or at its
+// place), then the question for several; then its event loop until the program is told to end.
+int executer_fenetre(HINSTANCE instance, const std::vector<std::string>& traces,
+                     int montrer_fenetre) {
     INITCOMMONCONTROLSEX controles{};
     controles.dwSize = sizeof controles;
-    controles.dwICC = ICC_STANDARD_CLASSES;
+    controles.dwICC = ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS;
     InitCommonControlsEx(&controles);
 
     trelvix::etat_selection selection;
     trelvix::TForm1 Form1(selection, instance);
-    if (!trace.empty()) Form1.choisir_trace(trelvix::chemin_complet(trace));
+    std::vector<std::string> completes;
+    for (const std::string& trace : traces) completes.push_back(trelvix::chemin_complet(trace));
+    if (completes.size() == 1) Form1.choisir_trace(completes.front());
     ShowWindow(Form1.fenetre(), montrer_fenetre);
     UpdateWindow(Form1.fenetre());
+    if (completes.size() > 1) Form1.prendre_traces(completes);
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -89,5 +93,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int montrer_fenetre) {
     const std::vector<std::string_view> vues(arguments.begin(), arguments.end());
     const trelvix::commande_fenetre commande = trelvix::analyser_arguments_fenetre(vues);
     if (const std::optional<int> code = repondre_sans_fenetre(commande)) return *code;
-    return executer_fenetre(instance, commande.trace, montrer_fenetre);
+    return executer_fenetre(instance, commande.traces, montrer_fenetre);
 }

@@ -13,9 +13,11 @@
 #include "window/commun/dossier_depart.h"
 #include "window/commun/echec_gestionnaire.h"
 #include "window/commun/places_apercu.h"
+#include "window/commun/filtre_ouverture.h"
 #include "window/commun/places_ecran.h"
 #include "window/commun/texte_boite_erreur.h"
 #include "window/commun/textes_fenetre.h"
+#include "window/win32/boite_question_windows.h"
 #include "window/win32/chercher_aide_windows.h"
 #include "window/win32/clavier_controles_windows.h"
 #include "window/win32/identifiants_controles.h"
@@ -27,7 +29,7 @@ namespace {
 
 // The window's frame's size, at 96 dots per inch (where it opens: places_ecran.h).
 constexpr int largeur_fenetre = 785;
-constexpr int hauteur_fenetre = 165;
+constexpr int hauteur_fenetre = 193;
 // How far a scroll bar's arrow scrolls, at 96 dots per inch.
 constexpr int ligne_defilement = 8;
 
@@ -60,17 +62,28 @@ bool demander_shell(const std::wstring& document) {
     return reinterpret_cast<INT_PTR>(resultat) > 32;
 }
 
-// The one file of a drop, when it is a file: several files, or a folder, give nothing.
-std::optional<std::string> fichier_depose(HDROP depot) {
-    if (DragQueryFileW(depot, 0xFFFFFFFF, nullptr, 0) != 1) return std::nullopt;
-    const UINT longueur = DragQueryFileW(depot, 0, nullptr, 0);
-    std::wstring chemin(longueur + 1, L'\0');
-    if (DragQueryFileW(depot, 0, chemin.data(), longueur + 1) != longueur) return std::nullopt;
-    chemin.resize(longueur);
-    const DWORD attributs = GetFileAttributesW(chemin.c_str());
-    if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY))
-        return std::nullopt;
-    return en_utf8(chemin);
+// The files of a drop, folders (and names that lead nowhere) left aside.
+std::vector<std::string> fichiers_deposes(HDROP depot) {
+    std::vector<std::string> fichiers;
+    const UINT nombre = DragQueryFileW(depot, 0xFFFFFFFF, nullptr, 0);
+    for (UINT k = 0; k < nombre; ++k) {
+        const UINT longueur = DragQueryFileW(depot, k, nullptr, 0);
+        std::wstring chemin(longueur + 1, L'\0');
+        if (DragQueryFileW(depot, k, chemin.data(), longueur + 1) != longueur) continue;
+        chemin.resize(longueur);
+        const DWORD attributs = GetFileAttributesW(chemin.c_str());
+        if (attributs != INVALID_FILE_ATTRIBUTES && !(attributs & FILE_ATTRIBUTE_DIRECTORY))
+            fichiers.push_back(en_utf8(chemin));
+    }
+    return fichiers;
+}
+
+// The text a control shows, UTF-8.
+std::string texte_controle(HWND controle) {
+    std::wstring texte(static_cast<size_t>(GetWindowTextLengthW(controle)) + 1, L'\0');
+    texte.resize(static_cast<size_t>(
+        GetWindowTextW(controle, texte.data(), static_cast<int>(texte.size()))));
+    return en_utf8(texte);
 }
 
 void enregistrer_classe(HINSTANCE instance, WNDPROC procedure) {
@@ -92,7 +105,7 @@ void enregistrer_classe(HINSTANCE instance, WNDPROC procedure) {
 
 TForm1::TForm1(etat_selection& selection, HINSTANCE instance)
     : clics_fenetre(selection),
-      OpenDialog1(sorte_dialogue::ouvrir, filtre_PCX5),
+      OpenDialog1(sorte_dialogue::ouvrir, filtre_PCX5()),
       SaveDialog1(sorte_dialogue::enregistrer, filtre_IGN),
       couleur_Pelvora_(GetSysColor(COLOR_WINDOWTEXT)) {
     creer_fenetre(instance);
@@ -168,9 +181,9 @@ LRESULT TForm1::traiter(UINT message, WPARAM w, LPARAM l) {
         case WM_DROPFILES:
             return sur_depot(reinterpret_cast<HDROP>(w));
         case WM_HSCROLL:
-            return defiler(SB_HORZ, LOWORD(w));
-        case WM_VSCROLL:
-            return defiler(SB_VERT, LOWORD(w));
+            return l != 0 ? 0 : defiler(SB_HORZ, LOWORD(w));
+        case WM_VSCROLL:  // the count's arrows send it too: theirs is no scrolling of the window
+            return l != 0 ? 0 : defiler(SB_VERT, LOWORD(w));
         case WM_DPICHANGED:
             return sur_resolution(HIWORD(w), *reinterpret_cast<const RECT*>(l));
         case WM_DESTROY:
@@ -181,9 +194,16 @@ LRESULT TForm1::traiter(UINT message, WPARAM w, LPARAM l) {
     }
 }
 
-// A click on a button or on the link.
+// A click on a button or on the link; the count's box as it loses the focus.
 LRESULT TForm1::sur_commande(WPARAM w, LPARAM l) {
+    if (l != 0 && LOWORD(w) == id_points) return sur_commande_points(HIWORD(w));
     if (l != 0 && (HIWORD(w) == BN_CLICKED || HIWORD(w) == STN_CLICKED)) commande(LOWORD(w));
+    return 0;
+}
+
+// Once the person leaves the count's box, it shows the count it stands for.
+LRESULT TForm1::sur_commande_points(WORD notification) {
+    if (notification == EN_KILLFOCUS) options_lues();
     return 0;
 }
 
@@ -204,7 +224,8 @@ LRESULT TForm1::rendre_focus() {
 LRESULT TForm1::sur_couleur_etiquette(WPARAM w, LPARAM l) {
     const auto controle = reinterpret_cast<HWND>(l);
     const HWND Pelvora = (*controles_)[id_Pelvora];
-    if (controle != (*controles_)[id_termine] && controle != Pelvora)
+    if (controle != (*controles_)[id_termine] && controle != Pelvora &&
+        controle != (*controles_)[id_points_texte])
         return DefWindowProcW(fenetre_, WM_CTLCOLORSTATIC, w, l);
     const auto contexte = reinterpret_cast<HDC>(w);
     SetTextColor(contexte, controle == Pelvora ? couleur_Pelvora_ : GetSysColor(COLOR_WINDOWTEXT));
@@ -218,10 +239,15 @@ LRESULT TForm1::sur_curseur(WPARAM w, LPARAM l) {
 }
 
 LRESULT TForm1::sur_depot(HDROP depot) {
-    const std::optional<std::string> chemin = fichier_depose(depot);
+    const std::vector<std::string> chemins = fichiers_deposes(depot);
     DragFinish(depot);
-    if (chemin) choisir_trace(*chemin);
+    prendre_traces(chemins);
     return 0;
+}
+
+void TForm1::prendre_traces(const std::vector<std::string>& traces) {
+    if (const std::optional<erreur_es> echec = echec_gestionnaire([&] { choisir_traces(traces); }))
+        montrer_erreur(texte_boite_erreur(*echec));
 }
 
 // The window where Windows proposes it for the monitor's new resolution, its controls at it.
@@ -344,6 +370,30 @@ void TForm1::garder_nom(choix_fichier choix, const std::string& chemin) {
 void TForm1::montrer_chemin(choix_fichier choix, const std::string& chemin) {
     SetWindowTextW((*controles_)[choix == choix_fichier::trace ? id_choix_PCX5 : id_choix_IGN],
                    en_large(chemin).c_str());
+}
+
+// The count as its box shows it, the box set to show it when it held something else (a number
+// beyond the range, a text pasted in it).
+options_fenetre TForm1::options_lues() const {
+    const auto coche = [&](int identifiant) {
+        return SendMessageW((*controles_)[identifiant], BM_GETCHECK, 0, 0) == BST_CHECKED;
+    };
+    const HWND boite = (*controles_)[id_points];
+    const HWND fleches = (*controles_)[id_fleches_points];
+    const std::string texte = texte_controle(boite);
+    const int avant = static_cast<int>(SendMessageW(fleches, UDM_GETPOS32, 0, 0));
+    const int points = points_du_texte(texte, avant);
+    if (texte != std::to_string(points)) SendMessageW(fleches, UDM_SETPOS32, 0, points);
+    return options_montrees(coche(id_altitudes), coche(id_alleger), points);
+}
+
+bool TForm1::demander(std::string_view question) {
+    return demander_oui_non(fenetre_, en_large(question), titre_application());
+}
+
+void TForm1::informer(std::string_view texte, bool echecs) {
+    MessageBoxW(fenetre_, en_large(texte).c_str(), titre_application().c_str(),
+                static_cast<UINT>(MB_OK | (echecs ? MB_ICONWARNING : MB_ICONINFORMATION)));
 }
 
 void TForm1::quitterClick() {

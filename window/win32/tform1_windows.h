@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/etat_selection.h"
 #include "window/commun/calcul_apercu.h"
@@ -22,7 +23,8 @@ namespace trelvix {
 
 // The program's one window, Form1, drawn by Windows itself: three buttons down the left for
 // the track, the itinéraire and the conversion, the two chosen paths, the status line, the
-// maker's link, and the buttons to quit and for help (controles_fenetre.h). Its controls never
+// maker's link, and the buttons to quit and for help; below them the options' row
+// (controles_fenetre.h). Its controls never
 // move; the places and sizes are those of a screen at 96 dots per inch, scaled to the
 // monitor's. What its buttons for the files do is shared with the Linux window
 // (clics_fenetre.h).
@@ -39,6 +41,10 @@ class TForm1 : public clics_fenetre {
     // Handles the window's keyboard before the message is dispatched (clavier_controles_windows.h);
     // true when the message needs nothing more.
     bool traiter_clavier(MSG& message);
+
+    // Tracks dropped on the window or named on its command line (choisir_traces); a failure
+    // is shown in the error box.
+    void prendre_traces(const std::vector<std::string>& traces);
 
     void quitterClick();
     void PelvoraClick();
@@ -75,6 +81,10 @@ class TForm1 : public clics_fenetre {
     void trace_choisie() override;
     void montrer_apercu(const std::optional<apercu>& montre);
     LRESULT peindre();
+    options_fenetre options_lues() const override;
+    bool demander(std::string_view question) override;
+    void informer(std::string_view texte, bool echecs) override;
+    LRESULT sur_commande_points(WORD notification);
 
     HWND fenetre_ = nullptr;
     // Made once the window is; its messages are its own from then on.

@@ -177,7 +177,8 @@ void deposer(const fenetre_lancee& fenetre, const std::vector<std::wstring>& che
                        WriteProcessMemory(processus, distant, bloc.data(), bloc.size(), nullptr);
     CloseHandle(processus);
     if (!ecrit) throw std::runtime_error("WriteProcessMemory : " + std::to_string(GetLastError()));
-    if (attendre_la_fin)
+    // Several files: posted, for the window answers with a box, which the test must reach.
+    if (attendre_la_fin && chemins.size() == 1)
         SendMessageW(fenetre.fenetre(), WM_DROPFILES, reinterpret_cast<WPARAM>(distant), 0);
     else
         PostMessageW(fenetre.fenetre(), WM_DROPFILES, reinterpret_cast<WPARAM>(distant), 0);

@@ -61,7 +61,8 @@ void taper(std::initializer_list<WORD> touches);
 
 // Drops the files `chemins` (Windows names) on the window as Windows hands a drop to it:
 // WM_DROPFILES with a handle to the names in the window's process; returns once the window has
-// handled it, or at once without `attendre_la_fin` (a drop that opens a modal box).
+// handled it, or at once without `attendre_la_fin` or for several files (a drop that opens a
+// modal box).
 void deposer(const fenetre_lancee& fenetre, const std::vector<std::wstring>& chemins,
              bool attendre_la_fin = true);
 

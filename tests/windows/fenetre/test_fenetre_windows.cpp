@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <dlgs.h>
 #include <shlobj.h>
@@ -29,6 +30,10 @@ constexpr std::string_view piste =
     "H  SOFTWARE NAME & VERSION\r\n"
     "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n"
     "T  N45.1240000 W006.1250000 29-JUN-04 14:03:18 00420\r\n";
+
+// The open dialog's file types.
+const std::vector<std::wstring> types_traces = {
+    L"Toutes les traces", L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando", L"Tous les fichiers"};
 
 const std::wstring statut_choix_manquant =
     L"Problème : Fichier PCX5 et/ou Fichier IGN Rando non spécifié(s)";
@@ -141,7 +146,7 @@ class fenetre_windows : public ::testing::Test {
     }
 
     void choisir_les_deux(const std::string& entree, const std::string& sortie) {
-        choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"}, entree);
+        choisir(id_PCX5, L"Choix PCX5", types_traces, entree);
         EXPECT_TRUE(attendre(
             [&] { return texte(controle(id_choix_PCX5)) == chemin_windows_essai(entree); }));
         choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, sortie);
@@ -160,8 +165,19 @@ TEST_F(fenetre_windows, etat_de_depart_et_choix_manquant) {
         const controle_fenetre& attendu = controles_fenetre[k];
         SCOPED_TRACE(std::string(attendu.nom));
         HWND c = controle(id_premier_controle + k);
-        EXPECT_EQ(texte(c), en_large(attendu.texte));
-        const RECT place = place_dans(fenetre, c);
+        // The count's box shows its count.
+        EXPECT_EQ(texte(c),
+                  attendu.genre == genre_controle::compteur ? L"500" : en_large(attendu.texte));
+        RECT place = place_dans(fenetre, c);
+        if (attendu.genre == genre_controle::compteur) {
+            // Its box, then its arrows, within its place.
+            const RECT fleches = place_dans(fenetre, controle(id_fleches_points));
+            EXPECT_EQ(fleches.left, place.right);
+            EXPECT_EQ(fleches.top, place.top);
+            EXPECT_EQ(fleches.bottom, place.bottom);
+            place.right = fleches.right;
+            EXPECT_TRUE(GetWindowLongPtrW(c, GWL_STYLE) & ES_NUMBER);
+        }
         EXPECT_EQ(place.left, attendu.gauche);
         EXPECT_EQ(place.top, attendu.haut);
         EXPECT_EQ(place.bottom - place.top, attendu.hauteur);
@@ -186,9 +202,16 @@ TEST_F(fenetre_windows, etat_de_depart_et_choix_manquant) {
         EXPECT_TRUE(attendre([&] { return fenetre_->focus() == controle(suivant); }))
             << "après Tab, attendu " << suivant;
     }
-    // Shift+Tab back to "aide", the Left arrow on a button back to "quitter".
+    // Shift+Tab back to the last, then on to "aide"; the Left arrow on a button back to
+    // "quitter".
     taper({VK_SHIFT, VK_TAB});
-    EXPECT_TRUE(attendre([&] { return fenetre_->focus() == controle(id_aide); }));
+    EXPECT_TRUE(
+        attendre([&] { return fenetre_->focus() == controle(id_de_rang(nombre_rangs() - 1)); }));
+    for (int rang = nombre_rangs() - 2; rang >= index_controle("aide"); --rang) {
+        taper({VK_SHIFT, VK_TAB});
+        EXPECT_TRUE(attendre([&] { return fenetre_->focus() == controle(id_de_rang(rang)); }));
+    }
+    EXPECT_EQ(fenetre_->focus(), controle(id_aide));
     taper({VK_LEFT});
     EXPECT_TRUE(attendre([&] { return fenetre_->focus() == controle(id_quitter); }));
 
@@ -200,7 +223,7 @@ TEST_F(fenetre_windows, etat_de_depart_et_choix_manquant) {
 
 // The save dialog's second type writes a GPX, ".gpx" added to a name without it.
 TEST_F(fenetre_windows, type_gpx_du_dialogue_ecrit_un_gpx) {
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
+    choisir(id_PCX5, L"Choix PCX5", types_traces,
             dossier_ / "piste.txt");
     choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "sortie", 1);
     EXPECT_TRUE(attendre([&] {
@@ -332,10 +355,17 @@ TEST_F(fenetre_windows, trace_deposee_sur_la_fenetre) {
     const std::wstring piste_windows = chemin_windows_essai(dossier_ / "piste.txt");
     deposer(*fenetre_, {piste_windows});
     EXPECT_TRUE(attendre([&] { return texte(controle(id_choix_PCX5)) == piste_windows; }));
-    // A folder, or two files: refused, the choice stays.
+    // A folder: refused, the choice stays; a folder and a file: the folder left aside, the file
+    // chosen.
     deposer(*fenetre_, {chemin_windows_essai(dossier_ / "dossier")});
-    deposer(*fenetre_, {chemin_windows_essai(dossier_ / "autre.txt"), piste_windows});
     EXPECT_EQ(texte(controle(id_choix_PCX5)), piste_windows);
+    deposer(*fenetre_, {chemin_windows_essai(dossier_ / "dossier"),
+                        chemin_windows_essai(dossier_ / "autre.txt")});
+    EXPECT_TRUE(attendre([&] {
+        return texte(controle(id_choix_PCX5)) == chemin_windows_essai(dossier_ / "autre.txt");
+    }));
+    deposer(*fenetre_, {piste_windows});
+    EXPECT_TRUE(attendre([&] { return texte(controle(id_choix_PCX5)) == piste_windows; }));
     choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "itineraire.rdn");
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
@@ -375,8 +405,7 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
     EXPECT_TRUE(statut_est(statut_choix_manquant));
 
     // Track A proposes A.rdn, which Exporter writes.
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
-            dossier_ / "a.txt");
+    choisir(id_PCX5, L"Choix PCX5", types_traces, dossier_ / "a.txt");
     EXPECT_TRUE(montre(dossier_ / "a.rdn"));
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
@@ -385,8 +414,7 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
     // Track B: its own itinéraire, A's left alone; the save dialog opens on the proposal, and
     // a cancel keeps it.
     ecrire_fichier(dossier_ / "a.rdn", "A");
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
-            dossier_ / "b.trk");
+    choisir(id_PCX5, L"Choix PCX5", types_traces, dossier_ / "b.trk");
     EXPECT_TRUE(montre(dossier_ / "b.rdn"));
     EXPECT_EQ(annuler_dialogue(*fenetre_, id_IGN_Rando, L"Fichier IGN Rando"), L"b.rdn");
     EXPECT_EQ(champ_IGN(), chemin_windows_essai(dossier_ / "b.rdn"));
@@ -397,8 +425,7 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
 
     // A name given, then another track: the name stays until a conversion has used it.
     choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "nomme");
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
-            dossier_ / "c.gpx.txt");
+    choisir(id_PCX5, L"Choix PCX5", types_traces, dossier_ / "c.gpx.txt");
     EXPECT_TRUE(montre(dossier_ / "nomme.rdn"));
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
@@ -489,7 +516,7 @@ TEST_F(fenetre_windows, chemin_long_dans_le_dialogue) {
     ASSERT_GT(trace.size(), 300u);
     ASSERT_TRUE(CopyFileW(chemin_windows_essai(dossier_ / "piste.txt").c_str(),
                           (L"\\\\?\\" + trace).c_str(), TRUE));
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"}, trace);
+    choisir(id_PCX5, L"Choix PCX5", types_traces, trace);
     EXPECT_TRUE(attendre([&] { return texte(controle(id_choix_PCX5)) == trace; }));
     EXPECT_TRUE(
         attendre([&] { return texte(controle(id_choix_IGN)) == dossier + L"\\piste.rdn"; }));
@@ -647,6 +674,100 @@ TEST_F(fenetre_windows, barres_de_defilement_quand_la_place_manque) {
     }
     EXPECT_EQ(place_dans(fenetre, controle(id_aide)).left, controle_nomme("aide").gauche);
     EXPECT_EQ(place_dans(fenetre, controle(id_aide)).top, controle_nomme("aide").haut);
+}
+
+}  // namespace
+}  // namespace trelvix::essais
+
+namespace trelvix::essais {
+namespace {
+
+// The options' row: off at start; each option changes the itinéraire Exporter writes, to the
+// bytes the Linux program writes with the same option (prepared by the test script from a real
+// PCX5 track with altitudes).
+TEST_F(fenetre_windows, options_eteintes_au_depart_et_dans_l_itineraire) {
+    const auto coche = [&](int identifiant) {
+        return SendMessageW(controle(identifiant), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    };
+    EXPECT_FALSE(coche(id_altitudes));
+    EXPECT_FALSE(coche(id_alleger));
+    EXPECT_EQ(texte(controle(id_points)), L"500");
+    // The arrows keep to the range: a position beyond it is taken at its end.
+    const HWND fleches = controle(id_fleches_points);
+    for (const auto& [pose, gardee] :
+         {std::pair{2'000'000, 1'000'000}, std::pair{0, 1}, std::pair{500, 500}}) {
+        SendMessageW(fleches, UDM_SETPOS32, 0, pose);
+        EXPECT_EQ(SendMessageW(fleches, UDM_GETPOS32, 0, 0), gardee);
+    }
+    EXPECT_EQ(texte(controle(id_points)), L"500");
+
+    const std::string trace = fichier_prepare(L"TRELVIX_TRACE_SIGNES");
+    ASSERT_FALSE(trace.empty());
+    ecrire_fichier(dossier_ / "signes.txt", trace);
+    choisir_les_deux(dossier_ / "signes.txt", dossier_ / "signes.rdn");
+    const struct {
+        const char* nom;
+        std::vector<WORD> touches;  // typed before Exporter
+        const wchar_t* points;      // put in the count's box; null: left as it is
+        const wchar_t* attendu;     // the variable naming the Linux program's itinéraire
+    } cas[] = {
+        {"altitudes", {VK_MENU, 'G'}, nullptr, L"TRELVIX_ITINERAIRE_SIGNES_A"},
+        {"altitudes et 3 points", {VK_MENU, 'L'}, L"3", L"TRELVIX_ITINERAIRE_SIGNES_A_POINTS_3"},
+        {"3 points", {VK_MENU, 'G'}, L"3", L"TRELVIX_ITINERAIRE_SIGNES_POINTS_3"},
+        {"aucune", {VK_MENU, 'L'}, nullptr, L"TRELVIX_ITINERAIRE_SIGNES"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const bool altitudes = coche(id_altitudes), alleger = coche(id_alleger);
+        if (c.touches.size() == 2) taper({c.touches[0], c.touches[1]});
+        ASSERT_TRUE(attendre(
+            [&] { return coche(id_altitudes) != altitudes || coche(id_alleger) != alleger; }));
+        if (c.points != nullptr)
+            SendMessageW(controle(id_points), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.points));
+        DeleteFileW(chemin_windows_essai(dossier_ / "signes.rdn").c_str());
+        cliquer(controle(id_Exporter));
+        ASSERT_TRUE(attendre([&] { return existe(dossier_ / "signes.rdn"); }));
+        ASSERT_TRUE(statut_est(L"Conversion terminée"));
+        EXPECT_EQ(lire_fichier(dossier_ / "signes.rdn"), fichier_prepare(c.attendu));
+    }
+    // A count beyond the range is shown and used at its end once the box is left.
+    SendMessageW(controle(id_points), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"99999999"));
+    cliquer(controle(id_Exporter));
+    EXPECT_TRUE(attendre([&] { return texte(controle(id_points)) == L"1000000"; }));
+}
+
+// Several tracks dropped at once: the question once, in French, then each converted beside
+// itself, and the result with the failure among them and its reason.
+TEST_F(fenetre_windows, plusieurs_traces_deposees) {
+    ecrire_fichier(dossier_ / "signes.txt", fichier_prepare(L"TRELVIX_TRACE_SIGNES"));
+    ecrire_fichier(dossier_ / "gardee.txt", piste);
+    ecrire_fichier(dossier_ / "gardee.rdn", "mes notes\n");
+    deposer(*fenetre_, {chemin_windows_essai(dossier_ / "signes.txt"),
+                        chemin_windows_essai(dossier_ / "gardee.txt"),
+                        chemin_windows_essai(dossier_ / "piste.txt")});
+    HWND question = attendre_dialogue(fenetre_->processus(), L"trelvix");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(texte_boite(question),
+              L"Convertir ces 3 traces en itinéraires, chacun à côté de sa trace ?");
+    ASSERT_TRUE(attendre([&] { return texte(GetDlgItem(question, IDYES)) == L"&Oui"; }));
+    EXPECT_EQ(texte(GetDlgItem(question, IDNO)), L"&Non");
+    EXPECT_EQ(GetWindow(question, GW_OWNER), fenetre_->fenetre());
+    cliquer(GetDlgItem(question, IDYES));
+    ASSERT_TRUE(attendre([&] { return !IsWindow(question); }));
+
+    HWND resultat = attendre_dialogue(fenetre_->processus(), L"trelvix");
+    ASSERT_NE(resultat, nullptr);
+    EXPECT_EQ(texte_boite(resultat), L"Traces converties : 2 sur 3.\n" +
+                                         chemin_windows_essai(dossier_ / "gardee.rdn") +
+                                         L" : n'est pas un itinéraire, non remplacé");
+    cliquer(GetDlgItem(resultat, IDOK));
+    ASSERT_TRUE(
+        attendre([&] { return !IsWindow(resultat) && IsWindowEnabled(fenetre_->fenetre()); }));
+    EXPECT_EQ(lire_fichier(dossier_ / "signes.rdn"), fichier_prepare(L"TRELVIX_ITINERAIRE_SIGNES"));
+    EXPECT_EQ(lire_fichier(dossier_ / "piste.rdn"), itineraire_de_la_piste());
+    EXPECT_EQ(lire_fichier(dossier_ / "gardee.rdn"), "mes notes\n");
+    // The choice as it was: none.
+    EXPECT_EQ(texte(controle(id_choix_PCX5)), L"");
 }
 
 }  // namespace
