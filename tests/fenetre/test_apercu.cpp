@@ -25,7 +25,8 @@ namespace {
 
 const std::string traces_gpx = TRELVIX_TRACES_GPX;
 const std::string traces_pcx5 = TRELVIX_TRACES;
-const QSize taille_sans_apercu(769, 126);
+// Today's nine controls and the options' row below them.
+const QSize taille_sans_apercu(769, 154);
 
 // The summary line trelvix-cli -b prints for `trace` run from its folder, by its name.
 std::string bilan_cli(const std::string& dossier, const std::string& nom,
@@ -165,13 +166,14 @@ TEST_F(apercu_fenetre, tube_ou_trace_absente_choisis_sans_apercu) {
     }
 }
 
-// The summary follows "aide" in tab order, reached by Alt+B too.
-TEST_F(apercu_fenetre, resume_apres_aide_et_touche_d_acces) {
+// The summary follows the options' row in tab order, reached by Alt+B too.
+TEST_F(apercu_fenetre, resume_apres_les_options_et_touche_d_acces) {
     fenetre.Form1.choisir_trace(traces_pcx5 + "/route.txt");
     ASSERT_TRUE(QTest::qWaitFor([&] { return montre(); }, delai_attente_ms));
-    auto& aide = fenetre.controle<QWidget>("aide");
-    aide.setFocus();
-    QTest::keyClick(&aide, Qt::Key_Tab);
+    // After the options' row, the last of which is the count's box.
+    auto& points = fenetre.controle<QWidget>("points");
+    points.setFocus();
+    QTest::keyClick(&points, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &resume);
     QTest::keyClick(&resume, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &fenetre.controle<QWidget>("PCX5"));

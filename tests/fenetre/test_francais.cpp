@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
@@ -176,17 +178,20 @@ TEST(francais, tous_les_textes_des_dialogues) {
         "Vue détaillée"};
     const struct {
         const char* bouton;
-        QStringList autour;   // besides autour_commun and the folder's own names
-        const char* fichier;  // the file the list shows beside the folder
+        QStringList autour;                // besides autour_commun and the folder's own names
+        const char* fichier;               // the file typed in the dialog
+        std::vector<const char*> montres;  // the files the list shows beside the folder
     } cas[] = {
         {"PCX5",
          {"Choix PCX5", "Ouvrir", "Annuler", "Toutes les traces", "PCX5 txt", "PCX5 trk", "GPX",
           "IGN Rando", "Tous les fichiers"},
-         "trace.txt"},
+         "trace.txt",
+         {"trace.txt", "itineraire.rdn"}},  // an itinéraire is a track too
         {"IGN_Rando",
          {"Fichier IGN Rando", "Enregistrer", "Annuler", "Itinéraire IGN Rando (*.rdn)",
           "GPX (*.gpx)"},
-         "itineraire.rdn"},
+         "itineraire.rdn",
+         {"itineraire.rdn"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.bouton);
@@ -212,17 +217,22 @@ TEST(francais, tous_les_textes_des_dialogues) {
         EXPECT_EQ(vus.entetes.join(" | ").toStdString(),
                   "Nom | Taille | Type | Dernière modification");
         const QString fichier = qt(dossier / c.fichier);
-        const QFileInfo infos_fichier(fichier);
         const QFileInfo infos_dossier(qt(dossier / "randonnées"));
         const QLocale francais(QLocale::French, QLocale::France);
         const QString type_fichier = description_type(fichier, QLocale::French);
         EXPECT_NE(type_fichier, description_type(fichier, QLocale::English));
         QList<QStringList> lignes_attendues = {
-            {infos_fichier.fileName(), francais.formattedDataSize(infos_fichier.size()),
-             type_fichier, francais.toString(infos_fichier.lastModified(), QLocale::ShortFormat)},
             {"randonnées", "", "Dossier",
              francais.toString(infos_dossier.lastModified(), QLocale::ShortFormat)},
         };
+        for (const char* montre : c.montres) {
+            const QString chemin = qt(dossier / montre);
+            const QFileInfo infos(chemin);
+            lignes_attendues.append(
+                {infos.fileName(), francais.formattedDataSize(infos.size()),
+                 description_type(chemin, QLocale::French),
+                 francais.toString(infos.lastModified(), QLocale::ShortFormat)});
+        }
         std::sort(lignes_attendues.begin(), lignes_attendues.end());
         std::sort(vus.lignes.begin(), vus.lignes.end());
         const auto en_texte = [](const QList<QStringList>& lignes) {

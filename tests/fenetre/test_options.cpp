@@ -167,7 +167,7 @@ class depot_plusieurs : public testing::Test {
 };
 
 // A drop of four tracks: the question once, then each converted beside itself with the
-// options shown, and the failures told with their reason; the choice is left as it was.
+// options shown, and the failures told with their reason; the last track converted chosen.
 TEST_F(depot_plusieurs, depot_converti_apres_une_question) {
     fenetre.Form1.choisir_trace(dossier / "avant.txt");
     fenetre.controle<QLabel>("termine").setText(qt(statut_termine));
@@ -196,10 +196,11 @@ TEST_F(depot_plusieurs, depot_converti_apres_une_question) {
               itineraire_du_cli(dossier / "signes.txt", {"-a"}));
     EXPECT_EQ(lire_fichier(dossier / "gardee.rdn"), "mes notes\n");
     EXPECT_FALSE(existe(dossier / "mal.rdn"));
-    // The choice and its fields as they were; the status line emptied.
-    EXPECT_EQ(fenetre.selection.chemin_PCX5, dossier / "avant.txt");
-    EXPECT_EQ(fenetre.selection.chemin_IGN, dossier / "avant.rdn");
-    EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(dossier / "avant.txt"));
+    // The last track converted is the one chosen, its preview shown; the status line emptied.
+    EXPECT_EQ(fenetre.selection.chemin_PCX5, dossier / "signes.txt");
+    EXPECT_EQ(fenetre.selection.chemin_IGN, dossier / "signes.rdn");
+    EXPECT_EQ(fenetre.controle<QLineEdit>("choix_PCX5").text(), qt(dossier / "signes.txt"));
+    EXPECT_TRUE(fenetre.controle<QWidget>("dessin").isVisible());
     EXPECT_EQ(fenetre.controle<QLabel>("termine").text(), "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Form1.isActiveWindow(); }, delai_attente_ms));
 }

@@ -67,12 +67,23 @@ TEST(filtre_ouverture, toutes_les_traces_d_abord_tous_les_fichiers_enfin) {
 TEST(plusieurs_traces, question_et_resultat) {
     EXPECT_EQ(question_plusieurs(12),
               "Convertir ces 12 traces en itinéraires, chacun à côté de sa trace ?");
-    EXPECT_EQ(texte_resultat({.convertis = 3, .total = 3, .echecs = {}, .non_allegees = 0}),
+    EXPECT_EQ(texte_resultat({.convertis = 3,
+                              .total = 3,
+                              .echecs = {},
+                              .non_allegees = 0,
+                              .derniere_convertie = {}}),
               "Traces converties : 3 sur 3.");
-    EXPECT_EQ(texte_resultat(
-                  {.convertis = 1, .total = 3, .echecs = {"a : x", "b : y"}, .non_allegees = 0}),
+    EXPECT_EQ(texte_resultat({.convertis = 1,
+                              .total = 3,
+                              .echecs = {"a : x", "b : y"},
+                              .non_allegees = 0,
+                              .derniere_convertie = {}}),
               "Traces converties : 1 sur 3.\na : x\nb : y");
-    EXPECT_EQ(texte_resultat({.convertis = 2, .total = 3, .echecs = {"a : x"}, .non_allegees = 2}),
+    EXPECT_EQ(texte_resultat({.convertis = 2,
+                              .total = 3,
+                              .echecs = {"a : x"},
+                              .non_allegees = 2,
+                              .derniere_convertie = {}}),
               "Traces converties : 2 sur 3. Sans PROJ, non allégées : 2.\na : x");
 }
 

@@ -5,6 +5,7 @@
 #include "conversion/etat_selection.h"
 #include "window/commun/apercu.h"
 #include "window/commun/calcul_apercu.h"
+#include "window/commun/options_fenetre.h"
 
 namespace trelvix {
 
@@ -15,5 +16,10 @@ namespace trelvix {
 // failure to read it throws erreur_es naming the track, for the window's error box.
 std::optional<apercu> apercu_de_la_selection(const etat_selection& selection,
                                              const options_apercu& options);
+
+// The preview's options for what the options' row shows: Exporter writes what it shows.
+inline options_apercu options_pour_apercu(const options_fenetre& options) {
+    return {.points = options.points, .altitudes = options.altitudes};
+}
 
 }  // namespace trelvix

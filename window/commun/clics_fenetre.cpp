@@ -68,8 +68,9 @@ void clics_fenetre::choisir_traces(const std::vector<std::string>& chemins) {
     const resultat_plusieurs resultat =
         convertir_plusieurs(chemins, options(), conventions_fenetre::separateurs_chemin);
     informer(texte_resultat(resultat), !resultat.echecs.empty());
-    // The last track is then the one chosen, and its preview the one shown.
-    choisir_trace(chemins.back());
+    // The last track converted is then the one chosen, and its preview the one shown (one
+    // that failed is told in the box already).
+    if (!resultat.derniere_convertie.empty()) choisir_trace(resultat.derniere_convertie);
 }
 
 void clics_fenetre::prendre_itineraire(const std::string& chemin, format_sortie format) {

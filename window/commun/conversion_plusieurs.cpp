@@ -48,8 +48,11 @@ std::string question_plusieurs(std::size_t nombre) {
 resultat_plusieurs convertir_plusieurs(std::span<const std::string> traces,
                                        const options_fenetre& options, std::string_view separateurs,
                                        operations_fichiers& operations) {
-    resultat_plusieurs resultat{
-        .convertis = 0, .total = traces.size(), .echecs = {}, .non_allegees = 0};
+    resultat_plusieurs resultat{.convertis = 0,
+                                .total = traces.size(),
+                                .echecs = {},
+                                .non_allegees = 0,
+                                .derniere_convertie = {}};
     itineraires_ecrits ecrits;
     for (const std::string& trace : traces) {
         // An itinéraire among the tracks is written as a GPX beside it, as the window proposes.
@@ -68,6 +71,7 @@ resultat_plusieurs convertir_plusieurs(std::span<const std::string> traces,
             continue;
         }
         ++resultat.convertis;
+        resultat.derniere_convertie = trace;
         if (const std::optional<identite_fichier> ecrit = operations.identifier(itineraire))
             ecrits.emplace(*ecrit, trace);
     }

@@ -19,6 +19,7 @@ struct resultat_plusieurs {
     std::vector<std::string> echecs;
     // Converted whole: the thinning asked could not be done for want of PROJ.
     std::size_t non_allegees = 0;
+    std::string derniere_convertie;  // the last track converted, for the preview; empty if none
 };
 
 // The question asked once before `nombre` tracks are converted: "Convertir ces 12 traces en

@@ -27,8 +27,8 @@
 #include "window/commun/apercu_selection.h"
 #include "window/commun/controles_fenetre.h"
 #include "window/commun/dossier_depart.h"
-#include "window/commun/places_apercu.h"
 #include "window/commun/filtre_ouverture.h"
+#include "window/commun/places_apercu.h"
 #include "window/commun/places_ecran.h"
 #include "window/commun/textes_apercu.h"
 #include "window/commun/textes_fenetre.h"
@@ -38,8 +38,8 @@
 #include "window/qt/dialogue_fichier.h"
 #include "window/qt/etiquette_lien.h"
 #include "window/qt/gestionnaire_protege.h"
-#include "window/qt/vue_apercu.h"
 #include "window/qt/titre_application.h"
+#include "window/qt/vue_apercu.h"
 
 namespace trelvix {
 
@@ -272,9 +272,11 @@ void TForm1::relier_controles() {
     relier_gestionnaire(Pelvora, &etiquette_lien::survole, this, &TForm1::PelvoraEnter);
     relier_gestionnaire(Pelvora, &etiquette_lien::quitte, this, &TForm1::PelvoraLeave);
     new clavier_controles(ordre_tabulation(*this), this);  // owned by the window
+    connect(alleger, &QCheckBox::toggled, this, &TForm1::options_changees);
+    connect(points, &QSpinBox::valueChanged, this, &TForm1::options_changees);
 }
 
-// The preview's controls, hidden until a track is chosen, after "aide" in tab order.
+// The preview's controls, hidden until a track is chosen, after the options' row in tab order.
 void TForm1::creer_apercu() {
     QWidget* contenu = formulaire_->contenu;
     taille_sans_apercu_ = size();
@@ -295,12 +297,19 @@ void TForm1::creer_apercu() {
     non_repris->setObjectName("non_repris");
     non_repris->setTextFormat(Qt::PlainText);
     non_repris->setGeometry(gauche_apercu, haut_non_repris, largeur_etiquette_vide, 13);
-    setTabOrder(aide, resume);
+    setTabOrder(points, resume);
     montrer_apercu(std::nullopt);
 }
 
 void TForm1::trace_choisie() {
-    executer_gestionnaire(this, [this] { actualiser_apercu(options_apercu_); });
+    executer_gestionnaire(this, [this] { actualiser_apercu(options_pour_apercu(options())); });
+}
+
+// The preview follows the options' row once a track is chosen: a thinned outline and its
+// count when "Alléger à" is checked.
+void TForm1::options_changees() {
+    const options_apercu montrees = options_pour_apercu(options());
+    if (selection().choisi_PCX5 && montrees.points != options_apercu_.points) trace_choisie();
 }
 
 // Taken away first: a track that cannot be read leaves no preview.

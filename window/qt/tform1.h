@@ -83,6 +83,7 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     bool demander(std::string_view question) override;
     void informer(std::string_view texte, bool echecs) override;
     void preparer_options();
+    void options_changees();
     void deposer_plus_tard(std::vector<std::string> chemins);
     dialogue_fichier& dialogue(choix_fichier choix);
 

@@ -12,8 +12,8 @@
 #include "window/commun/apercu_selection.h"
 #include "window/commun/dossier_depart.h"
 #include "window/commun/echec_gestionnaire.h"
-#include "window/commun/places_apercu.h"
 #include "window/commun/filtre_ouverture.h"
+#include "window/commun/places_apercu.h"
 #include "window/commun/places_ecran.h"
 #include "window/commun/texte_boite_erreur.h"
 #include "window/commun/textes_fenetre.h"
@@ -183,6 +183,7 @@ LRESULT TForm1::traiter(UINT message, WPARAM w, LPARAM l) {
         case WM_HSCROLL:
             return l != 0 ? 0 : defiler(SB_HORZ, LOWORD(w));
         case WM_VSCROLL:  // the count's arrows send it too: theirs is no scrolling of the window
+            if (l != 0 && LOWORD(w) == SB_ENDSCROLL) options_changees();
             return l != 0 ? 0 : defiler(SB_VERT, LOWORD(w));
         case WM_DPICHANGED:
             return sur_resolution(HIWORD(w), *reinterpret_cast<const RECT*>(l));
@@ -203,7 +204,7 @@ LRESULT TForm1::sur_commande(WPARAM w, LPARAM l) {
 
 // Once the person leaves the count's box, it shows the count it stands for.
 LRESULT TForm1::sur_commande_points(WORD notification) {
-    if (notification == EN_KILLFOCUS) options_lues();
+    if (notification == EN_KILLFOCUS) options_changees();
     return 0;
 }
 
@@ -291,8 +292,15 @@ LRESULT TForm1::peindre() {
 // carries on without a preview.
 void TForm1::trace_choisie() {
     const std::optional<erreur_es> echec =
-        echec_gestionnaire([&] { actualiser_apercu(options_apercu_); });
+        echec_gestionnaire([&] { actualiser_apercu(options_pour_apercu(options())); });
     if (echec) montrer_erreur(texte_boite_erreur(*echec));
+}
+
+// The preview follows the options' row once a track is chosen: a thinned outline and its
+// count when "Alléger à" is checked.
+void TForm1::options_changees() {
+    const options_apercu montrees = options_pour_apercu(options());
+    if (selection().choisi_PCX5 && montrees.points != options_apercu_.points) trace_choisie();
 }
 
 // Taken away first: a track that cannot be read leaves no preview.
@@ -330,6 +338,8 @@ void TForm1::commande(int identifiant) {
                 return aideClick();
             case id_Pelvora:
                 return PelvoraClick();
+            case id_alleger:
+                return options_changees();
             default:
                 return;
         }

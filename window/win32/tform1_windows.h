@@ -85,6 +85,7 @@ class TForm1 : public clics_fenetre {
     bool demander(std::string_view question) override;
     void informer(std::string_view texte, bool echecs) override;
     LRESULT sur_commande_points(WORD notification);
+    void options_changees();
 
     HWND fenetre_ = nullptr;
     // Made once the window is; its messages are its own from then on.

@@ -20,8 +20,9 @@ extern std::wstring programme_fenetre;
 
 namespace {
 
-// The window's frame at 96 dots per inch, without the preview.
-constexpr int hauteur_fenetre = 165;
+// The window's frame at 96 dots per inch, without the preview: today's nine controls and the
+// options' row below them.
+constexpr int hauteur_fenetre = 193;
 
 // A file the test script prepared, named by an environment variable.
 std::string fichier_de(const wchar_t* variable) {

@@ -223,8 +223,7 @@ TEST_F(fenetre_windows, etat_de_depart_et_choix_manquant) {
 
 // The save dialog's second type writes a GPX, ".gpx" added to a name without it.
 TEST_F(fenetre_windows, type_gpx_du_dialogue_ecrit_un_gpx) {
-    choisir(id_PCX5, L"Choix PCX5", types_traces,
-            dossier_ / "piste.txt");
+    choisir(id_PCX5, L"Choix PCX5", types_traces, dossier_ / "piste.txt");
     choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "sortie", 1);
     EXPECT_TRUE(attendre([&] {
         return texte(controle(id_choix_IGN)) == chemin_windows_essai(dossier_ / "sortie.gpx");
