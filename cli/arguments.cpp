@@ -121,6 +121,8 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
                         "l'option --ecart attend un nombre de mètres",
                         "écart invalide : ", " (un nombre de mètres positif, comme 5 ou 2.5)",
                         lu.probleme);
+        } else if (argument == "--par-trace") {
+            lu.options.par_trace = true;
         } else if (argument == "-d") {
             if (lu.avec_dossier) {
                 if (lu.probleme.empty()) lu.probleme = "l'option -d est donnée deux fois";
@@ -152,6 +154,8 @@ commande_cli commande_simple(lecture_arguments& lu) {
     if (lu.operandes.size() < 2)
         return invalide("il faut un fichier d'entrée et un fichier de sortie");
     if (lu.operandes.size() > 2) return invalide("trop d'arguments");
+    if (lu.options.par_trace && lu.operandes[1] == "-")
+        return invalide("l'option --par-trace n'écrit pas sur la sortie standard");
     commande_cli commande = commande_de_mode(mode_cli::simple);
     commande.entree = std::move(lu.operandes[0]);
     commande.sortie = std::move(lu.operandes[1]);

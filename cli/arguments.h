@@ -28,6 +28,7 @@ struct options_cli {
     // or to the steps farther than M metres from the line of the kept ones.
     std::optional<std::size_t> points;
     std::optional<double> ecart;
+    bool par_trace = false;  // --par-trace: one itinéraire per track of the file
 };
 
 struct commande_cli {

@@ -1,5 +1,6 @@
 #include "cli/conversion_lot.h"
 
+#include "cli/conversion_par_trace.h"
 #include "cli/conversion_une_trace.h"
 #include "cli/dossier_existant.h"
 #include "cli/itineraires_ecrits.h"
@@ -43,6 +44,14 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
         }
         // Each file's "Conversion terminée" would only repeat itself: the count says it.
         const std::string nom = nom_affichable(entree);
+        // Each track's itinéraire is kept in `ecrits` as it is written.
+        if (options.par_trace) {
+            if (convertir_par_trace_cli(entree, sortie, operations, nom, nom + " : ",
+                                        texte_statut::tu, erreurs, options, true,
+                                        &ecrits) == code_reussite)
+                ++reussis;
+            continue;
+        }
         if (convertir_une_trace(entree, sortie, operations, nom, nom + " : ", texte_statut::tu,
                                 erreurs, options) != code_reussite)
             continue;

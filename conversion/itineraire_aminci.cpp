@@ -32,21 +32,15 @@ class destination_plans final : public destination_etapes {
     points_plans& plans_;
 };
 
-// The steps to keep, in the track's order; absent without PROJ.
-std::optional<std::vector<std::uint32_t>> choisir(const points_plans& plans,
-                                                  const amincissement& aminci) {
+}  // namespace
+
+std::optional<std::vector<std::uint32_t>> etapes_gardees(const points_plans& plans,
+                                                         const amincissement& aminci) {
     if (aminci.ecart) return garder_ecart(plans, *aminci.ecart);
     std::optional<rangs_douglas_peucker> classement = classer_douglas_peucker(plans);
     if (!classement) return std::nullopt;
     return garder_premiers(*classement, *aminci.points);
 }
-
-const Etape& cellule(const table_etapes& table, std::uint32_t i) {
-    return table.cellules_du_bloc(
-        i / table_etapes::cellules_par_bloc)[i % table_etapes::cellules_par_bloc];
-}
-
-}  // namespace
 
 void convertir_en_amincissant(fichier_entree& entree, fichier_sortie& sortie,
                               operations_fichiers& operations, bilan_lecture* bilan, bool altitudes,
@@ -58,7 +52,7 @@ void convertir_en_amincissant(fichier_entree& entree, fichier_sortie& sortie,
         lire_trace(entree, destination, bilan, {.details = true});
     }
     operations.verifier_entree(entree.poignee());
-    std::optional<std::vector<std::uint32_t>> gardees = choisir(plans, aminci);
+    std::optional<std::vector<std::uint32_t>> gardees = etapes_gardees(plans, aminci);
     if (!gardees) {
         aminci.sans_proj = true;
         ecrire_IGN(sortie, table, altitudes);
@@ -70,7 +64,7 @@ void convertir_en_amincissant(fichier_entree& entree, fichier_sortie& sortie,
     }
     ecrire_debut_IGN(sortie, std::to_string(gardees->size()));
     for (std::uint32_t i : *gardees) {
-        const Etape& c = cellule(table, i);
+        const Etape& c = table.cellule(i);
         ecrire_etape_IGN(sortie, c, altitudes);
         if (resume) resume->ajouter(point_de_l_etape(c));
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "conversion/amincissement.h"
 #include "conversion/fichiers/fichier_entree.h"
 #include "conversion/fichiers/fichier_sortie.h"
@@ -8,7 +12,13 @@
 
 namespace trelvix {
 
-class bilan_trace;  // conversion/bilan/bilan_trace.h
+class bilan_trace;   // conversion/bilan/bilan_trace.h
+class points_plans;  // conversion/bilan/points_plans.h
+
+// The steps `aminci` keeps of those laid in `plans`, as their indices in the track's order;
+// absent without PROJ.
+std::optional<std::vector<std::uint32_t>> etapes_gardees(const points_plans& plans,
+                                                         const amincissement& aminci);
 
 // A thinned conversion: reads the whole track into the point table, with each step laid in its
 // segment's plane, checks the track did not change meanwhile, thins it as `aminci` asks, and
