@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/bilan_cli.h"
+#include "cli/conventions_systeme.h"
 #include "cli/message_cli.h"
 #include "cli/nom_affichable.h"
 #include "cli/nom_sortie.h"
@@ -11,6 +12,7 @@
 #include "conversion/bilan/bilan_trace.h"
 #include "conversion/bilan/texte_bilan.h"
 #include "conversion/erreurs/erreur_es.h"
+#include "conversion/fichiers/dossier_et_nom.h"
 #include "conversion/fichiers/fichier_en_cause.h"
 #include "conversion/itineraires_par_trace.h"
 #include "programmes/codes_sortie.h"
@@ -28,12 +30,17 @@ struct suivi_par_trace {
     std::string deja_ecrit;            // the batch's message when one is the batch's already
 };
 
+// An itinéraire as the lines name it: its name in its folder, which is the output's.
+std::string nom_itineraire(std::string_view chemin) {
+    return nom_affichable(chemin.substr(debut_du_nom(chemin, conventions_systeme.separateurs)));
+}
+
 // "trace.gpx : 2 itinéraires écrits : a-1.rdn, a-2.rdn"
 std::string liste_ecrits(std::string_view nom, const std::vector<std::string>& chemins,
                          std::string_view debut) {
     std::string ligne = std::string(nom) + " : " + std::string(debut);
     for (std::size_t k = 0; k < chemins.size(); ++k)
-        ligne += (k == 0 ? "" : ", ") + nom_affichable(chemins[k]);
+        ligne += (k == 0 ? "" : ", ") + nom_itineraire(chemins[k]);
     return ligne;
 }
 
@@ -98,7 +105,7 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
         // One track alone is told under the track's name, as without the option.
         if (resume)
             suivi.bilans.push_back(texte_bilan(
-                chemin == sortie ? std::string(nom) : nom_affichable(chemin), resume->resultat()));
+                chemin == sortie ? std::string(nom) : nom_itineraire(chemin), resume->resultat()));
     };
     try {
         convertir_par_trace(

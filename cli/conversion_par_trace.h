@@ -16,8 +16,9 @@ namespace trelvix::cli {
 // with `par_noms` (a batch), its name made safe (suffixes_traces.h); a file with one track,
 // or none, gives `sortie` itself, as without the option. Then tells on `erreurs`, as
 // convertir_une_trace() does, what the reader could not read, the status text when asked and
-// the itinéraires written ("trace.gpx : 2 itinéraires écrits : ..."), and with options.bilan
-// one summary line per itinéraire, named after it. A failure is said with its file, then how
+// the itinéraires written ("trace.gpx : 2 itinéraires écrits : a-1.rdn, a-2.rdn", their names
+// in the output's folder), and with options.bilan one summary line per itinéraire, under that
+// name ("a-1.rdn : 3,09 km ; ..."). A failure is said with its file, then how
 // many itinéraires were written before it; those stay in place. With `ecrits` (a batch), an
 // itinéraire the batch has already written is not written over: the file is reported and
 // nothing of it is written; the itinéraires written are added to it. Returns the exit code.

@@ -130,24 +130,23 @@ TEST(par_trace_cli, octets_des_traces_pcx5) {
 }
 
 // What is said: the status text, the itinéraires written, one summary line for each, named
-// after it; with -q, the summaries alone. A file of one track says it as without the option.
+// after it (its name in the output's folder); with -q, the summaries alone. A file of one track
+// says it as without the option.
 TEST(par_trace_cli, messages_et_bilans) {
     dossier_temporaire dossier;
     const std::string sortie = dossier / "rando.rdn";
     const resultat_execution bavard = lancer_cli({"-b", "--par-trace", pcx5_trois_traces, sortie});
     EXPECT_EQ(bavard.code, 0);
     const std::string bilans =
-        sortie.substr(0, sortie.size() - 4) +
-        "-1.rdn : 0,47 km ; D+ 139 m ; D- 0 m ; altitude 1 432 à 1 571 m ; 22 min ; 4 étapes\n" +
-        dossier /
-            "rando-2.rdn : 0,46 km ; D+ 0 m ; D- 136 m ; altitude 1 433 à 1 569 m ; 30 min "
-            "; 3 étapes\n" +
-        dossier /
-            "rando-3.rdn : 0,02 km ; D+ 5 m ; D- 0 m ; altitude 1 431 à 1 436 m ; 3 min ; 2 "
-            "étapes\n";
+        "rando-1.rdn : 0,47 km ; D+ 139 m ; D- 0 m ; altitude 1 432 à 1 571 m ; 22 min ; 4 "
+        "étapes\n"
+        "rando-2.rdn : 0,46 km ; D+ 0 m ; D- 136 m ; altitude 1 433 à 1 569 m ; 30 min ; 3 "
+        "étapes\n"
+        "rando-3.rdn : 0,02 km ; D+ 5 m ; D- 0 m ; altitude 1 431 à 1 436 m ; 3 min ; 2 étapes\n";
     EXPECT_EQ(bavard.erreurs, "Conversion terminée\n" + pcx5_trois_traces +
-                                  " : 3 itinéraires écrits : " + dossier / "rando-1.rdn, " +
-                                  dossier / "rando-2.rdn, " + dossier / "rando-3.rdn\n" + bilans);
+                                  " : 3 itinéraires écrits : rando-1.rdn, rando-2.rdn, "
+                                  "rando-3.rdn\n" +
+                                  bilans);
     const resultat_execution muet =
         lancer_cli({"-q", "-b", "--par-trace", pcx5_trois_traces, sortie});
     EXPECT_EQ(muet.code, 0);
@@ -224,13 +223,9 @@ TEST(par_trace_cli, seconde_sortie_impossible) {
             lancer_cli({"-q", "--par-trace", gpx_deux_traces, dossier / "rando.rdn"});
 
         EXPECT_EQ(resultat.code, 1);
-        EXPECT_EQ(resultat.erreurs.substr(0, resultat.erreurs.find('\n') + 1),
-                  seconde + c.message + "\n");
-        EXPECT_NE(
-            resultat.erreurs.find(gpx_deux_traces + " : 1 itinéraire sur 2 écrit avant l'échec : " +
-                                  dossier / "rando-1.rdn\n"),
-            std::string::npos)
-            << resultat.erreurs;
+        EXPECT_EQ(resultat.erreurs, seconde + c.message + "\n" + gpx_deux_traces +
+                                        " : 1 itinéraire sur 2 écrit avant l'échec : "
+                                        "rando-1.rdn\n");
         EXPECT_EQ(lire_fichier(dossier / "rando-1.rdn"),
                   itineraire_attendu({"42.4054950,-071.0983640", "42.4054190,-071.0984760",
                                       "42.4053420,-071.0985860", "42.4052680,-071.0986960"}));

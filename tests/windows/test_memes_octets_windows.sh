@@ -2,7 +2,8 @@
 # Every track of the tests (and of the fuzzing corpora), PCX5 and GPX, converted by trelvix-cli on Linux and
 # by trelvix-cli.exe under Wine gives the same itinéraire, the same messages and the same exit
 # code: one track at a time, without and with --altitudes, then all at once into a folder (and
-# again quiet with the altitudes, with each track's summary, and thinned to 5 steps), the
+# again quiet with the altitudes, with each track's summary, thinned to 5 steps, and one
+# itinéraire per track), the
 # Windows program given wildcards to expand itself.
 #   test_memes_octets_windows.sh TRELVIX_CLI_LINUX TRELVIX_CLI_EXE RACINE_DU_DEPOT
 # Both programs work out grids and datums through PROJ, the same version built from the same
@@ -132,6 +133,27 @@ code_windows=0
 comparer "lot --points 5 : messages" ../linux_lot_points.err ../windows_lot_points.err
 grep -q ' ; 5 étapes sur ' ../windows_lot_points.err ||
   { echo "--points 5 : aucune trace allégée sous Windows" >&2; echec=1; }
+
+# One itinéraire per track, named after the tracks (names with blanks, accents, "/" made
+# safe), with the altitudes and each one's summary: the same names, bytes and lines.
+mkdir ../linux_lot_par_trace ../windows_lot_par_trace
+code_linux=0
+code_windows=0
+"$linux" -a -b --par-trace -d ../linux_lot_par_trace -- *.txt *.trk *.gpx \
+  2>../linux_lot_par_trace.err || code_linux=$?
+"${wine[@]}" -a -b --par-trace -d ..\\windows_lot_par_trace -- '*.txt' '*.trk' '*.gpx' \
+  2>../windows_lot_par_trace.err || code_windows=$?
+[ "$code_linux" -eq "$code_windows" ] ||
+  { echo "lot --par-trace : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+comparer "lot --par-trace : messages" ../linux_lot_par_trace.err ../windows_lot_par_trace.err
+[ "$(cd ../linux_lot_par_trace && ls)" = "$(cd ../windows_lot_par_trace && ls)" ] ||
+  { echo "lot --par-trace : fichiers différents" >&2; echec=1; }
+for itineraire in ../linux_lot_par_trace/*; do
+  nom=$(basename "$itineraire")
+  comparer "lot --par-trace : $nom" "$itineraire" "../windows_lot_par_trace/$nom"
+done
+[ -e "../windows_lot_par_trace/trois_traces_tn-29_06 RETOUR.rdn" ] ||
+  { echo "lot --par-trace : pas d'itinéraire par trace sous Windows" >&2; echec=1; }
 
 lot_linux=$(cd ../linux_lot && ls)
 lot_windows=$(cd ../windows_lot && ls)
