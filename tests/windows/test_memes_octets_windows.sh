@@ -135,13 +135,14 @@ grep -q ' ; 5 étapes sur ' ../windows_lot_points.err ||
   { echo "--points 5 : aucune trace allégée sous Windows" >&2; echec=1; }
 
 # One itinéraire per track, named after the tracks (names with blanks, accents, "/" made
-# safe), with the altitudes and each one's summary: the same names, bytes and lines.
+# safe), with the altitudes and each one's summary: the same names, bytes and lines. In a UTF-8
+# locale: in the C locale Wine cannot give a file a name with an accent ("Fichier introuvable").
 mkdir ../linux_lot_par_trace ../windows_lot_par_trace
 code_linux=0
 code_windows=0
-"$linux" -a -b --par-trace -d ../linux_lot_par_trace -- *.txt *.trk *.gpx \
+LC_ALL=C.UTF-8 "$linux" -a -b --par-trace -d ../linux_lot_par_trace -- *.txt *.trk *.gpx \
   2>../linux_lot_par_trace.err || code_linux=$?
-"${wine[@]}" -a -b --par-trace -d ..\\windows_lot_par_trace -- '*.txt' '*.trk' '*.gpx' \
+LC_ALL=C.UTF-8 "${wine[@]}" -a -b --par-trace -d ..\\windows_lot_par_trace -- '*.txt' '*.trk' '*.gpx' \
   2>../windows_lot_par_trace.err || code_windows=$?
 [ "$code_linux" -eq "$code_windows" ] ||
   { echo "lot --par-trace : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
