@@ -117,10 +117,10 @@ for nom in $(cd ../linux_lot_bilan && ls); do
 done
 grep -q '^compegps.txt : 16 188,46 km ; D+ 0 m ; D- 149 m ; ' ../windows_lot_bilan.err ||
   { echo "compegps.txt : pas de bilan sous Windows" >&2; echec=1; }
-# Thinned to 5 steps, with the summary: the same lines ("5 étapes sur 12"). The itinéraires
-# are not compared: on a track whose steps lie on one line (fuzz/corpus/ctrl_z_fin.txt), each
-# step's distance from it is rounding noise, and the step ranked first differs between the two
-# systems' PROJ.
+# Thinned to 5 steps, with the summary: the same lines ("5 étapes sur 12") and the same
+# itinéraires, also where the steps lie on one line (fuzz/corpus/ctrl_z_fin.txt) and their
+# distances from it are rounding noise that differs between the two systems' PROJ: distances
+# equal within rounding rank alike.
 mkdir ../linux_lot_points ../windows_lot_points
 code_linux=0
 code_windows=0
@@ -131,6 +131,9 @@ code_windows=0
 [ "$code_linux" -eq "$code_windows" ] ||
   { echo "lot --points 5 : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
 comparer "lot --points 5 : messages" ../linux_lot_points.err ../windows_lot_points.err
+for nom in $(cd ../linux_lot_points && ls); do
+  comparer "lot --points 5 : $nom" "../linux_lot_points/$nom" "../windows_lot_points/$nom"
+done
 grep -q ' ; 5 étapes sur ' ../windows_lot_points.err ||
   { echo "--points 5 : aucune trace allégée sous Windows" >&2; echec=1; }
 
