@@ -62,8 +62,8 @@ void convertir_fichiers(const etat_selection& selection, const afficheur_statut&
     // named by a slip as the itinéraire) is never replaced.
     operations.verifier_remplace(sortie.poignee(), examen_itineraire(selection.chemin_IGN));
     if (aminci)
-        convertir_en_amincissant(entree, sortie, operations, bilan, selection.altitudes, resume,
-                                 *aminci);
+        convertir_en_amincissant(entree, selection.chemin_PCX5, sortie, operations, bilan,
+                                 selection.altitudes, resume, *aminci);
     else if (operations.repositionnable(sortie.poignee()))
         convertir_en_un_passage(entree, sortie, operations, bilan, selection.altitudes, resume);
     else

@@ -7,7 +7,10 @@
 #include "conversion/bilan/points_plans.h"
 #include "conversion/destination_bilan.h"
 #include "conversion/ecriture/ecrire_ign.h"
+#include "conversion/erreurs/erreur_es.h"
+#include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/etapes/table_etapes.h"
+#include "conversion/fichiers/operations_flux_standard.h"
 #include "conversion/lecture/lire_trace.h"
 
 namespace trelvix {
@@ -32,19 +35,136 @@ class destination_plans final : public destination_etapes {
     points_plans& plans_;
 };
 
-}  // namespace
+// What the steps read were, in 8 bytes and a count: the same track read twice gives the same.
+class empreinte_etapes {
+  public:
+    void ajouter(const Etape& cellule) {
+        melanger(cellule.latitude.vue());
+        melanger(cellule.longitude.vue());
+        const std::int64_t reste[] = {cellule.signe_latitude, cellule.signe,
+                                      cellule.trace,          cellule.segment,
+                                      cellule.altitude_dm,    std::int64_t{cellule.temps}};
+        for (std::int64_t valeur : reste) melanger_nombre(static_cast<std::uint64_t>(valeur));
+        ++nombre_;
+    }
+    std::int32_t nombre() const { return nombre_; }
+    bool operator==(const empreinte_etapes&) const = default;
 
-std::optional<std::vector<std::uint32_t>> etapes_gardees(const points_plans& plans,
-                                                         const amincissement& aminci) {
-    if (aminci.ecart) return garder_ecart(plans, *aminci.ecart);
-    std::optional<rangs_douglas_peucker> classement = classer_douglas_peucker(plans);
-    if (!classement) return std::nullopt;
-    return garder_premiers(*classement, *aminci.points);
+  private:
+    // FNV-1a, the text's length first.
+    void melanger(std::string_view texte) {
+        melanger_nombre(texte.size());
+        for (char c : texte) valeur_ = (valeur_ ^ static_cast<unsigned char>(c)) * premier;
+    }
+    void melanger_nombre(std::uint64_t nombre) { valeur_ = (valeur_ ^ nombre) * premier; }
+
+    static constexpr std::uint64_t premier = 1099511628211u;
+    std::uint64_t valeur_ = 14695981039346656037u;
+    std::int32_t nombre_ = 0;
+};
+
+// The first reading of a track read twice: each step laid in its segment's plane, and no more
+// of it kept than its mark in the footprint.
+class destination_plans_seuls final : public destination_etapes {
+  public:
+    explicit destination_plans_seuls(points_plans& plans) : plans_(plans) {}
+
+    Etape& preparer() override {
+        cellule_ = Etape{};
+        return cellule_;
+    }
+    void garder(const Etape& cellule, std::uint64_t) override {
+        if (empreinte_.nombre() == table_etapes::nb_etapes_max) throw erreur_es(erreur_memoire);
+        plans_.ajouter(point_de_l_etape(cellule));
+        empreinte_.ajouter(cellule);
+    }
+    void annoncer(std::int32_t) override {}
+    std::int32_t nb_etapes() const override { return empreinte_.nombre(); }
+    const empreinte_etapes& empreinte() const { return empreinte_; }
+
+  private:
+    points_plans& plans_;
+    Etape cellule_;
+    empreinte_etapes empreinte_;
+};
+
+// The second reading: the steps kept (every one when `gardees` is absent) written as they come,
+// each fed to the summary when one is asked for.
+class destination_gardees final : public destination_etapes {
+  public:
+    destination_gardees(fichier_sortie& sortie, const std::vector<std::uint32_t>* gardees,
+                        bool altitudes, bilan_trace* resume)
+        : sortie_(sortie), gardees_(gardees), altitudes_(altitudes), resume_(resume) {}
+
+    Etape& preparer() override {
+        cellule_ = Etape{};
+        return cellule_;
+    }
+    void garder(const Etape& cellule, std::uint64_t) override {
+        const auto i = static_cast<std::uint32_t>(empreinte_.nombre());
+        empreinte_.ajouter(cellule);
+        if (gardees_) {
+            if (suivante_ == gardees_->size() || (*gardees_)[suivante_] != i) return;
+            ++suivante_;
+        }
+        ecrire_etape_IGN(sortie_, cellule, altitudes_);
+        if (resume_) resume_->ajouter(point_de_l_etape(cellule));
+    }
+    void annoncer(std::int32_t) override {}
+    std::int32_t nb_etapes() const override { return empreinte_.nombre(); }
+    const empreinte_etapes& empreinte() const { return empreinte_; }
+
+  private:
+    fichier_sortie& sortie_;
+    const std::vector<std::uint32_t>* gardees_;
+    bool altitudes_;
+    bilan_trace* resume_;
+    Etape cellule_;
+    empreinte_etapes empreinte_;
+    std::size_t suivante_ = 0;  // in gardees_
+};
+
+// A track that is a regular file named by its path can be read a second time; standard input
+// and pipes cannot.
+bool relisible(operations_fichiers& operations, fichier_entree& entree, std::string_view chemin) {
+    return chemin != nom_flux_standard && operations.taille_entree(entree.poignee()).has_value();
 }
 
-void convertir_en_amincissant(fichier_entree& entree, fichier_sortie& sortie,
-                              operations_fichiers& operations, bilan_lecture* bilan, bool altitudes,
-                              bilan_trace* resume, amincissement& aminci) {
+// The track read twice, in at most 48 bytes a step: first into the segments' planes only, to
+// rank its steps; then again, the kept steps written as they come. The second reading must
+// give the same steps as the first (the same footprint), else the track changed meanwhile (32).
+void amincir_en_deux_lectures(fichier_entree& entree, const std::string& chemin_trace,
+                              fichier_sortie& sortie, operations_fichiers& operations,
+                              bilan_lecture* bilan, bool altitudes, bilan_trace* resume,
+                              amincissement& aminci) {
+    std::optional<std::vector<std::uint32_t>> gardees;
+    empreinte_etapes premiere;
+    {
+        points_plans plans;
+        destination_plans_seuls destination(plans);
+        lire_trace(entree, destination, bilan, {.details = true});
+        operations.verifier_entree(entree.poignee());
+        premiere = destination.empreinte();
+        gardees = etapes_gardees(plans, aminci);
+    }
+    if (!gardees) aminci.sans_proj = true;
+    ecrire_debut_IGN(sortie, std::to_string(gardees ? gardees->size()
+                                                    : static_cast<std::size_t>(premiere.nombre())));
+    fichier_entree encore(operations, chemin_trace);
+    destination_gardees destination(sortie, gardees ? &*gardees : nullptr, altitudes, resume);
+    lire_trace(encore, destination, nullptr, {.details = true});
+    operations.verifier_entree(encore.poignee());
+    operations.verifier_entree(entree.poignee());
+    if (!(destination.empreinte() == premiere)) throw erreur_es(erreur_fichier_partage);
+    encore.fermer();
+    ecrire_fin_IGN(sortie);
+    if (resume && gardees) resume->amincie(static_cast<std::uint64_t>(premiere.nombre()));
+}
+
+// A track that can be read once only: kept whole in the point table.
+void amincir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
+                          operations_fichiers& operations, bilan_lecture* bilan, bool altitudes,
+                          bilan_trace* resume, amincissement& aminci) {
     table_etapes table;
     points_plans plans;
     {
@@ -70,6 +190,27 @@ void convertir_en_amincissant(fichier_entree& entree, fichier_sortie& sortie,
     }
     ecrire_fin_IGN(sortie);
     if (resume) resume->amincie(static_cast<std::uint64_t>(table.nb_etapes()));
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint32_t>> etapes_gardees(const points_plans& plans,
+                                                         const amincissement& aminci) {
+    if (aminci.ecart) return garder_ecart(plans, *aminci.ecart);
+    std::optional<rangs_douglas_peucker> classement = classer_douglas_peucker(plans);
+    if (!classement) return std::nullopt;
+    return garder_premiers(*classement, *aminci.points);
+}
+
+void convertir_en_amincissant(fichier_entree& entree, const std::string& chemin_trace,
+                              fichier_sortie& sortie, operations_fichiers& operations,
+                              bilan_lecture* bilan, bool altitudes, bilan_trace* resume,
+                              amincissement& aminci) {
+    if (relisible(operations, entree, chemin_trace))
+        amincir_en_deux_lectures(entree, chemin_trace, sortie, operations, bilan, altitudes, resume,
+                                 aminci);
+    else
+        amincir_par_la_table(entree, sortie, operations, bilan, altitudes, resume, aminci);
 }
 
 }  // namespace trelvix
