@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace trelvix {
@@ -21,17 +23,20 @@ double ecart_au_segment(point_plan p, point_plan a, point_plan b) {
 
 // A distance as the ranking compares it: distances equal within rounding rank the same on every
 // system, whose libraries (PROJ's projection, hypot) may differ in their last bits. Below a
-// micrometre (a hundredth of the positions' last digit) it is noise: 0. Above, it keeps 40 bits
-// of its mantissa (about 1e-12 relative), rounded to nearest. Steps whose distances are then
-// equal are ranked by their place, as ties.
+// micrometre (a hundredth of the positions' last digit) it is noise: 0. Above, its last 12 bits
+// are rounded off (to nearest, on the bits: a few instructions, for it runs for every distance
+// measured), which leaves 41 bits, about 1e-12 relative. Steps whose distances are then equal
+// are ranked by their place, as ties.
 double ecart_classe(double ecart) {
-    constexpr double bruit = 1e-6;             // metres
-    constexpr double grain = 1099511627776.0;  // 2^40
+    constexpr double bruit = 1e-6;  // metres
+    constexpr std::uint64_t moitie = std::uint64_t{1} << 11, bas = (std::uint64_t{1} << 12) - 1;
     if (ecart < bruit) return 0;
     if (std::isinf(ecart)) return ecart;
-    int exposant = 0;
-    const double mantisse = std::frexp(ecart, &exposant);
-    return std::ldexp(std::round(mantisse * grain) / grain, exposant);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &ecart, sizeof bits);
+    bits = (bits + moitie) & ~bas;
+    std::memcpy(&ecart, &bits, sizeof bits);
+    return ecart;
 }
 
 // The piece of line from the kept step `debut` to the kept step `fin`, and the step between
