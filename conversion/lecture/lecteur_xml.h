@@ -49,6 +49,10 @@ class lecteur_xml {
     // Character data of the element open last, a piece at a time; only when the reading takes
     // each step's details (options_lecture).
     virtual void texte(std::string_view) {}
+    // Whether texte() wants the character data of the element open now, asked after each
+    // ouvrir() and fermer(): expat then hands over none of the rest (the blanks between
+    // elements, most of a track's text).
+    virtual bool veut_texte() const { return false; }
     // The element that opened last closes.
     virtual void fermer() = 0;
     // The document is over, well-formed.

@@ -31,6 +31,7 @@ struct etat_xml {
     contexte_lecture contexte;
     espaces_de_noms espaces;
     std::unique_ptr<lecteur_xml> lecteur;  // chosen by the root
+    bool texte_suivi = false;              // the character data handler is set
     // A failure in a handler: expat is stopped, and the failure goes on once it has returned
     // (an exception must not cross expat's own C code, which would leave its memory behind).
     std::exception_ptr echec;
@@ -48,6 +49,17 @@ void proteger(etat_xml& etat, Travail&& travail) {
     }
 }
 
+void XMLCALL texte_element(void* donnees, const XML_Char* texte, int longueur);
+
+// The character data reaches the reader only while it wants it (lecteur_xml::veut_texte), and
+// only when the reading takes the details.
+void suivre_texte(etat_xml& etat) {
+    const bool veut = etat.contexte.options.details && etat.lecteur && etat.lecteur->veut_texte();
+    if (veut == etat.texte_suivi) return;
+    XML_SetCharacterDataHandler(etat.analyseur, veut ? texte_element : nullptr);
+    etat.texte_suivi = veut;
+}
+
 void ouvrir_element(etat_xml& etat, const XML_Char* nom, const XML_Char** attributs) {
     etat.espaces.ouvrir(attributs);
     const element_xml element{nom, attributs, etat.espaces, etat.analyseur};
@@ -56,6 +68,7 @@ void ouvrir_element(etat_xml& etat, const XML_Char* nom, const XML_Char** attrib
         if (!etat.lecteur) throw erreur_es(erreur_gpx_mal_forme, element.ligne());
     }
     etat.lecteur->ouvrir(element);
+    suivre_texte(etat);
 }
 
 void XMLCALL debut_element(void* donnees, const XML_Char* nom, const XML_Char** attributs) {
@@ -68,6 +81,7 @@ void XMLCALL fin_element(void* donnees, const XML_Char*) {
     proteger(etat, [&] {
         etat.lecteur->fermer();
         etat.espaces.fermer();
+        suivre_texte(etat);
     });
 }
 
@@ -144,7 +158,6 @@ analyse_xml::analyse_xml(codage_xml codage, const contexte_lecture& contexte)
     encodages_.accepter(analyseur_.get());
     XML_SetUserData(analyseur_.get(), etat_.get());
     XML_SetElementHandler(analyseur_.get(), debut_element, fin_element);
-    if (contexte.options.details) XML_SetCharacterDataHandler(analyseur_.get(), texte_element);
 }
 
 void analyse_xml::analyser(std::string_view octets, bool fin) {
