@@ -34,6 +34,15 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
             erreurs << '[' << k + 1 << '/' << fichiers.size() << "] " << nom_affichable(entree)
                     << '\n';
         std::string sortie = chemin_dans_dossier(dossier, nom_sortie(entree));
+        const std::string nom = nom_affichable(entree);
+        // Each track's itinéraire is checked against `ecrits`, and kept there, by its own name.
+        if (options.par_trace) {
+            if (convertir_par_trace_cli(entree, sortie, operations, nom, nom + " : ",
+                                        texte_statut::tu, erreurs, options, true,
+                                        &ecrits) == code_reussite)
+                ++reussis;
+            continue;
+        }
         // Whatever the names, the file system says whether this itinéraire is one already
         // written.
         if (const std::string* premier = ecrits.auteur(operations.identifier(sortie))) {
@@ -43,15 +52,6 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
             continue;
         }
         // Each file's "Conversion terminée" would only repeat itself: the count says it.
-        const std::string nom = nom_affichable(entree);
-        // Each track's itinéraire is kept in `ecrits` as it is written.
-        if (options.par_trace) {
-            if (convertir_par_trace_cli(entree, sortie, operations, nom, nom + " : ",
-                                        texte_statut::tu, erreurs, options, true,
-                                        &ecrits) == code_reussite)
-                ++reussis;
-            continue;
-        }
         if (convertir_une_trace(entree, sortie, operations, nom, nom + " : ", texte_statut::tu,
                                 erreurs, options) != code_reussite)
             continue;

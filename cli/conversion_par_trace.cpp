@@ -82,8 +82,11 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
     demande.sans_proj = aminci ? &aminci->sans_proj : nullptr;
     if (options.bilan) demande.seuil = options.seuil;
     demande.nommer = [&](std::span<const std::string_view> noms) {
+        // A file of one track, or none, keeps the plain name, as without the option.
         std::optional<std::vector<std::string>> chemins(std::in_place);
-        for (const std::string& suffixe : suffixes_traces(noms, par_noms))
+        if (noms.size() < 2) chemins->push_back(sortie);
+        for (const std::string& suffixe :
+             noms.size() < 2 ? std::vector<std::string>() : suffixes_traces(noms, par_noms))
             chemins->push_back(nom_avec_suffixe(sortie, suffixe, extension_itineraire));
         suivi.attendus = chemins->size();
         for (const std::string& chemin : *chemins) {

@@ -1,5 +1,6 @@
 #include "conversion/itineraires_par_trace.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -87,16 +88,18 @@ void ecrire_trace(const std::string& chemin, const table_etapes& table, const et
     if (demande.ecrit) demande.ecrit(chemin, resume ? &*resume : nullptr);
 }
 
-// The paths of the tracks' itinéraires: the output itself for one track or none.
+// The paths of the tracks' itinéraires, one for each (one for a file without any), from
+// demande.nommer; the output itself for one track or none when nothing names them.
 std::optional<std::vector<std::string>> chemins_des_traces(const etat_selection& selection,
                                                            const std::vector<etendue_trace>& traces,
                                                            const bilan_lecture& bilan,
                                                            const demande_par_trace& demande) {
-    if (traces.size() < 2) return std::vector<std::string>{selection.chemin_IGN};
+    if (!demande.nommer && traces.size() < 2) return std::vector<std::string>{selection.chemin_IGN};
+    if (!demande.nommer) return std::nullopt;
     std::vector<std::string_view> noms;
     for (const etendue_trace& trace : traces) noms.push_back(nom_de_la_trace(bilan, trace.trace));
     std::optional<std::vector<std::string>> chemins = demande.nommer(noms);
-    if (chemins && chemins->size() != traces.size()) return std::nullopt;
+    if (chemins && chemins->size() != std::max<std::size_t>(traces.size(), 1)) return std::nullopt;
     return chemins;
 }
 

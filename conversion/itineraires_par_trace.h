@@ -16,7 +16,8 @@
 namespace trelvix {
 
 // The paths of the itinéraires of a file's tracks, one for each, in order, from the tracks'
-// names (empty when a track has none); nothing when none is to be written.
+// names (empty when a track has none); for a file of one track or none (an empty list), the one
+// path of its itinéraire; nothing when none is to be written.
 using nommer_itineraires =
     std::function<std::optional<std::vector<std::string>>(std::span<const std::string_view>)>;
 // Told of each itinéraire once it is whole on the disk: its path and, when one was asked,
@@ -34,9 +35,9 @@ struct demande_par_trace {
 };
 
 // One itinéraire per track (--par-trace): reads the whole track file into the point table,
-// with the tracks' names, and checks it did not change meanwhile; a file with two tracks or
-// more then gets one itinéraire per track at the paths demande.nommer gives, a file with one
-// track (or none) its one itinéraire at selection.chemin_IGN, as without the option. Each
+// with the tracks' names, and checks it did not change meanwhile; then writes one itinéraire
+// per track (one for a file without any) at the paths demande.nommer gives, or without it, for
+// a file of one track or none, at selection.chemin_IGN. Each
 // itinéraire is written whole or not at all, and may replace only what convertir() may
 // (itineraire_remplacable.h); a failure throws erreur_es naming its file and leaves the
 // itinéraires written before it in place. Thinning and the summary work track by track.

@@ -291,6 +291,34 @@ TEST(par_trace_cli, lot_sortie_deja_ecrite) {
     EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "sortie"), 1u);
 }
 
+// In a batch, only the itinéraires a file really writes are checked against the batch's: a
+// file of two tracks whose plain name an earlier file took writes its tracks' itinéraires; a
+// file of one track takes the plain name, and a later one of the same name is refused.
+TEST(par_trace_cli, lot_noms_simples_et_par_trace) {
+    dossier_temporaire dossier;
+    for (const char* sous_dossier : {"sortie", "a", "b", "c"})
+        std::filesystem::create_directory(dossier / sous_dossier);
+    const std::string une_trace =
+        lire_fichier(std::string(TRELVIX_SOURCES) + "/tests/conversion/traces/degres_signes.txt");
+    ecrire_fichier(dossier / "a/rando.txt", une_trace);
+    ecrire_fichier(dossier / "b/rando.gpx", lire_fichier(gpx_deux_traces));
+    ecrire_fichier(dossier / "c/rando.trk", une_trace);
+
+    const resultat_execution resultat =
+        lancer_cli({"-q", "--par-trace", "-d", dossier / "sortie", dossier / "a/rando.txt",
+                    dossier / "b/rando.gpx", dossier / "c/rando.trk"});
+
+    EXPECT_EQ(resultat.code, 1);
+    EXPECT_EQ(resultat.erreurs, dossier / "c/rando.trk" + " : non converti, sa sortie " +
+                                    dossier / "sortie/rando.rdn" + " est déjà celle de " +
+                                    dossier / "a/rando.txt" + ".\nFichiers convertis : 2 sur 3.\n");
+    std::set<std::string> noms;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier.chemin() / "sortie"))
+        noms.insert(en_texte(entree.path().filename()));
+    EXPECT_EQ(noms, (std::set<std::string>{"rando.rdn", "rando-ACTIVE LOG.rdn",
+                                           "rando-Retour & arrivée.rdn"}));
+}
+
 // Standard output cannot take several itinéraires: the command is refused.
 TEST(par_trace_cli, pas_sur_la_sortie_standard) {
     const resultat_execution resultat = lancer_cli({"--par-trace", pcx5_trois_traces, "-"});
