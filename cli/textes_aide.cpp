@@ -12,7 +12,9 @@ constexpr std::string_view lignes_usage =
 
 constexpr std::string_view debut_aide =
     "Convertit une trace GPS au format PCX5 (.txt, .trk) ou GPX (.gpx) en fichier\n"
-    "d'itinéraire IGN Rando (.rdn). Le contenu du fichier dit son format.\n"
+    "d'itinéraire IGN Rando (.rdn). Le contenu du fichier dit son format. Un\n"
+    "itinéraire IGN Rando (.rdn) se lit aussi comme une trace : relu tel quel, ou\n"
+    "allégé par --points ou --ecart.\n"
     "\n"
     "  ENTREE SORTIE       convertit ENTREE en SORTIE, écrite exactement à ce\n"
     "                      chemin ; « - » lit l'entrée standard ou écrit la sortie\n"

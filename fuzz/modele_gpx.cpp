@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "fuzz/modele_pcx5.h"
+#include "fuzz/modele_randonnee.h"
 #include "fuzz/position_ecrite.h"
 
 namespace trelvix::fuzz {
@@ -246,6 +247,8 @@ std::optional<std::vector<std::string>> positions_gpx_attendues(
             *altitudes = lus.altitudes_traces;
             if (!traces) altitudes->assign(lus.routes.size(), "");
         }
+    } else if (racine_randonnee(racine)) {
+        positions = positions_randonnee(racine, altitudes);
     }
     xmlFreeDoc(arbre);
     return positions;

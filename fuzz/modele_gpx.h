@@ -27,7 +27,8 @@ bool est_gpx(std::string_view octets);
 // With `altitudes`, the altitude --altitudes writes for each of them, or nothing: a track
 // point's last readable "ele" child (a decimal of at most 64 bytes with blanks around, in
 // metres, -9999 none), among those before a child holding another usable track point (the
-// outer point is then handed over); route points have none.
+// outer point is then handed over); route points have none. An IGN Rando itinéraire (its
+// root "RANDONNEE") gives its steps as modele_randonnee.h says.
 std::optional<std::vector<std::string>> positions_gpx_attendues(
     std::string_view octets, std::vector<std::string>* altitudes = nullptr);
 

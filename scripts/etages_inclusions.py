@@ -48,7 +48,8 @@ PERMIS = {
     "programmes": ["conversion", "conversion/erreurs"],
     "cli": ["conversion", "conversion/bilan", "conversion/erreurs", "conversion/fichiers", "conversion/lecture",
             "conversion/etapes", "programmes"],
-    "window/commun": ["conversion", "conversion/erreurs", "conversion/fichiers",
+    # The preview works out the summary and the thinning as the command line's run does.
+    "window/commun": ["conversion", "conversion/bilan", "conversion/erreurs", "conversion/fichiers",
                       "conversion/lecture", "conversion/etapes", "programmes"],
     "window/qt": ["window/commun", "conversion", "conversion/erreurs", "conversion/fichiers",
                   "conversion/lecture", "programmes"],

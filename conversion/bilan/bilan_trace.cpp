@@ -25,6 +25,22 @@ bilan_trace::bilan_trace(double seuil, const fonctions_proj* proj) : proj_(proj)
 }
 
 void bilan_trace::ajouter(const point_bilan& point) {
+    suivre(point, nullptr);
+}
+
+void bilan_trace::ajouter(const point_bilan& point, double longueur) {
+    suivre(point, &longueur);
+}
+
+double bilan_trace::geodesique(double latitude1, double longitude1, double latitude2,
+                               double longitude2) const {
+    double longueur = 0;
+    proj_->geodesique_inverse(&ellipsoide_, latitude1, longitude1, latitude2, longitude2, &longueur,
+                              nullptr, nullptr);
+    return longueur;
+}
+
+void bilan_trace::suivre(const point_bilan& point, const double* longueur) {
     if (etapes_ == 0) {
         traces_ = segments_ = 1;
     } else if (point.trace != precedent_.trace) {
@@ -33,10 +49,9 @@ void bilan_trace::ajouter(const point_bilan& point) {
     } else if (point.segment != precedent_.segment) {
         ++segments_;
     } else if (proj_ && a_position(point) && a_position(precedent_)) {
-        double longueur = 0;
-        proj_->geodesique_inverse(&ellipsoide_, precedent_.latitude, precedent_.longitude,
-                                  point.latitude, point.longitude, &longueur, nullptr, nullptr);
-        distance_ += longueur;
+        distance_ += longueur ? *longueur
+                              : geodesique(precedent_.latitude, precedent_.longitude,
+                                           point.latitude, point.longitude);
     }
     ++etapes_;
     // A step without a position adds no distance: the next leg of its segment starts from the

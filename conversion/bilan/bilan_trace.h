@@ -26,6 +26,17 @@ class bilan_trace {
                          const fonctions_proj* proj = charger_proj());
 
     void ajouter(const point_bilan& point);
+    // The same, the geodesic from the last position of the step's segment to the step measured
+    // beforehand by geodesique() (a run that measures the legs side by side): the figures are
+    // those ajouter(point) gives, to the bit.
+    void ajouter(const point_bilan& point, double longueur);
+
+    // Whether distances are measured (PROJ is there).
+    bool mesure_les_distances() const { return proj_ != nullptr; }
+    // The geodesic between two positions in metres, as the summary measures it; callable from
+    // any thread alongside ajouter(). Only when mesure_les_distances().
+    double geodesique(double latitude1, double longitude1, double latitude2,
+                      double longitude2) const;
 
     // The thinning kept the steps given to ajouter out of `lues` steps read.
     void amincie(std::uint64_t lues) { etapes_lues_ = lues; }
@@ -33,6 +44,7 @@ class bilan_trace {
     bilan resultat() const;
 
   private:
+    void suivre(const point_bilan& point, const double* longueur);
     void ajouter_altitude(double altitude);
 
     const fonctions_proj* proj_;

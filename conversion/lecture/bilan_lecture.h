@@ -26,6 +26,10 @@ struct bilan_lecture {
     // GPX points left out for want of a usable position: the first lines, and how many.
     std::array<std::int64_t, lignes_gardees> premiers_points_ignores{};
     std::int64_t nb_points_ignores = 0;
+    // What the itinéraire leaves aside: the waypoints (GPX "wpt", PCX5 "W" lines outside any
+    // route), and the routes of a file that has track points (GPX "rte", PCX5 "R" lines).
+    std::int64_t nb_points_de_passage = 0;
+    std::int64_t nb_routes_ecartees = 0;
     // The tracks' names: a PCX5 "H  TN" header's, a GPX "trk"'s "name" when the reading takes
     // the details (options_lecture: its text is read only then). Kept per track, not per step;
     // only the first noms_gardes, each cut to 60 bytes.

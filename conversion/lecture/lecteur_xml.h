@@ -39,20 +39,23 @@ struct contexte_lecture {
     options_lecture options;
 };
 
-// The reader of one kind of XML track (GPX), chosen by the document's root (racines_xml.h),
-// given each element as the document streams by, the root first. It throws erreur_es for a
-// document it refuses.
+// The reader of one kind of XML track (GPX, an IGN Rando itinéraire), chosen by the
+// document's root (racines_xml.h), given each element as the document streams by, the root
+// first. It throws erreur_es for a document it refuses.
 class lecteur_xml {
   public:
     virtual ~lecteur_xml() = default;
+    // Whether it reads character data: a document's text is handed over only then, for
+    // character data costs a call for every run of blanks between elements.
+    virtual bool lit_le_texte() const { return false; }
     virtual void ouvrir(const element_xml& element) = 0;
-    // Character data of the element open last, a piece at a time; only when the reading takes
-    // each step's details (options_lecture).
+    // Character data of the element open last, a piece at a time; only when lit_le_texte(), and
+    // while veut_texte().
     virtual void texte(std::string_view) {}
-    // Whether texte() wants the character data of the element open now, asked after each
-    // ouvrir() and fermer(): expat then hands over none of the rest (the blanks between
-    // elements, most of a track's text).
-    virtual bool veut_texte() const { return false; }
+    // Of a reader that reads text, whether it wants the character data of the element open now,
+    // asked after each ouvrir() and fermer(): expat then hands over none of the rest (the blanks
+    // between elements, most of a track's text). All of it unless the reader says otherwise.
+    virtual bool veut_texte() const { return true; }
     // The element that opened last closes.
     virtual void fermer() = 0;
     // The document is over, well-formed.

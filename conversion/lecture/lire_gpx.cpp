@@ -69,6 +69,8 @@ class lecteur_gpx final : public lecteur_xml {
     explicit lecteur_gpx(const contexte_lecture& contexte)
         : contexte_(contexte), ouverts_(allocateur_document<parent>(contexte.memoire)) {}
 
+    // Only when the reading takes each step's details (options_lecture).
+    bool lit_le_texte() const override { return contexte_.options.details; }
     void ouvrir(const element_xml& element) override;
     void texte(std::string_view morceau) override;
     bool veut_texte() const override { return detail_ != detail::aucun; }
@@ -87,6 +89,7 @@ class lecteur_gpx final : public lecteur_xml {
     contexte_lecture contexte_;
     routes_en_attente routes_;  // kept until the document proves to have no track point
     bool points_vus_ = false;
+    std::int64_t nb_routes_ = 0;  // the "rte" elements of the document
     // What each open element is, outermost first; in the document's memory.
     std::vector<parent, allocateur_document<parent>> ouverts_;
     std::size_t profondeur_extensions_ = 0;  // 0: not inside "extensions"
@@ -115,7 +118,11 @@ void lecteur_gpx::ouvrir(const element_xml& element) {
                        : nom == "trk"  ? parent::trk
                                        : parent::autre);
     if (profondeur_point_ != 0) ouvrir_detail(nom);
-    if (nom == "trk") {
+    if (nom == "wpt" && ouverts_.size() == 2 && contexte_.bilan) {
+        ++contexte_.bilan->nb_points_de_passage;
+    } else if (nom == "rte" && ouverts_.size() == 2) {
+        ++nb_routes_;
+    } else if (nom == "trk") {
         compter(trace_);
         segment_ = 0;
     } else if (nom == "trkseg") {
@@ -184,7 +191,9 @@ void lecteur_gpx::fermer() {
 
 void lecteur_gpx::finir() {
     if (!points_vus_) routes_.rejouer(contexte_.destination, contexte_.entree.octets_lus());
-    if (contexte_.bilan) contexte_.bilan->nb_etapes = contexte_.destination.nb_etapes();
+    if (!contexte_.bilan) return;
+    contexte_.bilan->nb_etapes = contexte_.destination.nb_etapes();
+    if (points_vus_) contexte_.bilan->nb_routes_ecartees = nb_routes_;
 }
 
 // The point's position, from its "lat" and "lon" attributes, into `cellule`; false when it has

@@ -32,6 +32,7 @@ class lecteur_pcx5 {
         if (!points_vus_) routes_.rejouer(destination_, entree_.octets_lus());
         if (bilan_) {
             bilan_->nb_etapes = destination_.nb_etapes();
+            if (points_vus_) bilan_->nb_routes_ecartees = nb_routes_;
             bilan_->sans_proj = lecture_.geodesie_manquante();
         }
     }
@@ -70,8 +71,10 @@ class lecteur_pcx5 {
                 break;
             case 'R':
                 route_commencee_ = true;
+                ++nb_routes_;
                 break;
             case 'W':
+                if (!route_commencee_ && bilan_) ++bilan_->nb_points_de_passage;
                 if (route_commencee_ && !points_vus_) {
                     Etape etape;
                     if (lecture_.lire_route(ligne, etape)) routes_.ajouter(etape);
@@ -147,6 +150,7 @@ class lecteur_pcx5 {
     bool etapes_dans_trace_ = false;     // steps of that track were read
     std::optional<std::string> marque_;  // the last track mark, G7ToWin's ";track 1"
     bool route_commencee_ = false;
+    std::int64_t nb_routes_ = 0;  // the "R" lines read
     bool points_vus_ = false;
     std::int64_t numero_ligne_ = 0;
 };

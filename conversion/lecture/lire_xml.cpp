@@ -49,12 +49,16 @@ void proteger(etat_xml& etat, Travail&& travail) {
     }
 }
 
-void XMLCALL texte_element(void* donnees, const XML_Char* texte, int longueur);
+void XMLCALL texte_element(void* donnees, const XML_Char* texte, int longueur) {
+    auto& etat = *static_cast<etat_xml*>(donnees);
+    proteger(etat, [&] { etat.lecteur->texte({texte, static_cast<std::size_t>(longueur)}); });
+}
 
-// The character data reaches the reader only while it wants it (lecteur_xml::veut_texte), and
-// only when the reading takes the details.
+// The character data reaches a reader that reads text (lecteur_xml::lit_le_texte) only while
+// it wants it (lecteur_xml::veut_texte, asked after each element opened or closed): expat then
+// hands over none of the rest.
 void suivre_texte(etat_xml& etat) {
-    const bool veut = etat.contexte.options.details && etat.lecteur && etat.lecteur->veut_texte();
+    const bool veut = etat.lecteur && etat.lecteur->lit_le_texte() && etat.lecteur->veut_texte();
     if (veut == etat.texte_suivi) return;
     XML_SetCharacterDataHandler(etat.analyseur, veut ? texte_element : nullptr);
     etat.texte_suivi = veut;
@@ -82,13 +86,6 @@ void XMLCALL fin_element(void* donnees, const XML_Char*) {
         etat.lecteur->fermer();
         etat.espaces.fermer();
         suivre_texte(etat);
-    });
-}
-
-void XMLCALL texte_element(void* donnees, const XML_Char* texte, int longueur) {
-    auto& etat = *static_cast<etat_xml*>(donnees);
-    proteger(etat, [&] {
-        if (etat.lecteur) etat.lecteur->texte({texte, static_cast<std::size_t>(longueur)});
     });
 }
 
@@ -157,6 +154,7 @@ analyse_xml::analyse_xml(codage_xml codage, const contexte_lecture& contexte)
     etat_ = std::make_unique<etat_xml>(analyseur_.get(), contexte);
     encodages_.accepter(analyseur_.get());
     XML_SetUserData(analyseur_.get(), etat_.get());
+    // The character data handler is set while the reader chosen by the root wants the text.
     XML_SetElementHandler(analyseur_.get(), debut_element, fin_element);
 }
 

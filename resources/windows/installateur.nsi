@@ -3,7 +3,7 @@
 ; Installs for every user into Program Files\Trelvix (or, as a choice, for the current user
 ; alone, without administrator rights) the window, the command line and the help page beside
 ; them, a Start-menu shortcut, Trelvix in Explorer's "Ouvrir avec" for .trk, .txt and .gpx
-; tracks (never their default program), and an entry in "Apps & features" whose uninstaller
+; tracks and .rdn itinéraires (never their default program), and an entry in "Apps & features" whose uninstaller
 ; removes everything it installed. The uninstaller removes nothing while a program of the
 ; folder runs (the window or trelvix-cli): it asks for them to be closed, and gives up on
 ; "Annuler" or in silent mode, with the exit code 2. The folder is not put on PATH: the help
@@ -21,6 +21,7 @@ ManifestDPIAware true
 !define CLASSES "Software\Classes"
 !define TYPE_TRACE "Trelvix.TracePCX5"
 !define TYPE_GPX "Trelvix.TraceGPX"
+!define TYPE_ITINERAIRE "Trelvix.ItineraireIGN"
 !define TEXTE_PROGRAMME_OUVERT "Trelvix est ouvert : il ne peut pas être désinstallé pendant qu'il \
 fonctionne.$\r$\n$\r$\nFermez la fenêtre de Trelvix et attendez la fin de toute commande \
 trelvix-cli, puis cliquez sur « Réessayer »."
@@ -133,17 +134,21 @@ Section "Trelvix"
   CreateShortcut "$SMPROGRAMS\${NOM}.lnk" "$INSTDIR\trelvix.exe" "" "$INSTDIR\trelvix.exe" 0 \
     SW_SHOWNORMAL "" "Convertir une trace PCX5 en itinéraire IGN Rando"
 
-  ; "Ouvrir avec": a type of its own offered for the PCX5 extensions, another for GPX, and
-  ; the program's own entry, without touching the extensions' default program.
+  ; "Ouvrir avec": a type of its own offered for the PCX5 extensions, another for GPX, another
+  ; for itinéraires, and the program's own entry, without touching the extensions' default
+  ; program.
   !insertmacro type_de_trace "${TYPE_TRACE}" "Trace GPS PCX5"
   !insertmacro type_de_trace "${TYPE_GPX}" "Trace GPS GPX"
+  !insertmacro type_de_trace "${TYPE_ITINERAIRE}" "Itinéraire IGN Rando"
   WriteRegStr SHCTX "${CLASSES}\.trk\OpenWithProgids" "${TYPE_TRACE}" ""
   WriteRegStr SHCTX "${CLASSES}\.txt\OpenWithProgids" "${TYPE_TRACE}" ""
   WriteRegStr SHCTX "${CLASSES}\.gpx\OpenWithProgids" "${TYPE_GPX}" ""
+  WriteRegStr SHCTX "${CLASSES}\.rdn\OpenWithProgids" "${TYPE_ITINERAIRE}" ""
   WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe" "FriendlyAppName" "${NOM}"
   WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe\SupportedTypes" ".trk" ""
   WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe\SupportedTypes" ".txt" ""
   WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe\SupportedTypes" ".gpx" ""
+  WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe\SupportedTypes" ".rdn" ""
   WriteRegStr SHCTX "${CLASSES}\Applications\trelvix.exe\shell\open\command" "" \
     '"$INSTDIR\trelvix.exe" "%1"'
 
@@ -183,15 +188,19 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${NOM}.lnk"
   DeleteRegKey SHCTX "${CLASSES}\${TYPE_TRACE}"
   DeleteRegKey SHCTX "${CLASSES}\${TYPE_GPX}"
+  DeleteRegKey SHCTX "${CLASSES}\${TYPE_ITINERAIRE}"
   DeleteRegKey SHCTX "${CLASSES}\Applications\trelvix.exe"
   DeleteRegValue SHCTX "${CLASSES}\.trk\OpenWithProgids" "${TYPE_TRACE}"
   DeleteRegValue SHCTX "${CLASSES}\.txt\OpenWithProgids" "${TYPE_TRACE}"
   DeleteRegValue SHCTX "${CLASSES}\.gpx\OpenWithProgids" "${TYPE_GPX}"
+  DeleteRegValue SHCTX "${CLASSES}\.rdn\OpenWithProgids" "${TYPE_ITINERAIRE}"
   ; Keys made only for this are removed when nothing else is left in them.
   DeleteRegKey /ifempty SHCTX "${CLASSES}\.trk\OpenWithProgids"
   DeleteRegKey /ifempty SHCTX "${CLASSES}\.trk"
   DeleteRegKey /ifempty SHCTX "${CLASSES}\.txt\OpenWithProgids"
   DeleteRegKey /ifempty SHCTX "${CLASSES}\.gpx\OpenWithProgids"
   DeleteRegKey /ifempty SHCTX "${CLASSES}\.gpx"
+  DeleteRegKey /ifempty SHCTX "${CLASSES}\.rdn\OpenWithProgids"
+  DeleteRegKey /ifempty SHCTX "${CLASSES}\.rdn"
   DeleteRegKey SHCTX "${CLE_DESINSTALLATION}"
 SectionEnd

@@ -111,24 +111,31 @@ double pic_memoire_enfants_mo() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// A 200 MB attribute and 3,000,000 nested elements, made as they stream: refused with 8 and
-// the memory's own words once the document would take more than 64 MB, the earlier
-// itinéraire whole, and the program never past the ceiling (and its few MB of its own).
+// A 200 MB attribute and 3,000,000 nested elements, made as they stream, in a GPX document
+// and in an itinéraire's step: refused with 8 and the memory's own words once the document
+// would take more than 64 MB, the earlier itinéraire whole, and the program never past the
+// ceiling (and its few MB of its own).
 TEST(gpx_tube, documents_hostiles_sous_le_plafond) {
-    const auto attribut = [n = 0]() mutable -> std::string {
-        if (n > 200) return {};
-        return n++ == 0 ? "<gpx a=\"" : std::string(1'000'000, 'x');
+    const auto attribut = [](std::string debut) {
+        return [n = 0, debut]() mutable -> std::string {
+            if (n > 200) return {};
+            return n++ == 0 ? debut + " a=\"" : std::string(1'000'000, 'x');
+        };
     };
-    const auto imbrique = [n = 0]() mutable -> std::string {
-        if (n > 30) return {};
-        if (n++ == 0) return "<gpx>";
-        std::string cent_mille;
-        for (int k = 0; k < 100'000; ++k) cent_mille += "<a>";
-        return cent_mille;
+    const auto imbrique = [](std::string debut) {
+        return [n = 0, debut]() mutable -> std::string {
+            if (n > 30) return {};
+            if (n++ == 0) return debut + ">";
+            std::string cent_mille;
+            for (int k = 0; k < 100'000; ++k) cent_mille += "<a>";
+            return cent_mille;
+        };
     };
     for (const auto& [nom, morceau] :
-         {std::pair<const char*, std::function<std::string()>>{"attribut", attribut},
-          {"imbrique", imbrique}}) {
+         {std::pair<const char*, std::function<std::string()>>{"attribut", attribut("<gpx")},
+          {"imbrique", imbrique("<gpx")},
+          {"itineraire_attribut", attribut("<RANDONNEE><ETAPE><POSITION")},
+          {"itineraire_imbrique", imbrique("<RANDONNEE><ETAPE")}}) {
         SCOPED_TRACE(nom);
         dossier_temporaire dossier;
         ecrire_fichier(dossier / "itineraire.rdn", itineraire_d_avant);

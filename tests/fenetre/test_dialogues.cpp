@@ -105,7 +105,7 @@ TEST(dialogues, bouton_ouvre_son_dialogue_vide_l_etat) {
         {"PCX5",
          "OpenDialog1",
          "Choix PCX5",
-         {"PCX5 txt", "PCX5 trk", "GPX"},
+         {"PCX5 txt", "PCX5 trk", "GPX", "IGN Rando"},
          QFileDialog::AcceptOpen},
         {"IGN_Rando", "SaveDialog1", "Fichier IGN Rando", {"IGN Rando"}, QFileDialog::AcceptSave},
     };

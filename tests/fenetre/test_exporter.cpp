@@ -11,6 +11,7 @@
 
 #include "conversion/messages.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/itineraire_attendu.h"
 #include "tests/fenetre/boite_vue.h"
 #include "tests/fenetre/fenetre_essai.h"
 #include "tests/fenetre/guetteur_modal.h"
@@ -216,6 +217,32 @@ TEST_F(exporter, statut_dit_ce_qui_n_a_pas_ete_lu) {
         EXPECT_LT(termine.geometry().right(), quitter.geometry().left());
         EXPECT_TRUE(existe(dossier / "itineraire.rdn"));
     }
+}
+
+// An itinéraire chosen as the track: the itinéraire proposed beside it is itself, which
+// Exporter refuses (32, the file as it was); another itinéraire named, its steps are read into
+// it, a step without a position told in the status line.
+TEST_F(exporter, itineraire_choisi_comme_trace) {
+    const std::string itineraire = essais::itineraire_attendu({"45.1234567,+006.1234567", "N45"});
+    ecrire_fichier(dossier / "a.rdn", itineraire);
+    fenetre.Form1.choisir_trace(dossier / "a.rdn");
+    ASSERT_EQ(fenetre.selection.chemin_IGN, dossier / "a.rdn");
+
+    std::optional<boite_vue> vue;
+    fermer_boite_quand_elle_vient(vue, termine);
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue.has_value(); }, delai_attente_ms));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; },
+                                delai_attente_ms));
+    EXPECT_TRUE(vue->texte.startsWith("Erreur E/S 32.\n" + qt(dossier / "a.rdn") + " : "))
+        << vue->texte.toStdString();
+    EXPECT_EQ(lire_fichier(dossier / "a.rdn"), itineraire);
+
+    fenetre.selection.chemin_IGN = dossier / "b.rdn";
+    QTest::mouseClick(&Exporter, Qt::LeftButton);
+    EXPECT_EQ(termine.text(), "Conversion terminée ; 1 point sans position ignoré");
+    EXPECT_EQ(lire_fichier(dossier / "b.rdn"),
+              essais::itineraire_attendu({"45.1234567,+006.1234567"}));
 }
 
 }  // namespace

@@ -179,7 +179,9 @@ TEST(francais, tous_les_textes_des_dialogues) {
         QStringList autour;   // besides autour_commun and the folder's own names
         const char* fichier;  // the file the list shows beside the folder
     } cas[] = {
-        {"PCX5", {"Choix PCX5", "Ouvrir", "Annuler", "PCX5 txt", "PCX5 trk", "GPX"}, "trace.txt"},
+        {"PCX5",
+         {"Choix PCX5", "Ouvrir", "Annuler", "PCX5 txt", "PCX5 trk", "GPX", "IGN Rando"},
+         "trace.txt"},
         {"IGN_Rando",
          {"Fichier IGN Rando", "Enregistrer", "Annuler", "IGN Rando"},
          "itineraire.rdn"},

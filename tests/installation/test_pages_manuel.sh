@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the man pages made by the build, English and French: man renders each without a
 # warning; each says in its NAME line (the one apropos reads) and its DESCRIPTION that GPX
-# tracks are read, and `apropos gpx` finds both programs in either language; each page of
+# tracks are read, and in its DESCRIPTION that IGN Rando itinéraires are, and `apropos gpx`
+# finds both programs in either language; each page of
 # trelvix-cli names every option its --help lists and every error number the program knows
 # (read from numeros_erreur.h, so a new number needs its line in both pages).
 #
@@ -41,6 +42,10 @@ for page in "$pages"/trelvix.1.gz "$pages"/trelvix-cli.1.gz "$pages"/fr/trelvix.
     lexgrog "$page" | grep -qw GPX || faute "$nom : NAME ne nomme pas GPX : $(lexgrog "$page")"
     sed -n '/^DESCRIPTION/,/^[A-Z]/p' <<<"$texte" | grep -qw GPX ||
         faute "$nom : DESCRIPTION ne nomme pas GPX"
+    # IGN Rando itinéraires read as tracks, in the description.
+    sed -n '/^DESCRIPTION/,/^[A-Z]/p' <<<"$texte" | tr -s ' \t\n' ' ' |
+        grep -qE '(IGN Rando itinerary|itinéraire IGN Rando)[^;:]* (is read|est lu)' ||
+        faute "$nom : DESCRIPTION ne dit pas que les itinéraires sont lus"
     case $nom in *trelvix-cli.1.gz) ;; *) continue ;; esac
     for option in "${options[@]}"; do
         grep -qE -- "(^|[ ,(|[])$option([ ,)|]|$)" <<<"$texte" || faute "$nom : l'option $option manque"

@@ -60,6 +60,8 @@ utm.txt|T  15S 0345695 4312736 23-MAR-94 09:31:58 -9999\r\n|application/x-pcx5-t
 notes.txt|Liste des courses\nT  N45 est plus loin\n|text/plain
 mot_t.txt|Tout va bien.\n|text/plain
 autre_programme.trk|<?xml version="1.0"?>\n<track/>\n|application/xml
+itineraire.rdn|<?xml version="1.0" encoding="windows-1252"?>\r\n<RANDONNEE>\r\n<ENTETE>\r\n|application/x-ign-rando
+ITINERAIRE.RDN|\t<RANDONNEE>\n\t<ETAPE>\n|application/x-ign-rando
 LIGNES
 
 # The tracks are plain text to a desktop without the description: the type above is its doing.
@@ -72,4 +74,4 @@ if [ ${#fautes[@]} -gt 0 ]; then
     printf 'ÉCHEC : %s\n' "${fautes[@]}" >&2
     exit 1
 fi
-echo "types : $nombre traces réelles et 8 fichiers reconnus comme attendu"
+echo "types : $nombre traces réelles et 10 fichiers reconnus comme attendu"

@@ -15,6 +15,20 @@ trap 'rm -rf "$travail"' EXIT
 trace_utm=$racine/tests/conversion/traces/utm.txt
 "$cli_linux" "$trace_utm" "$travail/utm.rdn" 2>/dev/null
 export TRELVIX_TRACE_UTM="Z:$trace_utm" TRELVIX_ITINERAIRE_UTM_LINUX="Z:$travail/utm.rdn"
+# Tracks for the preview, and the summary line the Linux program prints for each under its
+# file name.
+bilan_linux() {
+  (cd "$(dirname "$1")" && "$cli_linux" -q -b "$(basename "$1")" "$travail/bilan.rdn") 2>"$2"
+}
+trace_gpx=$racine/tests/conversion/traces_gpx/gpxstudio_traces_et_segments.gpx
+trace_sans_point=$racine/tests/conversion/traces_gpx/points_de_passage_seuls.gpx
+bilan_linux "$trace_gpx" "$travail/bilan_gpx.txt"
+bilan_linux "$trace_utm" "$travail/bilan_utm.txt"
+bilan_linux "$trace_sans_point" "$travail/bilan_sans_point.txt"
+export TRELVIX_TRACE_GPX_ALTITUDES="Z:$trace_gpx" TRELVIX_BILAN_GPX_LINUX="Z:$travail/bilan_gpx.txt"
+export TRELVIX_BILAN_UTM_LINUX="Z:$travail/bilan_utm.txt"
+export TRELVIX_TRACE_SANS_POINT="Z:$trace_sans_point"
+export TRELVIX_BILAN_SANS_POINT_LINUX="Z:$travail/bilan_sans_point.txt"
 wine=$racine/scripts/wine_essai.sh
 mkdir -p "$TRELVIX_WINEPREFIX"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

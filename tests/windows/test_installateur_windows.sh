@@ -3,7 +3,7 @@
 # for the current user alone. Each time, the installed trelvix-cli.exe converts a track to the
 # same bytes as the Linux program, and so does the full command the help page gives (the
 # folder is not put on PATH); the Start-menu shortcut, the "Apps & features" entry and Trelvix
-# in "Ouvrir avec" for .trk, .txt and .gpx are there (the .txt files' default program
+# in "Ouvrir avec" for .trk, .txt, .gpx and .rdn are there (the .txt files' default program
 # unchanged). While trelvix-cli.exe or the window runs, the uninstaller refuses with 2 and
 # removes nothing; once they have ended, the silent uninstall leaves nothing of them.
 # Wine's menu entries and icons go to a home folder of the test's own: nothing naming the
@@ -52,7 +52,13 @@ present() { [ -e "$1" ]; }
 cle_presente() { wine reg query "$1\\$cle" /v DisplayName >/dev/null 2>&1; }
 cle_absente() { ! cle_presente "$1"; }
 # The type Trelvix offers for an extension in "Ouvrir avec".
-type_de() { if [ "$1" = gpx ]; then echo Trelvix.TraceGPX; else echo Trelvix.TracePCX5; fi; }
+type_de() {
+  case $1 in
+    gpx) echo Trelvix.TraceGPX ;;
+    rdn) echo Trelvix.ItineraireIGN ;;
+    *) echo Trelvix.TracePCX5 ;;
+  esac
+}
 # "Ouvrir avec" for an extension: the type offered, the command it runs, and the extension
 # among the program's own types.
 ouvrir_avec() {
@@ -139,12 +145,13 @@ essayer() {  # essayer MODE DOSSIER_UNIX RACINE_REGISTRE RACCOURCI_UNIX DOSSIER_
     commande_de_l_aide "$dossier" "$commande"
   verifier "$mode : raccourci du menu Démarrer" test -f "$raccourci"
   verifier "$mode : entrée « Applications et fonctionnalités »" cle_presente "$registre"
-  for extension in trk txt gpx; do
+  for extension in trk txt gpx rdn; do
     verifier "$mode : « Ouvrir avec » pour .$extension" ouvrir_avec "$registre" "$extension"
   done
   verifier "$mode : programme par défaut des .txt inchangé" test "$(type_txt)" = "$type_txt_avant"
   verifier "$mode : aucun programme par défaut pris aux .trk" pas_par_defaut trk
   verifier "$mode : aucun programme par défaut pris aux .gpx" pas_par_defaut gpx
+  verifier "$mode : aucun programme par défaut pris aux .rdn" pas_par_defaut rdn
   verifier "$mode : l'entrée de menu de Wine est dans le dossier personnel du test" \
     attendre present "$HOME/.local/share/applications/wine/Programs/Trelvix.desktop"
   # Seen while Wine's entries are there: the uninstaller has them removed.
@@ -183,7 +190,7 @@ essayer() {  # essayer MODE DOSSIER_UNIX RACINE_REGISTRE RACCOURCI_UNIX DOSSIER_
   verifier "$mode : dossier retiré" attendre absent "$dossier"
   verifier "$mode : raccourci retiré" attendre absent "$raccourci"
   verifier "$mode : entrée retirée" attendre cle_absente "$registre"
-  for extension in trk txt gpx; do
+  for extension in trk txt gpx rdn; do
     verifier "$mode : « Ouvrir avec » retiré pour .$extension" pas_ouvrir_avec "$registre" "$extension"
   done
   verifier "$mode : programme des .txt gardé" test "$(type_txt)" = "$type_txt_avant"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Every track of the tests (and of the fuzzing corpora), PCX5 and GPX, converted by trelvix-cli on Linux and
-# by trelvix-cli.exe under Wine gives the same itinéraire, the same messages and the same exit
-# code: one track at a time, without and with --altitudes, then all at once into a folder (and
-# again quiet with the altitudes, with each track's summary, thinned to 5 steps, and one
-# itinéraire per track), the
-# Windows program given wildcards to expand itself.
+# Every track of the tests (and of the fuzzing corpora), PCX5, GPX and itinéraires, converted by
+# trelvix-cli on Linux and by trelvix-cli.exe under Wine gives the same itinéraire, the same
+# messages and the same exit code: one track at a time, without and with --altitudes, each
+# itinéraire written with the altitudes read back, then all at once into a folder (and again
+# quiet with the altitudes, with each track's summary, thinned to 5 steps, and one itinéraire
+# per track), the Windows program given wildcards to expand itself.
 #   test_memes_octets_windows.sh TRELVIX_CLI_LINUX TRELVIX_CLI_EXE RACINE_DU_DEPOT
 # Both programs work out grids and datums through PROJ, the same version built from the same
 # sources: no track is left out.
@@ -26,7 +26,8 @@ while IFS= read -r -d '' trace; do
   cp "$trace" "$travail/traces/$nom"
   nombre=$((nombre + 1))
 done < <(find "$racine/tests" "$racine/fuzz/corpus" "$racine/fuzz/corpus_gpx" -type f \
-           \( -name '*.txt' -o -name '*.trk' -o -name '*.gpx' \) ! -name CMakeLists.txt -print0)
+           \( -name '*.txt' -o -name '*.trk' -o -name '*.gpx' -o -name '*.rdn' \) ! -name CMakeLists.txt \
+           -print0)
 [ "$nombre" -gt 10 ] || { echo "trop peu de traces : $nombre" >&2; exit 1; }
 
 echec=0
@@ -60,6 +61,24 @@ for nom in *; do
   comparer "$nom --altitudes : itinéraire" "../linux/$nom.alt.rdn" "../windows/$nom.alt.rdn"
   comparer "$nom --altitudes : messages" "../linux/$nom.alt.err" "../windows/$nom.alt.err"
 done
+# Each itinéraire the Linux program wrote with the altitudes, read back by both with them.
+mkdir ../linux_relus ../windows_relus
+cd ../linux
+for nom in *.alt.rdn; do
+  code_linux=0
+  code_windows=0
+  "$linux" -a "$nom" "../linux_relus/$nom" 2>"../linux_relus/$nom.err" || code_linux=$?
+  "${wine[@]}" -a "$nom" "..\\windows_relus\\$nom" 2>"../windows_relus/$nom.err" ||
+    code_windows=$?
+  [ "$code_linux" -eq "$code_windows" ] ||
+    { echo "$nom relu : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+  comparer "$nom relu : itinéraire" "../linux_relus/$nom" "../windows_relus/$nom"
+  comparer "$nom relu : messages" "../linux_relus/$nom.err" "../windows_relus/$nom.err"
+done
+cmp -s ../linux/degres_signes.txt.alt.rdn ../windows_relus/degres_signes.txt.alt.rdn ||
+  { echo "degres_signes.txt : itinéraire relu différent sous Windows" >&2; echec=1; }
+cd ../traces
+
 # Altitudes were written: the receivers' ALT column of the signed degrees.
 grep -q '<ALTITUDE>1235.0</ALTITUDE>' ../windows/degres_signes.txt.alt.rdn ||
   { echo "degres_signes.txt : pas d'altitude sous Windows" >&2; echec=1; }
@@ -81,8 +100,9 @@ comparer "entrée et sortie standard" ../linux/flux.rdn ../windows/flux.rdn
 # All at once: the shell expands the Linux program's names, the Windows program its own.
 code_linux=0
 code_windows=0
-"$linux" -d ../linux_lot -- *.txt *.trk *.gpx 2>../linux_lot.err || code_linux=$?
-"${wine[@]}" -d ..\\windows_lot -- '*.txt' '*.trk' '*.gpx' 2>../windows_lot.err || code_windows=$?
+"$linux" -d ../linux_lot -- *.txt *.trk *.gpx *.rdn 2>../linux_lot.err || code_linux=$?
+"${wine[@]}" -d ..\\windows_lot -- '*.txt' '*.trk' '*.gpx' '*.rdn' 2>../windows_lot.err ||
+  code_windows=$?
 [ "$code_linux" -eq "$code_windows" ] ||
   { echo "lot : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
 comparer "lot : messages" ../linux_lot.err ../windows_lot.err
@@ -91,8 +111,9 @@ comparer "lot : messages" ../linux_lot.err ../windows_lot.err
 mkdir ../linux_lot_alt ../windows_lot_alt
 code_linux=0
 code_windows=0
-"$linux" -q -a -d ../linux_lot_alt -- *.txt *.trk *.gpx 2>../linux_lot_alt.err || code_linux=$?
-"${wine[@]}" -q -a -d ..\\windows_lot_alt -- '*.txt' '*.trk' '*.gpx' 2>../windows_lot_alt.err ||
+"$linux" -q -a -d ../linux_lot_alt -- *.txt *.trk *.gpx *.rdn 2>../linux_lot_alt.err || code_linux=$?
+"${wine[@]}" -q -a -d ..\\windows_lot_alt -- '*.txt' '*.trk' '*.gpx' '*.rdn' \
+  2>../windows_lot_alt.err ||
   code_windows=$?
 [ "$code_linux" -eq "$code_windows" ] ||
   { echo "lot -q -a : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
@@ -105,9 +126,9 @@ done
 mkdir ../linux_lot_bilan ../windows_lot_bilan
 code_linux=0
 code_windows=0
-"$linux" -b --seuil 2.5 -d ../linux_lot_bilan -- *.txt *.trk *.gpx 2>../linux_lot_bilan.err ||
+"$linux" -b --seuil 2.5 -d ../linux_lot_bilan -- *.txt *.trk *.gpx *.rdn 2>../linux_lot_bilan.err ||
   code_linux=$?
-"${wine[@]}" -b --seuil 2.5 -d ..\\windows_lot_bilan -- '*.txt' '*.trk' '*.gpx' \
+"${wine[@]}" -b --seuil 2.5 -d ..\\windows_lot_bilan -- '*.txt' '*.trk' '*.gpx' '*.rdn' \
   2>../windows_lot_bilan.err || code_windows=$?
 [ "$code_linux" -eq "$code_windows" ] ||
   { echo "lot -b : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
@@ -124,9 +145,9 @@ grep -q '^compegps.txt : 16 188,46 km ; D+ 0 m ; D- 149 m ; ' ../windows_lot_bil
 mkdir ../linux_lot_points ../windows_lot_points
 code_linux=0
 code_windows=0
-"$linux" -b --points 5 -d ../linux_lot_points -- *.txt *.trk *.gpx 2>../linux_lot_points.err ||
+"$linux" -b --points 5 -d ../linux_lot_points -- *.txt *.trk *.gpx *.rdn 2>../linux_lot_points.err ||
   code_linux=$?
-"${wine[@]}" -b --points 5 -d ..\\windows_lot_points -- '*.txt' '*.trk' '*.gpx' \
+"${wine[@]}" -b --points 5 -d ..\\windows_lot_points -- '*.txt' '*.trk' '*.gpx' '*.rdn' \
   2>../windows_lot_points.err || code_windows=$?
 [ "$code_linux" -eq "$code_windows" ] ||
   { echo "lot --points 5 : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
@@ -169,7 +190,8 @@ done
 
 # The same, the tracks named through their folder with "\": the itinéraires are the same files.
 mkdir ../windows_lot_dossier
-"${wine[@]}" -d ..\\windows_lot_dossier -- '..\traces\*.txt' '..\traces\*.trk' '..\traces\*.gpx' 2>/dev/null || true
+"${wine[@]}" -d ..\\windows_lot_dossier -- '..\traces\*.txt' '..\traces\*.trk' '..\traces\*.gpx' \
+  '..\traces\*.rdn' 2>/dev/null || true
 [ "$lot_linux" = "$(cd ../windows_lot_dossier && ls)" ] ||
   { echo "lot par le dossier : fichiers différents" >&2; echec=1; }
 for nom in $lot_linux; do

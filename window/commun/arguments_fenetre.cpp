@@ -12,7 +12,8 @@ constexpr std::string_view ligne_usage = "Utilisation : trelvix [FICHIER]\n";
 std::string details_aide() {
     std::string texte =
         "Ouvre la fenêtre de Trelvix, qui convertit une trace GPS au format PCX5 (.txt,\n"
-        ".trk) ou GPX (.gpx) en fichier d'itinéraire IGN Rando (.rdn).\n"
+        ".trk) ou GPX (.gpx) en fichier d'itinéraire IGN Rando (.rdn). Un itinéraire\n"
+        "IGN Rando (.rdn) se lit aussi comme une trace.\n"
         "\n"
         "  FICHIER      la trace à convertir, déjà choisie à l'ouverture de la fenêtre\n"
         "               (on peut aussi la déposer sur la fenêtre)\n";

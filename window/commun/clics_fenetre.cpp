@@ -46,10 +46,13 @@ void clics_fenetre::choisir_trace(const std::string& chemin) {
     garder_nom(choix_fichier::trace, chemin);
     garder_choix_PCX5(selection_, chemin);
     montrer_chemin(choix_fichier::trace, selection_.chemin_PCX5);
-    if (itineraire_nomme_) return;
-    const std::string propose = itineraire_propose(chemin, conventions_fenetre::separateurs_chemin);
-    garder_nom(choix_fichier::itineraire, propose);
-    prendre_itineraire(propose);
+    if (!itineraire_nomme_) {
+        const std::string propose =
+            itineraire_propose(chemin, conventions_fenetre::separateurs_chemin);
+        garder_nom(choix_fichier::itineraire, propose);
+        prendre_itineraire(propose);
+    }
+    trace_choisie();
 }
 
 void clics_fenetre::prendre_itineraire(const std::string& chemin) {

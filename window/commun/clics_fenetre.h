@@ -56,6 +56,10 @@ class clics_fenetre {
     virtual void garder_nom(choix_fichier choix, const std::string& chemin) = 0;
     // Shows `chemin` in the path field of `choix`.
     virtual void montrer_chemin(choix_fichier choix, const std::string& chemin) = 0;
+    // A track has just been chosen (its path in selection()): the window shows its preview.
+    virtual void trace_choisie() {}
+
+    const etat_selection& selection() const { return selection_; }
 
   private:
     // The status line shows `statut` cut to its room.

@@ -13,7 +13,8 @@ inline constexpr std::string_view titre_fenetre = " PCX5 -> IGN Rando";
 // separated by "|".
 inline constexpr std::string_view titre_PCX5 = "Choix PCX5";
 inline constexpr std::string_view titre_IGN = "Fichier IGN Rando";
-inline constexpr std::string_view filtre_PCX5 = "PCX5 txt|*.txt|PCX5 trk|*.trk|GPX|*.gpx";
+inline constexpr std::string_view filtre_PCX5 =
+    "PCX5 txt|*.txt|PCX5 trk|*.trk|GPX|*.gpx|IGN Rando|*.rdn";
 inline constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
 
 // The error box of a help page the system could not open, above the page's path (its name

@@ -19,9 +19,12 @@
 
 #include "config_trelvix.h"
 #include "ui_tform1.h"
+#include "window/commun/apercu_selection.h"
 #include "window/commun/controles_fenetre.h"
 #include "window/commun/dossier_depart.h"
+#include "window/commun/places_apercu.h"
 #include "window/commun/places_ecran.h"
+#include "window/commun/textes_apercu.h"
 #include "window/commun/textes_fenetre.h"
 #include "window/qt/boite_erreur.h"
 #include "window/qt/chercher_aide.h"
@@ -29,6 +32,7 @@
 #include "window/qt/dialogue_fichier.h"
 #include "window/qt/etiquette_lien.h"
 #include "window/qt/gestionnaire_protege.h"
+#include "window/qt/vue_apercu.h"
 
 namespace trelvix {
 
@@ -190,6 +194,7 @@ TForm1::TForm1(etat_selection& selection, QWidget* parent)
     Pelvora->setFont(police_fenetre());
     ajuster_etiquette(*Pelvora);
     ajuster_etiquette(*termine);
+    creer_apercu();
     relier_controles();
     setAcceptDrops(true);  // a track dropped anywhere on the window is chosen
     PCX5->setFocus();
@@ -207,6 +212,58 @@ void TForm1::relier_controles() {
     relier_gestionnaire(Pelvora, &etiquette_lien::survole, this, &TForm1::PelvoraEnter);
     relier_gestionnaire(Pelvora, &etiquette_lien::quitte, this, &TForm1::PelvoraLeave);
     new clavier_controles(ordre_tabulation(*this), this);  // owned by the window
+}
+
+// The preview's controls, hidden until a track is chosen, after "aide" in tab order.
+void TForm1::creer_apercu() {
+    QWidget* contenu = formulaire_->contenu;
+    taille_sans_apercu_ = size();
+    dessin = new vue_apercu(contenu);  // each owned by the window's content
+    dessin->setObjectName("dessin");
+    dessin->move(gauche_apercu, haut_apercu);
+    etiquette_resume = new QLabel(texte_qt(texte_etiquette_resume), contenu);
+    etiquette_resume->setObjectName("etiquette_resume");
+    etiquette_resume->setGeometry(gauche_apercu, haut_resume + 4, largeur_etiquette_resume, 13);
+    resume = new QLineEdit(contenu);
+    resume->setObjectName("resume");
+    resume->setReadOnly(true);
+    const int gauche_resume = gauche_apercu + largeur_etiquette_resume + 4;
+    resume->setGeometry(gauche_resume, haut_resume, largeur_controles() - gauche_resume,
+                        hauteur_champ_resume);
+    etiquette_resume->setBuddy(resume);
+    non_repris = new QLabel(contenu);
+    non_repris->setObjectName("non_repris");
+    non_repris->setTextFormat(Qt::PlainText);
+    non_repris->setGeometry(gauche_apercu, haut_non_repris, largeur_etiquette_vide, 13);
+    setTabOrder(aide, resume);
+    montrer_apercu(std::nullopt);
+}
+
+void TForm1::trace_choisie() {
+    executer_gestionnaire(this, [this] { actualiser_apercu(options_apercu_); });
+}
+
+// Taken away first: a track that cannot be read leaves no preview.
+void TForm1::actualiser_apercu(const options_apercu& options) {
+    options_apercu_ = options;
+    montrer_apercu(std::nullopt);
+    montrer_apercu(apercu_de_la_selection(selection(), options_apercu_));
+}
+
+// The window grows by the preview's height while there is one, and is back to its size
+// without.
+void TForm1::montrer_apercu(const std::optional<apercu>& montre) {
+    const bool visible = montre.has_value();
+    dessin->montrer(visible ? montre->dessin : dessin_apercu{});
+    resume->setText(visible ? texte_qt(montre->resume) : QString());
+    resume->setCursorPosition(0);
+    non_repris->setText(visible ? texte_qt(montre->non_repris) : QString());
+    ajuster_etiquette(*non_repris);
+    const QList<QWidget*> controles{dessin, etiquette_resume, resume, non_repris};
+    for (QWidget* controle : controles) controle->setVisible(visible);
+    const int plus = visible ? hauteur_apercu : 0;
+    formulaire_->contenu->resize(largeur_controles(), hauteur_controles() + plus);
+    resize(taille_sans_apercu_.width(), taille_sans_apercu_.height() + plus);
 }
 
 void TForm1::montrer_statut(std::string_view statut) {

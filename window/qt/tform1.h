@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "conversion/etat_selection.h"
+#include "window/commun/apercu.h"
+#include "window/commun/calcul_apercu.h"
 #include "window/commun/clics_fenetre.h"
 
 class QDragEnterEvent;
@@ -24,6 +26,7 @@ namespace trelvix {
 
 class dialogue_fichier;
 class etiquette_lien;
+class vue_apercu;
 
 // The program's one window, Form1: three buttons down the left for the track, the itinéraire
 // and the conversion, the two chosen paths, the status line, the maker's link, and the
@@ -36,6 +39,10 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     // The window works on `selection`, which outlives it.
     explicit TForm1(etat_selection& selection, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The preview of the chosen track made again with `options` (the itinéraire's options),
+    // or taken away when no track is chosen.
+    void actualiser_apercu(const options_apercu& options);
 
   protected:
     // A track dropped anywhere on the window is chosen (choisir_trace).
@@ -52,6 +59,9 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     void aideClick();
 
     void relier_controles();
+    void creer_apercu();
+    void trace_choisie() override;
+    void montrer_apercu(const std::optional<apercu>& montre);
     void montrer_statut(std::string_view statut) override;
     bool tient_dans_statut(std::string_view statut) const override;
     std::optional<std::string> executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
@@ -76,6 +86,14 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     QLineEdit* const choix_PCX5;
     QPushButton* const quitter;
     QPushButton* const aide;
+
+    // The preview, below the controls while a track is chosen (places_apercu.h).
+    options_apercu options_apercu_;
+    QSize taille_sans_apercu_;
+    vue_apercu* dessin = nullptr;
+    QLabel* etiquette_resume = nullptr;
+    QLineEdit* resume = nullptr;  // the summary's line, to select and copy
+    QLabel* non_repris = nullptr;
 };
 
 }  // namespace trelvix

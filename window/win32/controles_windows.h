@@ -40,10 +40,11 @@ class controles_windows {
     void ajuster_etiquette(int identifiant) const;
     // The width `texte` takes drawn in the font of the control `identifiant`.
     int largeur_texte(int identifiant, const std::wstring& texte) const;
+    // The font of the controls of that kind.
+    HFONT police_de(genre_controle genre) const;
 
   private:
     using police = std::unique_ptr<std::remove_pointer_t<HFONT>, decltype(&DeleteObject)>;
-    HFONT police_de(genre_controle genre) const;
     void poser_polices();
 
     HWND fenetre_;

@@ -9,8 +9,10 @@
 
 #include "config_trelvix.h"
 #include "conversion/fichiers/windows/chemin_large.h"
+#include "window/commun/apercu_selection.h"
 #include "window/commun/dossier_depart.h"
 #include "window/commun/echec_gestionnaire.h"
+#include "window/commun/places_apercu.h"
 #include "window/commun/places_ecran.h"
 #include "window/commun/texte_boite_erreur.h"
 #include "window/commun/textes_fenetre.h"
@@ -123,6 +125,7 @@ void TForm1::creer_fenetre(HINSTANCE instance) {
                      a_l_echelle(hauteur_fenetre, ppp), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     controles_.emplace(fenetre_, instance, ppp);
+    apercu_.emplace(fenetre_, instance, *controles_);
 }
 
 bool TForm1::traiter_clavier(MSG& message) {
@@ -160,6 +163,8 @@ LRESULT TForm1::traiter(UINT message, WPARAM w, LPARAM l) {
             return sur_curseur(w, l);
         case WM_SIZE:
             return ajuster_defilement();
+        case WM_PAINT:
+            return peindre();
         case WM_DROPFILES:
             return sur_depot(reinterpret_cast<HDROP>(w));
         case WM_HSCROLL:
@@ -224,22 +229,62 @@ LRESULT TForm1::sur_resolution(UINT points_par_pouce, const RECT& propose) {
     SetWindowPos(fenetre_, nullptr, propose.left, propose.top, propose.right - propose.left,
                  propose.bottom - propose.top, SWP_NOZORDER | SWP_NOACTIVATE);
     controles_->changer_resolution(points_par_pouce);
+    if (apercu_) apercu_->poser_polices();
     return ajuster_defilement();
 }
 
 // A scroll bar for each direction in which the inner area is smaller than the controls'
 // extent; none otherwise.
 LRESULT TForm1::ajuster_defilement() {
+    const int apercu = apercu_ && apercu_->visible() ? hauteur_apercu : 0;
     defilement_.ajuster(fenetre_, {controles_->echelle(largeur_controles()),
-                                   controles_->echelle(hauteur_controles())});
+                                   controles_->echelle(hauteur_controles() + apercu)});
     controles_->placer(defilement_.decalage());
+    if (apercu_) apercu_->placer(defilement_.decalage());
     return 0;
 }
 
 LRESULT TForm1::defiler(int barre, WORD action) {
-    if (defilement_.defiler(fenetre_, barre, action, controles_->echelle(ligne_defilement)))
+    if (defilement_.defiler(fenetre_, barre, action, controles_->echelle(ligne_defilement))) {
         controles_->placer(defilement_.decalage());
+        if (apercu_) apercu_->placer(defilement_.decalage());
+    }
     return 0;
+}
+
+// The window's face: the preview's drawing, when there is one.
+LRESULT TForm1::peindre() {
+    PAINTSTRUCT peinture;
+    HDC contexte = BeginPaint(fenetre_, &peinture);
+    if (contexte != nullptr && apercu_) apercu_->peindre(contexte, defilement_.decalage());
+    EndPaint(fenetre_, &peinture);
+    return 0;
+}
+
+// A track that cannot be read is said in the error box, as Exporter says it; the window
+// carries on without a preview.
+void TForm1::trace_choisie() {
+    const std::optional<erreur_es> echec =
+        echec_gestionnaire([&] { actualiser_apercu(options_apercu_); });
+    if (echec) montrer_erreur(texte_boite_erreur(*echec));
+}
+
+// Taken away first: a track that cannot be read leaves no preview.
+void TForm1::actualiser_apercu(const options_apercu& options) {
+    options_apercu_ = options;
+    montrer_apercu(std::nullopt);
+    montrer_apercu(apercu_de_la_selection(selection(), options_apercu_));
+}
+
+// The window grows by the preview's height while there is one, and is back to its size
+// without.
+void TForm1::montrer_apercu(const std::optional<apercu>& montre) {
+    apercu_->montrer(montre);
+    const int plus = montre ? hauteur_apercu : 0;
+    SetWindowPos(fenetre_, nullptr, 0, 0, controles_->echelle(largeur_fenetre),
+                 controles_->echelle(hauteur_fenetre + plus),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ajuster_defilement();
 }
 
 // Runs a control's handler; a failure that leaves it is shown in the error box

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "conversion/etat_selection.h"
+#include "window/commun/calcul_apercu.h"
 #include "window/commun/clics_fenetre.h"
+#include "window/win32/apercu_windows.h"
 #include "window/win32/controles_windows.h"
 #include "window/win32/curseur_application_windows.h"
 #include "window/win32/defilement_windows.h"
@@ -44,6 +46,10 @@ class TForm1 : public clics_fenetre {
     void PelvoraLeave();
     void aideClick();
 
+    // The preview of the chosen track made again with `options` (the itinéraire's options),
+    // or taken away when no track is chosen.
+    void actualiser_apercu(const options_apercu& options);
+
   private:
     static LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
     void creer_fenetre(HINSTANCE instance);
@@ -65,6 +71,9 @@ class TForm1 : public clics_fenetre {
                                                  std::string_view titre) override;
     void garder_nom(choix_fichier choix, const std::string& chemin) override;
     void montrer_chemin(choix_fichier choix, const std::string& chemin) override;
+    void trace_choisie() override;
+    void montrer_apercu(const std::optional<apercu>& montre);
+    LRESULT peindre();
 
     HWND fenetre_ = nullptr;
     // Made once the window is; its messages are its own from then on.
@@ -76,6 +85,9 @@ class TForm1 : public clics_fenetre {
     curseur_application curseur_;
     COLORREF couleur_Pelvora_;
     HWND focus_garde_ = nullptr;  // the control to give the focus back to
+    // The preview, below the controls while a track is chosen (places_apercu.h).
+    std::optional<apercu_windows> apercu_;
+    options_apercu options_apercu_;
 };
 
 }  // namespace trelvix

@@ -1,6 +1,10 @@
 #include "tests/windows/fenetre/pilote_fenetre.h"
 
+#include <shlobj.h>
+
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "conversion/fichiers/windows/chemin_large.h"
 #include "window/win32/identifiants_controles.h"
@@ -147,6 +151,36 @@ std::wstring chemin_windows_essai(const std::string& chemin) {
     std::wstring large = chemin_windows(chemin);
     if (!large.empty() && large.front() == L'\\') large = L"Z:" + large;
     return large;
+}
+
+// A drop as Windows hands it to the window: WM_DROPFILES with a handle to the files' names
+// in the window's process. The names are written there (a fixed block, whose handle is its
+// address) and the message sent, as the system does for a drop from Explorer.
+void deposer(const fenetre_lancee& fenetre, const std::vector<std::wstring>& chemins,
+             bool attendre_la_fin) {
+    std::wstring noms;
+    for (const std::wstring& chemin : chemins) noms += chemin + L'\0';
+    noms += L'\0';
+    std::vector<char> bloc(sizeof(DROPFILES) + noms.size() * sizeof(wchar_t));
+    DROPFILES entete{};
+    entete.pFiles = sizeof(DROPFILES);
+    entete.fWide = TRUE;
+    memcpy(bloc.data(), &entete, sizeof entete);
+    memcpy(bloc.data() + sizeof entete, noms.data(), noms.size() * sizeof(wchar_t));
+    HANDLE processus =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, fenetre.processus());
+    if (processus == nullptr)
+        throw std::runtime_error("OpenProcess : " + std::to_string(GetLastError()));
+    void* distant =
+        VirtualAllocEx(processus, nullptr, bloc.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const bool ecrit = distant != nullptr &&
+                       WriteProcessMemory(processus, distant, bloc.data(), bloc.size(), nullptr);
+    CloseHandle(processus);
+    if (!ecrit) throw std::runtime_error("WriteProcessMemory : " + std::to_string(GetLastError()));
+    if (attendre_la_fin)
+        SendMessageW(fenetre.fenetre(), WM_DROPFILES, reinterpret_cast<WPARAM>(distant), 0);
+    else
+        PostMessageW(fenetre.fenetre(), WM_DROPFILES, reinterpret_cast<WPARAM>(distant), 0);
 }
 
 }  // namespace trelvix::essais

@@ -59,6 +59,12 @@ std::vector<std::wstring> elements_liste(HWND liste);
 // does: `touches` are virtual-key codes pressed in order, then released in reverse order.
 void taper(std::initializer_list<WORD> touches);
 
+// Drops the files `chemins` (Windows names) on the window as Windows hands a drop to it:
+// WM_DROPFILES with a handle to the names in the window's process; returns once the window has
+// handled it, or at once without `attendre_la_fin` (a drop that opens a modal box).
+void deposer(const fenetre_lancee& fenetre, const std::vector<std::wstring>& chemins,
+             bool attendre_la_fin = true);
+
 // A path of the test's file system as Windows names it ("/tmp/x" under Wine is "Z:\tmp\x").
 std::wstring chemin_windows_essai(const std::string& chemin);
 

@@ -128,7 +128,7 @@ class fenetre_windows : public ::testing::Test {
     }
 
     void choisir_les_deux(const std::string& entree, const std::string& sortie) {
-        choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, entree);
+        choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"}, entree);
         EXPECT_TRUE(attendre(
             [&] { return texte(controle(id_choix_PCX5)) == chemin_windows_essai(entree); }));
         choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, sortie);
@@ -297,30 +297,6 @@ TEST_F(fenetre_windows, trace_donnee_au_demarrage_est_choisie) {
     EXPECT_EQ(lire_fichier(dossier_ / "col.rdn"), itineraire_de_la_piste());
 }
 
-// A drop as Windows hands it to the window: WM_DROPFILES with a handle to the files' names
-// in the window's process. The names are written there (a fixed block, whose handle is its
-// address) and the message sent, as the system does for a drop from Explorer.
-void deposer(const fenetre_lancee& fenetre, const std::vector<std::wstring>& chemins) {
-    std::wstring noms;
-    for (const std::wstring& chemin : chemins) noms += chemin + L'\0';
-    noms += L'\0';
-    std::vector<char> bloc(sizeof(DROPFILES) + noms.size() * sizeof(wchar_t));
-    DROPFILES entete{};
-    entete.pFiles = sizeof(DROPFILES);
-    entete.fWide = TRUE;
-    memcpy(bloc.data(), &entete, sizeof entete);
-    memcpy(bloc.data() + sizeof entete, noms.data(), noms.size() * sizeof(wchar_t));
-    HANDLE processus =
-        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, fenetre.processus());
-    ASSERT_NE(processus, nullptr);
-    void* distant =
-        VirtualAllocEx(processus, nullptr, bloc.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    ASSERT_NE(distant, nullptr);
-    ASSERT_TRUE(WriteProcessMemory(processus, distant, bloc.data(), bloc.size(), nullptr));
-    CloseHandle(processus);
-    SendMessageW(fenetre.fenetre(), WM_DROPFILES, reinterpret_cast<WPARAM>(distant), 0);
-}
-
 TEST_F(fenetre_windows, trace_deposee_sur_la_fenetre) {
     ASSERT_TRUE(CreateDirectoryW(chemin_windows_essai(dossier_ / "dossier").c_str(), nullptr));
     ecrire_fichier(dossier_ / "autre.txt", piste);
@@ -370,7 +346,8 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
     EXPECT_TRUE(statut_est(statut_choix_manquant));
 
     // Track A proposes A.rdn, which Exporter writes.
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "a.txt");
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
+            dossier_ / "a.txt");
     EXPECT_TRUE(montre(dossier_ / "a.rdn"));
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
@@ -379,7 +356,8 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
     // Track B: its own itinéraire, A's left alone; the save dialog opens on the proposal, and
     // a cancel keeps it.
     ecrire_fichier(dossier_ / "a.rdn", "A");
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "b.trk");
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
+            dossier_ / "b.trk");
     EXPECT_TRUE(montre(dossier_ / "b.rdn"));
     EXPECT_EQ(annuler_dialogue(*fenetre_, id_IGN_Rando, L"Fichier IGN Rando"), L"b.rdn");
     EXPECT_EQ(champ_IGN(), chemin_windows_essai(dossier_ / "b.rdn"));
@@ -390,7 +368,8 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
 
     // A name given, then another track: the name stays until a conversion has used it.
     choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "nomme");
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, dossier_ / "c.gpx.txt");
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
+            dossier_ / "c.gpx.txt");
     EXPECT_TRUE(montre(dossier_ / "nomme.rdn"));
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
@@ -481,7 +460,7 @@ TEST_F(fenetre_windows, chemin_long_dans_le_dialogue) {
     ASSERT_GT(trace.size(), 300u);
     ASSERT_TRUE(CopyFileW(chemin_windows_essai(dossier_ / "piste.txt").c_str(),
                           (L"\\\\?\\" + trace).c_str(), TRUE));
-    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX"}, trace);
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"}, trace);
     EXPECT_TRUE(attendre([&] { return texte(controle(id_choix_PCX5)) == trace; }));
     EXPECT_TRUE(
         attendre([&] { return texte(controle(id_choix_IGN)) == dossier + L"\\piste.rdn"; }));

@@ -1,0 +1,193 @@
+// The preview of trelvix.exe under Wine: shown for a track given at start, painted with GDI,
+// its summary the Linux command line's, none without a track.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conversion/fichiers/windows/chemin_large.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/windows/fenetre/pilote_fenetre.h"
+#include "window/commun/places_apercu.h"
+#include "window/win32/apercu_windows.h"
+
+namespace trelvix::essais {
+
+extern std::wstring programme_fenetre;
+
+namespace {
+
+// The window's frame at 96 dots per inch, without the preview.
+constexpr int hauteur_fenetre = 165;
+
+// A file the test script prepared, named by an environment variable.
+std::string fichier_de(const wchar_t* variable) {
+    const wchar_t* chemin = _wgetenv(variable);
+    return chemin ? lire_fichier(en_utf8(chemin)) : std::string();
+}
+
+// A real track and the summary line the Linux program prints for it under its file name.
+struct trace_preparee {
+    const wchar_t* trace;
+    const wchar_t* bilan;
+    std::string nom;
+};
+
+const trace_preparee gpx{L"TRELVIX_TRACE_GPX_ALTITUDES", L"TRELVIX_BILAN_GPX_LINUX",
+                         "gpxstudio_traces_et_segments.gpx"};
+const trace_preparee utm{L"TRELVIX_TRACE_UTM", L"TRELVIX_BILAN_UTM_LINUX", "utm.txt"};
+const trace_preparee sans_point{L"TRELVIX_TRACE_SANS_POINT", L"TRELVIX_BILAN_SANS_POINT_LINUX",
+                                "points_de_passage_seuls.gpx"};
+
+// The drawing's pixels as the window shows them, 0x00RRGGBB.
+std::vector<std::uint32_t> pixels_du_dessin(HWND fenetre) {
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(largeur_apercu) * hauteur_dessin);
+    HDC ecran = GetDC(fenetre);
+    HDC memoire = CreateCompatibleDC(ecran);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = largeur_apercu;
+    format.bmiHeader.biHeight = -hauteur_dessin;  // top down
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* octets = nullptr;
+    HBITMAP image = CreateDIBSection(ecran, &format, DIB_RGB_COLORS, &octets, nullptr, 0);
+    HGDIOBJ avant = SelectObject(memoire, image);
+    BitBlt(memoire, 0, 0, largeur_apercu, hauteur_dessin, ecran, gauche_apercu, haut_apercu,
+           SRCCOPY);
+    GdiFlush();
+    const auto* lus = static_cast<const std::uint32_t*>(octets);
+    for (size_t k = 0; k < pixels.size(); ++k) pixels[k] = lus[k] & 0xFFFFFF;
+    SelectObject(memoire, avant);
+    DeleteObject(image);
+    DeleteDC(memoire);
+    ReleaseDC(fenetre, ecran);
+    return pixels;
+}
+
+// Any pixel of a colour (the track, the marks, the profile) rather than white, grey or black.
+bool a_des_couleurs(const std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t p : pixels) {
+        const std::uint32_t r = p >> 16 & 0xFF, v = p >> 8 & 0xFF, b = p & 0xFF;
+        if (r != v || v != b) return true;
+    }
+    return false;
+}
+
+int hauteur(HWND fenetre) {
+    RECT cadre;
+    GetWindowRect(fenetre, &cadre);
+    return cadre.bottom - cadre.top;
+}
+
+class apercu_windows_essai : public ::testing::Test {
+  protected:
+    // trelvix.exe started with the track `t`, copied into the test's folder, once its
+    // preview is up; what it shows.
+    struct vu {
+        std::wstring resume, non_repris;
+        std::vector<std::uint32_t> pixels;
+    };
+    vu lancer_avec(const trace_preparee& t) {
+        const std::string contenu = fichier_de(t.trace);
+        EXPECT_FALSE(contenu.empty());
+        ecrire_fichier(dossier_ / t.nom, contenu);
+        fenetre_lancee fenetre(programme_fenetre, chemin_windows_essai(dossier_.chemin().string()),
+                               L"\"" + en_large(t.nom) + L"\"");
+        HWND resume = fenetre.controle(id_resume);
+        EXPECT_TRUE(attendre([&] { return IsWindowVisible(resume) != FALSE; }));
+        EXPECT_EQ(hauteur(fenetre.fenetre()), hauteur_fenetre + hauteur_apercu);
+        // Painted once the window has had its paint message: the frame's grey is there.
+        std::vector<std::uint32_t> pixels;
+        EXPECT_TRUE(attendre([&] {
+            pixels = pixels_du_dessin(fenetre.fenetre());
+            return pixels.front() == 0x808080;
+        }));
+        return {texte(resume), texte(fenetre.controle(id_non_repris)), pixels};
+    }
+
+    dossier_temporaire dossier_;
+};
+
+TEST_F(apercu_windows_essai, sans_trace_la_fenetre_de_toujours) {
+    fenetre_lancee fenetre(programme_fenetre, chemin_windows_essai(dossier_.chemin().string()));
+    EXPECT_EQ(hauteur(fenetre.fenetre()), hauteur_fenetre);
+    EXPECT_FALSE(IsWindowVisible(fenetre.controle(id_resume)));
+    EXPECT_FALSE(IsWindowVisible(fenetre.controle(id_non_repris)));
+}
+
+// The summary is the Linux command line's; the same track the same pixels, another track
+// others; a track without a step none of the track's colours.
+TEST_F(apercu_windows_essai, apercu_de_la_trace_choisie) {
+    const vu premiere = lancer_avec(gpx);
+    EXPECT_EQ(en_utf8(premiere.resume) + "\n", fichier_de(gpx.bilan));
+    EXPECT_TRUE(a_des_couleurs(premiere.pixels));
+    const vu autre = lancer_avec(utm);
+    EXPECT_EQ(en_utf8(autre.resume) + "\n", fichier_de(utm.bilan));
+    EXPECT_TRUE(a_des_couleurs(autre.pixels));
+    EXPECT_NE(autre.pixels, premiere.pixels);
+    EXPECT_EQ(lancer_avec(gpx).pixels, premiere.pixels);
+}
+
+TEST_F(apercu_windows_essai, trace_sans_point_ne_dessine_rien) {
+    ecrire_fichier(dossier_ / sans_point.nom, fichier_de(sans_point.trace));
+    fenetre_lancee avec(programme_fenetre, chemin_windows_essai(dossier_.chemin().string()),
+                        L"\"" + en_large(sans_point.nom) + L"\"");
+    HWND resume = avec.controle(id_resume);
+    ASSERT_TRUE(attendre([&] { return IsWindowVisible(resume) != FALSE; }));
+    EXPECT_EQ(en_utf8(texte(resume)) + "\n", fichier_de(sans_point.bilan));
+    EXPECT_EQ(texte(avec.controle(id_non_repris)), L"Non repris : 2 points de passage");
+    std::vector<std::uint32_t> pixels;
+    // Its one text, centred, once painted.
+    ASSERT_TRUE(attendre([&] {
+        pixels = pixels_du_dessin(avec.fenetre());
+        for (std::uint32_t p : pixels)
+            if (p == 0) return true;
+        return false;
+    }));
+    EXPECT_FALSE(a_des_couleurs(pixels));
+}
+
+// The text of a message box: its one static control with text (the other holds the icon).
+std::wstring texte_de_la_boite(HWND boite) {
+    std::wstring trouve;
+    for (HWND enfant = GetWindow(boite, GW_CHILD); enfant != nullptr;
+         enfant = GetWindow(enfant, GW_HWNDNEXT)) {
+        wchar_t classe[16] = {};
+        GetClassNameW(enfant, classe, 16);
+        if (lstrcmpiW(classe, L"Static") == 0 && !texte(enfant).empty()) trouve = texte(enfant);
+    }
+    return trouve;
+}
+
+// A track that cannot be read, dropped after a good one: the error box as Exporter shows it,
+// the choice kept, the preview gone and the window back to its size.
+TEST_F(apercu_windows_essai, trace_illisible_boite_d_erreur_et_choix_garde) {
+    ecrire_fichier(dossier_ / gpx.nom, fichier_de(gpx.trace));
+    ecrire_fichier(dossier_ / "mal.gpx",
+                   "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>\n"
+                   "<trkpt lat=\"45\" lon=\"6\"></trkseg></gpx>\n");
+    fenetre_lancee fenetre(programme_fenetre, chemin_windows_essai(dossier_.chemin().string()));
+    deposer(fenetre, {chemin_windows_essai(dossier_ / gpx.nom)});
+    ASSERT_TRUE(attendre([&] { return IsWindowVisible(fenetre.controle(id_resume)) != FALSE; }));
+    const std::wstring mal = chemin_windows_essai(dossier_ / "mal.gpx");
+    deposer(fenetre, {mal}, false);
+    HWND boite = attendre_dialogue(fenetre.processus(), L"trelvix");
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(texte_de_la_boite(boite),
+              L"Fichier GPX mal formé.\n" + mal + L" : fichier GPX mal formé (ligne 2)");
+    cliquer(GetDlgItem(boite, IDOK));
+    EXPECT_TRUE(attendre([&] { return !IsWindow(boite); }));
+    EXPECT_EQ(texte(fenetre.controle(id_choix_PCX5)), mal);
+    EXPECT_TRUE(attendre([&] {
+        return hauteur(fenetre.fenetre()) == hauteur_fenetre &&
+               !IsWindowVisible(fenetre.controle(id_resume));
+    }));
+}
+
+}  // namespace
+}  // namespace trelvix::essais
