@@ -5,6 +5,7 @@
 
 #include "cli/conventions_systeme.h"
 #include "cli/nom_affichable.h"
+#include "programmes/extension_itineraire.h"
 
 namespace trelvix::cli {
 
@@ -69,6 +70,17 @@ void lire_valeur(std::span<const std::string_view> arguments, std::size_t& i, T&
     }
 }
 
+// The value of --format: "gpx" or "rdn".
+bool lire_format(std::string_view texte, std::optional<format_sortie>& format) {
+    if (texte == "gpx")
+        format = format_sortie::gpx;
+    else if (texte == "rdn")
+        format = format_sortie::itineraire;
+    else
+        return false;
+    return true;
+}
+
 bool lire_ecart(std::string_view texte, std::optional<double>& ecart) {
     double valeur = 0;
     if (!lire_metres(texte, valeur)) return false;
@@ -121,6 +133,10 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
                         "l'option --ecart attend un nombre de mètres",
                         "écart invalide : ", " (un nombre de mètres positif, comme 5 ou 2.5)",
                         lu.probleme);
+        } else if (argument == "--format") {
+            lire_valeur(arguments, i, lu.options.format, lire_format,
+                        "l'option --format attend gpx ou rdn", "format inconnu : ", " (gpx ou rdn)",
+                        lu.probleme);
         } else if (argument == "--par-trace") {
             lu.options.par_trace = true;
         } else if (argument == "-d") {
@@ -156,6 +172,8 @@ commande_cli commande_simple(lecture_arguments& lu) {
     if (lu.operandes.size() > 2) return invalide("trop d'arguments");
     if (lu.options.par_trace && lu.operandes[1] == "-")
         return invalide("l'option --par-trace n'écrit pas sur la sortie standard");
+    if (lu.options.par_trace && !lu.options.format && nom_gpx(lu.operandes[1]))
+        return invalide("l'option --par-trace n'écrit que des itinéraires IGN Rando (.rdn)");
     commande_cli commande = commande_de_mode(mode_cli::simple);
     commande.entree = std::move(lu.operandes[0]);
     commande.sortie = std::move(lu.operandes[1]);
@@ -171,6 +189,9 @@ commande_cli analyser_arguments(std::span<const std::string_view> arguments) {
     if (!lu.probleme.empty()) return invalide(std::move(lu.probleme));
     if (lu.options.points && lu.options.ecart)
         return invalide("les options --points et --ecart ne vont pas ensemble");
+    // One itinéraire per track is written as IGN Rando only.
+    if (lu.options.par_trace && lu.options.format == format_sortie::gpx)
+        return invalide("les options --par-trace et --format gpx ne vont pas ensemble");
     commande_cli commande = lu.avec_dossier ? commande_lot(lu) : commande_simple(lu);
     if (commande.mode != mode_cli::invalide) commande.options = lu.options;
     return commande;

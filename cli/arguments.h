@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/etat_selection.h"
+
 namespace trelvix::cli {
 
 // What the command line asks for.
@@ -28,6 +30,9 @@ struct options_cli {
     // or to the steps farther than M metres from the line of the kept ones.
     std::optional<std::size_t> points;
     std::optional<double> ecart;
+    // --format gpx or rdn; without it, a GPX when the output's name ends in ".gpx" (any case),
+    // an itinéraire otherwise.
+    std::optional<format_sortie> format;
     bool par_trace = false;  // --par-trace: one itinéraire per track of the file
 };
 

@@ -33,7 +33,10 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
         if (progression && !options.silencieux)
             erreurs << '[' << k + 1 << '/' << fichiers.size() << "] " << nom_affichable(entree)
                     << '\n';
-        std::string sortie = chemin_dans_dossier(dossier, nom_sortie(entree));
+        std::string sortie =
+            chemin_dans_dossier(dossier, nom_sortie(entree, options.format == format_sortie::gpx
+                                                                ? extension_gpx
+                                                                : extension_itineraire));
         const std::string nom = nom_affichable(entree);
         // Each track's itinéraire is checked against `ecrits`, and kept there, by its own name.
         if (options.par_trace) {

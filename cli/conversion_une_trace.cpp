@@ -10,6 +10,7 @@
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/fichier_en_cause.h"
 #include "programmes/codes_sortie.h"
+#include "programmes/extension_itineraire.h"
 
 namespace trelvix::cli {
 
@@ -21,7 +22,10 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
                              .choisi_PCX5 = true,
                              .chemin_IGN = sortie,
                              .choisi_IGN = true,
-                             .altitudes = options.altitudes};
+                             .altitudes = options.altitudes,
+                             .format = options.format    ? *options.format
+                                       : nom_gpx(sortie) ? format_sortie::gpx
+                                                         : format_sortie::itineraire};
     // The status text is set before the files are closed, and closing can still fail: it is
     // shown once the run has ended well, so a failure is never preceded by it.
     std::string texte;

@@ -41,11 +41,11 @@ std::string nom_avec_suffixe(std::string_view sortie, std::string_view suffixe,
     return nom;
 }
 
-std::string nom_sortie(std::string_view entree) {
+std::string nom_sortie(std::string_view entree, std::string_view extension) {
     std::string_view nom = dernier_composant(entree);
     std::size_t point = nom.rfind('.');
     if (point != std::string_view::npos && point > 0) nom = nom.substr(0, point);
-    return std::string(nom) + std::string(extension_itineraire);
+    return std::string(nom) + std::string(extension);
 }
 
 std::string chemin_dans_dossier(std::string_view dossier, std::string_view nom) {

@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "programmes/extension_itineraire.h"
+
 namespace trelvix::cli {
 
 // The itinéraire file's name for the track `entree` in a batch: its last path component, with
 // ".rdn" in place of its extension (from its last "."), or with ".rdn" appended when it
 // has none. A leading "." starts no extension (".trace" gives ".trace.rdn").
-std::string nom_sortie(std::string_view entree);
+// `extension`: ".gpx" for a GPX.
+std::string nom_sortie(std::string_view entree, std::string_view extension = extension_itineraire);
 
 // The itinéraire of one of several tracks beside `sortie`: "-" and `suffixe` put before
 // `sortie`'s ending `extension` (".rdn"; letters in either case), or after `sortie` when it

@@ -4,6 +4,7 @@
 
 #include "conversion/destination_bilan.h"
 #include "conversion/ecriture/ecrire_ign.h"
+#include "conversion/ecriture/gpx_direct.h"
 #include "conversion/ecriture/itineraire_direct.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
@@ -15,6 +16,7 @@
 #include "conversion/itineraire_remplacable.h"
 #include "conversion/lecture/lire_trace.h"
 #include "conversion/messages.h"
+#include "conversion/sortie_gpx.h"
 
 namespace trelvix {
 
@@ -53,6 +55,24 @@ void convertir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
     ecrire_IGN(sortie, table, altitudes);
 }
 
+// The GPX is written as the track is read, whatever the output (gpx_direct.h); it takes every
+// detail of the track: altitudes, times, waypoints, the tracks' names from the report.
+void convertir_en_gpx(const etat_selection& selection, fichier_entree& entree,
+                      fichier_sortie& sortie, operations_fichiers& operations, bilan_lecture& bilan,
+                      bilan_trace* resume) {
+    gpx_direct gpx(sortie, nom_du_fichier(selection.chemin_PCX5), noms_des_traces(bilan),
+                   operations.repositionnable(sortie.poignee()));
+    const options_lecture options{.details = true, .points_de_passage = true};
+    if (resume) {
+        destination_bilan avec_resume(gpx, *resume);
+        lire_trace(entree, avec_resume, &bilan, options);
+    } else {
+        lire_trace(entree, gpx, &bilan, options);
+    }
+    operations.verifier_entree(entree.poignee());
+    gpx.terminer();
+}
+
 void convertir_fichiers(const etat_selection& selection, const afficheur_statut& afficher_statut,
                         operations_fichiers& operations, bilan_lecture* bilan, bilan_trace* resume,
                         amincissement* aminci) {
@@ -61,9 +81,13 @@ void convertir_fichiers(const etat_selection& selection, const afficheur_statut&
     // Last of the checks made before the track is read: a file that is no itinéraire (a track
     // named by a slip as the itinéraire) is never replaced.
     operations.verifier_remplace(sortie.poignee(), examen_itineraire(selection.chemin_IGN));
+    // The tracks' names come through the report: a GPX needs one.
+    bilan_lecture bilan_local;
+    if (selection.format == format_sortie::gpx && !bilan) bilan = &bilan_local;
     if (aminci)
-        convertir_en_amincissant(entree, selection.chemin_PCX5, sortie, operations, bilan,
-                                 selection.altitudes, resume, *aminci);
+        convertir_en_amincissant(entree, sortie, operations, bilan, selection, resume, *aminci);
+    else if (selection.format == format_sortie::gpx)
+        convertir_en_gpx(selection, entree, sortie, operations, *bilan, resume);
     else if (operations.repositionnable(sortie.poignee()))
         convertir_en_un_passage(entree, sortie, operations, bilan, selection.altitudes, resume);
     else

@@ -21,6 +21,9 @@ class destination_bilan final : public destination_etapes {
     void garder_lot(const lot_etapes& lot) override;
     void annoncer(std::int32_t total) override { suite_.annoncer(total); }
     std::int32_t nb_etapes() const override { return suite_.nb_etapes(); }
+    void garder_point_de_passage(const point_de_passage& point) override {
+        suite_.garder_point_de_passage(point);
+    }
 
   private:
     destination_etapes& suite_;

@@ -4,6 +4,9 @@
 
 namespace trelvix {
 
+// What the output file is: an IGN Rando itinéraire, or a GPX 1.1 document.
+enum class format_sortie { itineraire, gpx };
+
 // What the user has chosen: one per program, alive from start-up to exit.
 // Paths are byte strings, used exactly as they stand.
 struct etat_selection {
@@ -13,6 +16,8 @@ struct etat_selection {
     bool choisi_IGN = false;
     // What the run does beyond the positions: each step's altitude in the itinéraire.
     bool altitudes = false;
+    // The output's format; a GPX holds the altitudes whatever `altitudes` says.
+    format_sortie format = format_sortie::itineraire;
 };
 
 }  // namespace trelvix

@@ -6,21 +6,26 @@
 #include "conversion/bilan/douglas_peucker.h"
 #include "conversion/bilan/points_plans.h"
 #include "conversion/destination_bilan.h"
+#include "conversion/ecriture/ecrire_gpx.h"
 #include "conversion/ecriture/ecrire_ign.h"
+#include "conversion/ecriture/points_de_passage.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/etapes/table_etapes.h"
 #include "conversion/fichiers/operations_flux_standard.h"
 #include "conversion/lecture/lire_trace.h"
+#include "conversion/sortie_gpx.h"
 
 namespace trelvix {
 
 namespace {
 
-// Hands each step to the point table, then lays it in its segment's plane.
+// Hands each step to the point table, then lays it in its segment's plane; keeps the
+// waypoints aside.
 class destination_plans final : public destination_etapes {
   public:
-    destination_plans(table_etapes& table, points_plans& plans) : table_(table), plans_(plans) {}
+    destination_plans(table_etapes& table, points_plans& plans, points_de_passage& passages)
+        : table_(table), plans_(plans), passages_(passages) {}
 
     Etape& preparer() override { return table_.preparer(); }
     void garder(const Etape& cellule, std::uint64_t octets_lus) override {
@@ -29,10 +34,14 @@ class destination_plans final : public destination_etapes {
     }
     void annoncer(std::int32_t total) override { table_.annoncer(total); }
     std::int32_t nb_etapes() const override { return table_.nb_etapes(); }
+    void garder_point_de_passage(const point_de_passage& point) override {
+        passages_.ajouter(point);
+    }
 
   private:
     table_etapes& table_;
     points_plans& plans_;
+    points_de_passage& passages_;
 };
 
 // What the steps read were, in 8 bytes and a count: the same track read twice gives the same.
@@ -64,10 +73,11 @@ class empreinte_etapes {
 };
 
 // The first reading of a track read twice: each step laid in its segment's plane, and no more
-// of it kept than its mark in the footprint.
+// of it kept than its mark in the footprint; the waypoints kept aside.
 class destination_plans_seuls final : public destination_etapes {
   public:
-    explicit destination_plans_seuls(points_plans& plans) : plans_(plans) {}
+    destination_plans_seuls(points_plans& plans, points_de_passage& passages)
+        : plans_(plans), passages_(passages) {}
 
     Etape& preparer() override {
         cellule_ = Etape{};
@@ -80,21 +90,62 @@ class destination_plans_seuls final : public destination_etapes {
     }
     void annoncer(std::int32_t) override {}
     std::int32_t nb_etapes() const override { return empreinte_.nombre(); }
+    void garder_point_de_passage(const point_de_passage& point) override {
+        passages_.ajouter(point);
+    }
     const empreinte_etapes& empreinte() const { return empreinte_; }
 
   private:
     points_plans& plans_;
+    points_de_passage& passages_;
     Etape cellule_;
     empreinte_etapes empreinte_;
+};
+
+// The steps kept, or all of them, written as `selection` asks.
+class ecriture_amincie {
+  public:
+    ecriture_amincie(fichier_sortie& sortie, const etat_selection& selection,
+                     const bilan_lecture* bilan, points_de_passage& passages)
+        : sortie_(sortie),
+          selection_(selection),
+          gpx_(selection.format == format_sortie::gpx),
+          ecrivain_(sortie, gpx_ ? noms_des_traces(*bilan) : nom_de_trace()) {
+        if (!gpx_) return;
+        ecrire_debut_GPX(sortie_, nom_du_fichier(selection.chemin_PCX5));
+        passages.parcourir(
+            [&](const point_de_passage& point) { ecrire_point_de_passage_GPX(sortie_, point); });
+    }
+    void debut(std::size_t nb_etapes) {
+        if (!gpx_) ecrire_debut_IGN(sortie_, std::to_string(nb_etapes));
+    }
+    void etape(const Etape& c) {
+        if (gpx_)
+            ecrivain_.ecrire(c);
+        else
+            ecrire_etape_IGN(sortie_, c, selection_.altitudes);
+    }
+    void fin() {
+        if (gpx_)
+            ecrivain_.terminer();
+        else
+            ecrire_fin_IGN(sortie_);
+    }
+
+  private:
+    fichier_sortie& sortie_;
+    const etat_selection& selection_;
+    bool gpx_;
+    ecrivain_gpx ecrivain_;
 };
 
 // The second reading: the steps kept (every one when `gardees` is absent) written as they come,
 // each fed to the summary when one is asked for.
 class destination_gardees final : public destination_etapes {
   public:
-    destination_gardees(fichier_sortie& sortie, const std::vector<std::uint32_t>* gardees,
-                        bool altitudes, bilan_trace* resume)
-        : sortie_(sortie), gardees_(gardees), altitudes_(altitudes), resume_(resume) {}
+    destination_gardees(ecriture_amincie& ecriture, const std::vector<std::uint32_t>* gardees,
+                        bilan_trace* resume)
+        : ecriture_(ecriture), gardees_(gardees), resume_(resume) {}
 
     Etape& preparer() override {
         cellule_ = Etape{};
@@ -107,7 +158,7 @@ class destination_gardees final : public destination_etapes {
             if (suivante_ == gardees_->size() || (*gardees_)[suivante_] != i) return;
             ++suivante_;
         }
-        ecrire_etape_IGN(sortie_, cellule, altitudes_);
+        ecriture_.etape(cellule);
         if (resume_) resume_->ajouter(point_de_l_etape(cellule));
     }
     void annoncer(std::int32_t) override {}
@@ -115,9 +166,8 @@ class destination_gardees final : public destination_etapes {
     const empreinte_etapes& empreinte() const { return empreinte_; }
 
   private:
-    fichier_sortie& sortie_;
+    ecriture_amincie& ecriture_;
     const std::vector<std::uint32_t>* gardees_;
-    bool altitudes_;
     bilan_trace* resume_;
     Etape cellule_;
     empreinte_etapes empreinte_;
@@ -130,65 +180,75 @@ bool relisible(operations_fichiers& operations, fichier_entree& entree, std::str
     return chemin != nom_flux_standard && operations.taille_entree(entree.poignee()).has_value();
 }
 
-// The track read twice, in at most 48 bytes a step: first into the segments' planes only, to
-// rank its steps; then again, the kept steps written as they come. The second reading must
-// give the same steps as the first (the same footprint), else the track changed meanwhile (32).
-void amincir_en_deux_lectures(fichier_entree& entree, const std::string& chemin_trace,
-                              fichier_sortie& sortie, operations_fichiers& operations,
-                              bilan_lecture* bilan, bool altitudes, bilan_trace* resume,
+// The track read twice, in at most 48 bytes a step: first into the segments' planes only (the
+// waypoints kept aside), to rank its steps; then again, the kept steps written as they come. The
+// second reading must give the same steps as the first (the same footprint), else the track
+// changed meanwhile (32).
+void amincir_en_deux_lectures(fichier_entree& entree, fichier_sortie& sortie,
+                              operations_fichiers& operations, bilan_lecture* bilan,
+                              const etat_selection& selection, bilan_trace* resume,
                               amincissement& aminci) {
+    const options_lecture options{.details = true,
+                                  .points_de_passage = selection.format == format_sortie::gpx};
     std::optional<std::vector<std::uint32_t>> gardees;
     empreinte_etapes premiere;
+    points_de_passage passages;
     {
         points_plans plans;
-        destination_plans_seuls destination(plans);
-        lire_trace(entree, destination, bilan, {.details = true});
+        destination_plans_seuls destination(plans, passages);
+        lire_trace(entree, destination, bilan, options);
         operations.verifier_entree(entree.poignee());
         premiere = destination.empreinte();
         gardees = etapes_gardees(plans, aminci);
     }
     if (!gardees) aminci.sans_proj = true;
-    ecrire_debut_IGN(sortie, std::to_string(gardees ? gardees->size()
-                                                    : static_cast<std::size_t>(premiere.nombre())));
-    fichier_entree encore(operations, chemin_trace);
-    destination_gardees destination(sortie, gardees ? &*gardees : nullptr, altitudes, resume);
-    lire_trace(encore, destination, nullptr, {.details = true});
+    ecriture_amincie ecriture(sortie, selection, bilan, passages);
+    ecriture.debut(gardees ? gardees->size() : static_cast<std::size_t>(premiere.nombre()));
+    fichier_entree encore(operations, selection.chemin_PCX5);
+    destination_gardees destination(ecriture, gardees ? &*gardees : nullptr, resume);
+    lire_trace(encore, destination, nullptr, options);
     operations.verifier_entree(encore.poignee());
     operations.verifier_entree(entree.poignee());
     if (!(destination.empreinte() == premiere)) throw erreur_es(erreur_fichier_partage);
     encore.fermer();
-    ecrire_fin_IGN(sortie);
+    ecriture.fin();
     if (resume && gardees) resume->amincie(static_cast<std::uint64_t>(premiere.nombre()));
 }
 
 // A track that can be read once only: kept whole in the point table.
 void amincir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
-                          operations_fichiers& operations, bilan_lecture* bilan, bool altitudes,
-                          bilan_trace* resume, amincissement& aminci) {
+                          operations_fichiers& operations, bilan_lecture* bilan,
+                          const etat_selection& selection, bilan_trace* resume,
+                          amincissement& aminci) {
     table_etapes table;
     points_plans plans;
+    points_de_passage passages;
+    const bool gpx = selection.format == format_sortie::gpx;
     {
-        destination_plans destination(table, plans);
-        lire_trace(entree, destination, bilan, {.details = true});
+        destination_plans destination(table, plans, passages);
+        lire_trace(entree, destination, bilan, {.details = true, .points_de_passage = gpx});
     }
     operations.verifier_entree(entree.poignee());
     std::optional<std::vector<std::uint32_t>> gardees = etapes_gardees(plans, aminci);
+    ecriture_amincie ecriture(sortie, selection, bilan, passages);
     if (!gardees) {
         aminci.sans_proj = true;
-        ecrire_IGN(sortie, table, altitudes);
-        if (resume)
-            for (std::size_t b = 0; b < table.nb_blocs(); ++b)
-                for (const Etape& c : table.cellules_du_bloc(b))
-                    resume->ajouter(point_de_l_etape(c));
+        ecriture.debut(static_cast<std::size_t>(table.nb_etapes()));
+        for (std::size_t b = 0; b < table.nb_blocs(); ++b)
+            for (const Etape& c : table.cellules_du_bloc(b)) {
+                ecriture.etape(c);
+                if (resume) resume->ajouter(point_de_l_etape(c));
+            }
+        ecriture.fin();
         return;
     }
-    ecrire_debut_IGN(sortie, std::to_string(gardees->size()));
+    ecriture.debut(gardees->size());
     for (std::uint32_t i : *gardees) {
         const Etape& c = table.cellule(i);
-        ecrire_etape_IGN(sortie, c, altitudes);
+        ecriture.etape(c);
         if (resume) resume->ajouter(point_de_l_etape(c));
     }
-    ecrire_fin_IGN(sortie);
+    ecriture.fin();
     if (resume) resume->amincie(static_cast<std::uint64_t>(table.nb_etapes()));
 }
 
@@ -202,15 +262,14 @@ std::optional<std::vector<std::uint32_t>> etapes_gardees(const points_plans& pla
     return garder_premiers(*classement, *aminci.points);
 }
 
-void convertir_en_amincissant(fichier_entree& entree, const std::string& chemin_trace,
-                              fichier_sortie& sortie, operations_fichiers& operations,
-                              bilan_lecture* bilan, bool altitudes, bilan_trace* resume,
+void convertir_en_amincissant(fichier_entree& entree, fichier_sortie& sortie,
+                              operations_fichiers& operations, bilan_lecture* bilan,
+                              const etat_selection& selection, bilan_trace* resume,
                               amincissement& aminci) {
-    if (relisible(operations, entree, chemin_trace))
-        amincir_en_deux_lectures(entree, chemin_trace, sortie, operations, bilan, altitudes, resume,
-                                 aminci);
+    if (relisible(operations, entree, selection.chemin_PCX5))
+        amincir_en_deux_lectures(entree, sortie, operations, bilan, selection, resume, aminci);
     else
-        amincir_par_la_table(entree, sortie, operations, bilan, altitudes, resume, aminci);
+        amincir_par_la_table(entree, sortie, operations, bilan, selection, resume, aminci);
 }
 
 }  // namespace trelvix

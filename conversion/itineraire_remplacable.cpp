@@ -10,6 +10,13 @@ namespace {
 // starts at byte 46.
 constexpr std::size_t octets_lus_au_plus = 64 * 1024;
 
+// A GPX document's root whose "creator" begins with the program's name: one Trelvix wrote.
+bool ecrit_par_trelvix(const racine_xml& racine) {
+    for (const auto& [nom, valeur] : racine.attributs)
+        if (nom == "creator") return valeur.starts_with("Trelvix");
+    return false;
+}
+
 }  // namespace
 
 // Every kind of file a new itinéraire may take the place of is named here, from what the file
@@ -17,7 +24,9 @@ constexpr std::size_t octets_lus_au_plus = 64 * 1024;
 // attributes.
 bool remplacable(const fichier_remplace& fichier) {
     if (fichier.vide) return true;
-    return fichier.racine && fichier.racine->nom == "RANDONNEE";
+    if (!fichier.racine) return false;
+    if (fichier.racine->nom == "RANDONNEE") return true;
+    return fichier.racine->nom == "gpx" && ecrit_par_trelvix(*fichier.racine);
 }
 
 examen_remplace examen_itineraire(std::string_view chemin) {

@@ -15,9 +15,11 @@ struct fichier_remplace {
     std::optional<racine_xml> racine;  // its root, when it begins as an XML document
 };
 
-// The one rule of what a new itinéraire may replace: an itinéraire (an XML document whose root
-// is RANDONNEE, whatever its encoding) or an empty file. Anything else is kept: a track given
-// by a slip as the itinéraire ("trelvix-cli a.gpx b.gpx"), any other document.
+// The one rule of what a new itinéraire (or GPX) may replace: an itinéraire (an XML document
+// whose root is RANDONNEE, whatever its encoding), a GPX document Trelvix wrote (its root "gpx"
+// with a "creator" that begins with "Trelvix"), or an empty file. Anything else is kept: a
+// track given by a slip as the output ("trelvix-cli a.gpx b.gpx", where b.gpx is another
+// program's), any other document.
 bool remplacable(const fichier_remplace& fichier);
 
 // The examination of the file that the itinéraire `chemin` would replace, for the file layer

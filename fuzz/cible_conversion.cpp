@@ -35,12 +35,13 @@ void verifier(bool condition, const char* quoi) {
 }
 
 // Converts the bytes in memory, reads cut into pieces of at most `taille_lecture_max`
-// bytes (0: as asked); returns the itinéraire document, or nothing when the track is refused as
-// an XML document (the only failures a track in memory may have).
-std::optional<std::string> convertir_en_memoire(std::string_view piste,
-                                                std::size_t taille_lecture_max, bool altitudes) {
+// bytes (0: as asked); returns the itinéraire document (or the GPX document), or nothing when
+// the track is refused as an XML document (the only failures a track in memory may have).
+std::optional<std::string> convertir_en_memoire(
+    std::string_view piste, std::size_t taille_lecture_max, bool altitudes,
+    trelvix::format_sortie format = trelvix::format_sortie::itineraire) {
     operations_memoire operations(piste, taille_lecture_max);
-    trelvix::etat_selection selection{"piste.txt", true, "itineraire.rdn", true, altitudes};
+    trelvix::etat_selection selection{"piste.txt", true, "itineraire.rdn", true, altitudes, format};
     std::string statut = "avant";
     try {
         trelvix::convertir(
@@ -193,6 +194,88 @@ int verifier_gpx(std::string_view piste, const std::optional<std::string>& docum
     return 0;
 }
 
+// An itinéraire's position as GPX writes it ("-8.0283022"), read independently of the program
+// from the text: [-]digits[.digits] then [+-]digits[.digits], at most 7 decimals, within the
+// globe; nothing for any other text.
+std::optional<std::string> coordonnee_gpx(std::string texte, int limite) {
+    bool negatif = false;
+    if (!texte.empty() && (texte[0] == '-' || texte[0] == '+')) {
+        negatif = texte[0] == '-';
+        texte.erase(0, 1);
+    }
+    const std::size_t point = texte.find('.');
+    std::string entiers = texte.substr(0, point);
+    std::string decimales = point == std::string::npos ? "" : texte.substr(point + 1);
+    if ((entiers.empty() && decimales.empty()) || decimales.size() > 7 || entiers.size() > 3)
+        return std::nullopt;
+    for (char c : entiers + decimales)
+        if (c < '0' || c > '9') return std::nullopt;
+    decimales.resize(7, '0');
+    const int degres = entiers.empty() ? 0 : std::stoi(entiers);
+    const bool fraction_nulle = decimales == "0000000";
+    if (degres > limite || (degres == limite && !fraction_nulle)) return std::nullopt;
+    if (degres == 180) negatif = true;
+    const bool zero = degres == 0 && fraction_nulle;
+    return std::string(negatif && !zero ? "-" : "") + std::to_string(degres) + "." + decimales;
+}
+
+void points_gpx(xmlNode* noeud, std::vector<std::string>& points) {
+    for (; noeud; noeud = noeud->next) {
+        if (nomme(noeud, "trkpt") || nomme(noeud, "rtept")) {
+            xmlChar* lat = xmlGetProp(noeud, BAD_CAST "lat");
+            xmlChar* lon = xmlGetProp(noeud, BAD_CAST "lon");
+            verifier(lat && lon, "point GPX sans lat ou lon");
+            points.push_back(std::string(reinterpret_cast<const char*>(lat)) + "," +
+                             reinterpret_cast<const char*>(lon));
+            xmlFree(lat);
+            xmlFree(lon);
+        }
+        points_gpx(noeud->children, points);
+    }
+}
+
+// The same track written as GPX: refused exactly when the itinéraire is; else a well-formed
+// document whose root is Trelvix's "gpx", and, when every position of the itinéraire is a
+// decimal one with at most 7 decimals, one point for each step with that position.
+void verifier_sortie_gpx(std::string_view piste, std::size_t taille_lecture,
+                         const std::optional<std::string>& itineraire) {
+    const std::optional<std::string> gpx =
+        convertir_en_memoire(piste, taille_lecture, false, trelvix::format_sortie::gpx);
+    verifier(gpx.has_value() == itineraire.has_value(), "GPX et itinéraire refusés ou non");
+    if (!gpx) return;
+    xmlDoc* arbre = xmlReadMemory(gpx->data(), static_cast<int>(gpx->size()), "piste.gpx", nullptr,
+                                  XML_PARSE_NONET);
+    verifier(arbre != nullptr, "GPX mal formé");
+    xmlNode* racine = xmlDocGetRootElement(arbre);
+    verifier(racine && nomme(racine, "gpx"), "racine gpx");
+    xmlChar* createur = xmlGetProp(racine, BAD_CAST "creator");
+    verifier(createur &&
+                 std::string_view(reinterpret_cast<const char*>(createur)).starts_with("Trelvix"),
+             "créateur du GPX");
+    xmlFree(createur);
+    std::vector<std::string> points;
+    points_gpx(racine, points);
+    xmlFreeDoc(arbre);
+
+    const lecture_document lu = lire_document(*itineraire);
+    std::vector<std::string> attendus;
+    for (const std::string& position : lu.positions) {
+        const std::size_t virgule = position.find(',');
+        if (virgule == std::string::npos) return;
+        const auto latitude = coordonnee_gpx(position.substr(0, virgule), 90);
+        const auto longitude = coordonnee_gpx(position.substr(virgule + 1), 180);
+        if (!latitude || !longitude) return;  // a text copied as it stood
+        attendus.push_back(*latitude + "," + *longitude);
+    }
+    verifier(points.size() == attendus.size(), "nombre de points du GPX");
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (points[k] != attendus[k]) {
+            std::fprintf(stderr, "point %zu : GPX [%s], attendu [%s]\n", k + 1, points[k].c_str(),
+                         attendus[k].c_str());
+            echec("position d'un point du GPX");
+        }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -210,6 +293,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // Half the inputs with the altitudes, which read each step's details.
     const bool altitudes = graine % 2 == 0;
     std::optional<std::string> converti = convertir_en_memoire(piste, taille_lecture, altitudes);
+    verifier_sortie_gpx(piste, taille_lecture, converti);
     if (trelvix::fuzz::est_gpx(piste)) return verifier_gpx(piste, converti, altitudes);
     verifier(converti.has_value(), "trace PCX5 refusée");
     const std::string& document = *converti;

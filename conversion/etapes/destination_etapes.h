@@ -5,6 +5,7 @@
 
 #include "conversion/etapes/etape.h"
 #include "conversion/etapes/lot_etapes.h"
+#include "conversion/etapes/point_de_passage.h"
 
 namespace trelvix {
 
@@ -28,6 +29,9 @@ class destination_etapes {
     // Says how many steps will come in all, when the reader knows it before handing them over.
     virtual void annoncer(std::int32_t total) = 0;
     virtual std::int32_t nb_etapes() const = 0;
+    // Takes a waypoint, when the reading hands them over (options_lecture::points_de_passage):
+    // only a GPX written keeps them.
+    virtual void garder_point_de_passage(const point_de_passage&) {}
 
   protected:
     ~destination_etapes() = default;

@@ -35,6 +35,7 @@ struct Etape {
     std::int32_t altitude_dm = sans_altitude;  // metres above the sea, in tenths
     std::uint32_t temps = sans_temps;          // seconds since 1970-01-01 00:00:00 UTC
     std::uint16_t segment = 1;                 // the segment within its track, from 1
+    std::uint16_t route = 0;                   // the route of a route's step, from 1; 0 otherwise
 
     bool a_altitude() const { return altitude_dm != sans_altitude; }
     bool a_temps() const { return temps != sans_temps; }

@@ -34,6 +34,8 @@ class fichier_sortie {
     }
     void avancer(std::size_t ecrits) { rempli_ += ecrits; }
     std::size_t place() const { return taille_tampon - rempli_; }
+    // How many bytes have been written so far, buffer included: where the next one goes.
+    std::uint64_t ecrits() const { return envoyes_ + rempli_; }
 
     // Writes `texte` in place of the `taille` bytes at `position`: in the buffer while they are
     // all still there, else in the file, which must then be repositionable

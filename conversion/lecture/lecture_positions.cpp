@@ -132,11 +132,13 @@ reconnaissance lecture_positions::lire_trace(std::string_view ligne, Etape& cell
                : reconnaissance::non_reconnue;
 }
 
-bool lecture_positions::lire_route(std::string_view ligne, Etape& cellule) {
+bool lecture_positions::lire_route(std::string_view ligne, Etape& cellule, std::size_t* debut_lu) {
     constexpr std::size_t debut_position = 9;  // after "W", two blanks, a 6-byte name
     if (ligne.size() <= debut_position) return false;
-    if (lire_champs(champs_ligne::decouper(ligne.substr(debut_position)), true, cellule))
+    if (lire_champs(champs_ligne::decouper(ligne.substr(debut_position)), true, cellule)) {
+        if (debut_lu) *debut_lu = debut_position;
         return true;
+    }
     // A name with blanks pushes the position further: the first run of words that is one.
     std::vector<std::string_view> mots = champs_ligne::tous_les_mots(ligne.substr(1));
     for (std::size_t premier = 1; premier < mots.size(); ++premier) {
@@ -144,7 +146,10 @@ bool lecture_positions::lire_route(std::string_view ligne, Etape& cellule) {
         for (std::size_t k = premier; k < mots.size() && champs.nombre < champs_ligne::nombre_max;
              ++k)
             champs.mots[champs.nombre++] = mots[k];
-        if (lire_champs(champs, true, cellule)) return true;
+        if (lire_champs(champs, true, cellule)) {
+            if (debut_lu) *debut_lu = static_cast<std::size_t>(mots[premier].data() - ligne.data());
+            return true;
+        }
     }
     return false;
 }

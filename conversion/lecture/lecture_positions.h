@@ -100,8 +100,8 @@ class lecture_positions {
     // recognised, lettered degrees included ("N53.5694885 E010.0320044"); `cellule` is then
     // filled. When it is not, a name holding blanks may stand there ("W  bei D 22959 Lin
     // N53 38.6112 E010 27.8088"): the first run of words after the first that is a position
-    // is taken.
-    bool lire_route(std::string_view ligne, Etape& cellule);
+    // is taken. `debut_lu`, when given, gets where in the line the position's words start.
+    bool lire_route(std::string_view ligne, Etape& cellule, std::size_t* debut_lu = nullptr);
 
     // True when a position needed PROJ (a grid, another datum) and the library could not be
     // loaded: such positions were not worked out.

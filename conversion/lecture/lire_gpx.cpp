@@ -10,6 +10,7 @@
 
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
+#include "conversion/etapes/point_de_passage.h"
 #include "conversion/lecture/details_etape.h"
 #include "conversion/lecture/lecture_positions.h"
 #include "conversion/lecture/nombre_gpx.h"
@@ -56,8 +57,8 @@ std::optional<std::string_view> nom_gpx(const element_xml& element) {
 // The GPX elements whose children the reader looks at.
 enum class parent : std::uint8_t { autre, trk, trkseg, rte };
 
-// A track point's child whose text the reader keeps.
-enum class detail : std::uint8_t { aucun, ele, time, nom_trace };
+// A track point's or a waypoint's child whose text the reader keeps.
+enum class detail : std::uint8_t { aucun, ele, time, nom_trace, nom, cmt, desc };
 
 // One more, up to what a step holds.
 void compter(std::uint16_t& nombre) {
@@ -82,7 +83,10 @@ class lecteur_gpx final : public lecteur_xml {
     void noter_sans_position(const element_xml& point);
     void point_de_trace(const element_xml& point);
     void point_de_route(const element_xml& point);
+    void point_de_passage_lu(const element_xml& point);
     void ouvrir_detail(std::optional<std::string_view> nom);
+    void ouvrir_detail_passage(std::optional<std::string_view> nom);
+    void fermer_detail_passage();
     void fermer_detail();
     void donner(const Etape& lue);
 
@@ -95,12 +99,16 @@ class lecteur_gpx final : public lecteur_xml {
     std::size_t profondeur_extensions_ = 0;  // 0: not inside "extensions"
     std::uint16_t trace_ = 0;                // the tracks opened so far
     std::uint16_t segment_ = 0;              // the current track's segments opened so far
+    std::uint16_t route_ = 0;                // the routes opened so far
     // With the details: the track point open, handed over as it closes.
     Etape point_;
     std::size_t profondeur_point_ = 0;  // 0: no track point open
     std::size_t profondeur_nom_ = 0;    // where the track's "name" is open
     detail detail_ = detail::aucun;     // the point's child whose text is kept
     std::string texte_detail_;          // bounded: a number or a time, nothing longer
+    // When waypoints are read: the waypoint open, handed over as it closes.
+    point_de_passage passage_;
+    std::size_t profondeur_passage_ = 0;  // 0: no waypoint open
 };
 
 constexpr std::size_t longueur_detail_max = 64;
@@ -118,15 +126,17 @@ void lecteur_gpx::ouvrir(const element_xml& element) {
                        : nom == "trk"  ? parent::trk
                                        : parent::autre);
     if (profondeur_point_ != 0) ouvrir_detail(nom);
-    if (nom == "wpt" && ouverts_.size() == 2 && contexte_.bilan) {
+    if (profondeur_passage_ != 0) ouvrir_detail_passage(nom);
+    if (nom == "wpt" && ouverts_.size() == 2 && contexte_.bilan)
         ++contexte_.bilan->nb_points_de_passage;
-    } else if (nom == "rte" && ouverts_.size() == 2) {
-        ++nb_routes_;
-    } else if (nom == "trk") {
+    if (nom == "rte" && ouverts_.size() == 2) ++nb_routes_;
+    if (nom == "trk") {
         compter(trace_);
         segment_ = 0;
     } else if (nom == "trkseg") {
         compter(segment_);
+    } else if (nom == "rte") {
+        compter(route_);
     } else if (nom == "name" && au_dessus == parent::trk && contexte_.options.details) {
         detail_ = detail::nom_trace;
         texte_detail_.clear();
@@ -138,7 +148,21 @@ void lecteur_gpx::ouvrir(const element_xml& element) {
         point_de_trace(element);
     } else if (nom == "rtept" && au_dessus == parent::rte && !points_vus_) {
         point_de_route(element);
+    } else if (nom == "wpt" && ouverts_.size() == 2 && contexte_.options.points_de_passage) {
+        point_de_passage_lu(element);
     }
+}
+
+// A waypoint's own "ele", "time", "name", "cmt" and "desc" are kept.
+void lecteur_gpx::ouvrir_detail_passage(std::optional<std::string_view> nom) {
+    if (ouverts_.size() != profondeur_passage_ + 1) return;
+    detail_ = nom == "ele"    ? detail::ele
+              : nom == "time" ? detail::time
+              : nom == "name" ? detail::nom
+              : nom == "cmt"  ? detail::cmt
+              : nom == "desc" ? detail::desc
+                              : detail::aucun;
+    texte_detail_.clear();
 }
 
 // Only the point's own "ele" and "time" are kept.
@@ -150,6 +174,12 @@ void lecteur_gpx::ouvrir_detail(std::optional<std::string_view> nom) {
 
 void lecteur_gpx::texte(std::string_view morceau) {
     if (detail_ == detail::aucun) return;
+    if (detail_ == detail::nom || detail_ == detail::cmt || detail_ == detail::desc) {
+        constexpr std::size_t longueur_max = point_de_passage::longueur_texte_max;
+        texte_detail_.append(
+            morceau.substr(0, longueur_max - std::min(longueur_max, texte_detail_.size())));
+        return;
+    }
     if (detail_ == detail::nom_trace) {
         // The name is cut where the report cuts it; its blanks around are trimmed first.
         texte_detail_.append(
@@ -173,8 +203,31 @@ void lecteur_gpx::fermer_detail() {
     detail_ = detail::aucun;
 }
 
+void lecteur_gpx::fermer_detail_passage() {
+    Etape& position = passage_.position;
+    if (detail_ == detail::ele) {
+        if (auto altitude = altitude_dm(texte_detail_)) position.altitude_dm = *altitude;
+    } else if (detail_ == detail::time) {
+        if (auto temps = temps_gpx(texte_detail_)) position.temps = *temps;
+    } else if (detail_ == detail::nom) {
+        passage_.nom = texte_detail_;
+    } else if (detail_ == detail::cmt) {
+        passage_.commentaire = texte_detail_;
+    } else if (detail_ == detail::desc) {
+        passage_.description = texte_detail_;
+    }
+    detail_ = detail::aucun;
+}
+
 void lecteur_gpx::fermer() {
     if (profondeur_extensions_ == ouverts_.size()) profondeur_extensions_ = 0;
+    if (profondeur_passage_ != 0) {
+        if (ouverts_.size() == profondeur_passage_ + 1) fermer_detail_passage();
+        if (ouverts_.size() == profondeur_passage_) {
+            profondeur_passage_ = 0;
+            contexte_.destination.garder_point_de_passage(passage_);
+        }
+    }
     if (detail_ == detail::nom_trace && profondeur_nom_ == ouverts_.size()) {
         if (contexte_.bilan) contexte_.bilan->noter_nom_trace(trace_, texte_detail_);
         detail_ = detail::aucun;
@@ -245,7 +298,15 @@ void lecteur_gpx::donner(const Etape& lue) {
 void lecteur_gpx::point_de_route(const element_xml& point) {
     Etape lue;
     if (!lire_position(point, lue)) return noter_sans_position(point);
+    lue.route = route_ == 0 ? 1 : route_;
     routes_.ajouter(lue);
+}
+
+void lecteur_gpx::point_de_passage_lu(const element_xml& point) {
+    passage_ = point_de_passage{};
+    if (!lire_position(point, passage_.position)) return noter_sans_position(point);
+    detail_ = detail::aucun;
+    profondeur_passage_ = ouverts_.size();
 }
 
 }  // namespace

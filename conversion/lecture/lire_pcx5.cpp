@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "conversion/etapes/position_decimale.h"
 #include "conversion/lecture/details_etape.h"
 #include "conversion/lecture/lecture_positions.h"
 #include "conversion/lecture/lecture_rapide.h"
@@ -72,12 +73,16 @@ class lecteur_pcx5 {
             case 'R':
                 route_commencee_ = true;
                 ++nb_routes_;
+                if (route_ < UINT16_MAX) ++route_;
                 break;
             case 'W':
                 if (!route_commencee_ && bilan_) ++bilan_->nb_points_de_passage;
                 if (route_commencee_ && !points_vus_) {
                     Etape etape;
+                    etape.route = route_;
                     if (lecture_.lire_route(ligne, etape)) routes_.ajouter(etape);
+                } else if (!route_commencee_ && options_.points_de_passage) {
+                    lire_point_de_passage(ligne);
                 }
                 break;
             case 'H':
@@ -102,10 +107,13 @@ class lecteur_pcx5 {
         reconnaissance lue = lecture_.lire_trace(ligne, cellule);
         if (options_.details) lire_details(ligne, cellule);
         cellule.trace = trace_;
+        position_decimale decimale;
+        if (bilan_ && options_.points_de_passage && !lire_position_decimale(cellule, decimale))
+            bilan_->noter_point_ignore(numero_ligne_);
         // Only a report needs to know whether a lettered line is exactly of its layout.
-        if (bilan_ &&
-            (lue == reconnaissance::non_reconnue ||
-             (lue == reconnaissance::lettree && !lecture_.lettree_exacte(ligne, cellule))))
+        else if (bilan_ &&
+                 (lue == reconnaissance::non_reconnue ||
+                  (lue == reconnaissance::lettree && !lecture_.lettree_exacte(ligne, cellule))))
             bilan_->noter_non_reconnue(numero_ligne_);
         garder(cellule);
     }
@@ -133,6 +141,33 @@ class lecteur_pcx5 {
         if (bilan_ && !nom.empty()) bilan_->noter_nom_trace(trace_, nom);
     }
 
+    // A waypoint: its position as a route's, its name before it ("W  CASCI1 +43.65...", "W
+    // bei D 22959 Lin N53 38.6112 ..."), its altitude and time as a track point's, and in
+    // PCX5's own layout the description column as its comment.
+    void lire_point_de_passage(std::string_view ligne) {
+        constexpr std::size_t debut_nom = 1;
+        constexpr std::size_t debut_description = 60;
+        constexpr std::size_t largeur_description = 40;
+        point_de_passage point;
+        std::size_t debut_position = 0;
+        if (!lecture_.lire_route(ligne, point.position, &debut_position)) return;
+        lire_details_pcx5(ligne, point.position);
+        point.nom = sans_blancs(ligne.substr(debut_nom, debut_position - debut_nom));
+        if (debut_position == 9 && ligne.size() > debut_description &&
+            ligne[debut_description - 1] == ' ')
+            point.commentaire = sans_blancs(ligne.substr(debut_description, largeur_description));
+        destination_.garder_point_de_passage(point);
+    }
+
+    static std::string_view sans_blancs(std::string_view texte) {
+        while (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t'))
+            texte.remove_prefix(1);
+        while (!texte.empty() &&
+               (texte.back() == ' ' || texte.back() == '\t' || texte.back() == '\r'))
+            texte.remove_suffix(1);
+        return texte.substr(0, point_de_passage::longueur_texte_max);
+    }
+
     // The routes read before a track point are of no more use.
     void points_vus() {
         points_vus_ = true;
@@ -151,6 +186,7 @@ class lecteur_pcx5 {
     std::optional<std::string> marque_;  // the last track mark, G7ToWin's ";track 1"
     bool route_commencee_ = false;
     std::int64_t nb_routes_ = 0;  // the "R" lines read
+    std::uint16_t route_ = 0;     // the routes begun so far
     bool points_vus_ = false;
     std::int64_t numero_ligne_ = 0;
 };

@@ -319,13 +319,30 @@ TEST(par_trace_cli, lot_noms_simples_et_par_trace) {
                                            "rando-Retour & arrivée.rdn"}));
 }
 
-// Standard output cannot take several itinéraires: the command is refused.
-TEST(par_trace_cli, pas_sur_la_sortie_standard) {
-    const resultat_execution resultat = lancer_cli({"--par-trace", pcx5_trois_traces, "-"});
-    EXPECT_EQ(resultat.code, 2);
-    EXPECT_EQ(resultat.sortie, "");
-    EXPECT_EQ(resultat.erreurs.substr(0, resultat.erreurs.find('\n')),
-              "trelvix-cli : l'option --par-trace n'écrit pas sur la sortie standard");
+// Standard output cannot take several itinéraires, and the tracks' itinéraires are IGN Rando's
+// only: such commands are refused (2), nothing written.
+TEST(par_trace_cli, commandes_refusees) {
+    dossier_temporaire dossier;
+    for (auto [arguments, probleme] : {
+             std::pair<std::vector<std::string>, std::string>{
+                 {"--par-trace", pcx5_trois_traces, "-"},
+                 "l'option --par-trace n'écrit pas sur la sortie standard"},
+             {{"--par-trace", "--format", "gpx", pcx5_trois_traces, dossier / "rando.rdn"},
+              "les options --par-trace et --format gpx ne vont pas ensemble"},
+             {{"--par-trace", "-d", dossier.chemin().string(), "--format", "gpx",
+               pcx5_trois_traces},
+              "les options --par-trace et --format gpx ne vont pas ensemble"},
+             {{"--par-trace", pcx5_trois_traces, dossier / "rando.gpx"},
+              "l'option --par-trace n'écrit que des itinéraires IGN Rando (.rdn)"},
+         }) {
+        SCOPED_TRACE(probleme);
+        const resultat_execution resultat = lancer_cli(arguments);
+        EXPECT_EQ(resultat.code, 2);
+        EXPECT_EQ(resultat.sortie, "");
+        EXPECT_EQ(resultat.erreurs.substr(0, resultat.erreurs.find('\n')),
+                  "trelvix-cli : " + probleme);
+        EXPECT_EQ(nombre_d_entrees(dossier.chemin()), 0u);
+    }
 }
 
 }  // namespace

@@ -107,7 +107,11 @@ TEST(dialogues, bouton_ouvre_son_dialogue_vide_l_etat) {
          "Choix PCX5",
          {"PCX5 txt", "PCX5 trk", "GPX", "IGN Rando"},
          QFileDialog::AcceptOpen},
-        {"IGN_Rando", "SaveDialog1", "Fichier IGN Rando", {"IGN Rando"}, QFileDialog::AcceptSave},
+        {"IGN_Rando",
+         "SaveDialog1",
+         "Fichier IGN Rando",
+         {"Itinéraire IGN Rando (*.rdn)", "GPX (*.gpx)"},
+         QFileDialog::AcceptSave},
     };
     // Each with and without a documents folder in the home folder.
     for (const auto& c : cas) {
@@ -366,6 +370,44 @@ TEST(dialogues, nom_tape_pendant_la_lecture_est_pris) {
     }
 }
 
+// --- The save dialog's type is the format written.
+
+// The itinéraire's type adds ".rdn" to a name without it, GPX's ".gpx"; Exporter then writes the
+// format of the type chosen.
+TEST(dialogues, type_gpx_ecrit_un_gpx) {
+    const struct {
+        bool gpx;
+        const char* nom;
+        const char* chemin;
+        const char* debut;
+    } cas[] = {
+        {false, "sortie", "sortie.rdn", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r"},
+        {false, "sortie.gpx", "sortie.gpx.rdn",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r"},
+        {true, "sortie", "sortie.gpx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+        {true, "sortie.GPX", "sortie.GPX", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+        {true, "sortie.rdn", "sortie.rdn.gpx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.gpx ? "GPX " : "itinéraire ") + c.nom);
+        dossier_temporaire dossier;
+        fenetre_essai fenetre;
+        ecrire_fichier(dossier / "trace.txt", "T  N45.1234567 E006.1234567 \r\n");
+        fenetre.Form1.choisir_trace(dossier / "trace.txt");
+        ouvrir(fenetre, "IGN_Rando", [&](QFileDialog& d) {
+            if (c.gpx) choisir_type_suivant(d);
+            taper_nom_et_entree(d, qt(dossier / c.nom));
+        });
+        EXPECT_EQ(fenetre.selection.chemin_IGN, dossier / c.chemin);
+
+        QTest::mouseClick(&fenetre.controle<QPushButton>("Exporter"), Qt::LeftButton);
+
+        EXPECT_EQ(fenetre.controle<QLabel>("termine").text(), qt(statut_termine));
+        const std::string ecrit = lire_fichier(dossier / c.chemin);
+        EXPECT_EQ(ecrit.substr(0, ecrit.find('\n')), c.debut);
+    }
+}
+
 // --- What the next opening shows.
 
 TEST(dialogues, reouverture_montre_nom_et_type_gardes) {
@@ -379,9 +421,9 @@ TEST(dialogues, reouverture_montre_nom_et_type_gardes) {
         {"PCX5", "trace.trk", true, "trace.trk", "PCX5 trk"},
         {"PCX5", "trace.txt", false, "trace.txt", "PCX5 txt"},
         {"PCX5", nullptr, true, "", "PCX5 txt"},
-        {"IGN_Rando", "itineraire", false, "itineraire", "IGN Rando"},
-        {"IGN_Rando", "itineraire.txt", false, "itineraire.txt", "IGN Rando"},
-        {"IGN_Rando", nullptr, false, "", "IGN Rando"},
+        {"IGN_Rando", "itineraire", false, "itineraire", "Itinéraire IGN Rando (*.rdn)"},
+        {"IGN_Rando", "itineraire.txt", false, "itineraire.txt", "Itinéraire IGN Rando (*.rdn)"},
+        {"IGN_Rando", nullptr, false, "", "Itinéraire IGN Rando (*.rdn)"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.bouton) + " " + (c.nom ? c.nom : "annulé"));

@@ -183,7 +183,8 @@ TEST(francais, tous_les_textes_des_dialogues) {
          {"Choix PCX5", "Ouvrir", "Annuler", "PCX5 txt", "PCX5 trk", "GPX", "IGN Rando"},
          "trace.txt"},
         {"IGN_Rando",
-         {"Fichier IGN Rando", "Enregistrer", "Annuler", "IGN Rando"},
+         {"Fichier IGN Rando", "Enregistrer", "Annuler", "Itinéraire IGN Rando (*.rdn)",
+          "GPX (*.gpx)"},
          "itineraire.rdn"},
     };
     for (const auto& c : cas) {

@@ -144,9 +144,10 @@ essayer() {  # essayer MODE DOSSIER_UNIX RACINE_REGISTRE RACCOURCI_UNIX DOSSIER_
   verifier "$mode : la commande de la page d'aide ($commande) convertit" \
     commande_de_l_aide "$dossier" "$commande"
   verifier "$mode : raccourci du menu Démarrer" test -f "$raccourci"
-  verifier "$mode : entrée « Applications et fonctionnalités »" cle_presente "$registre"
+  # A registry query may fail once while the machine is loaded: the keys are looked for again.
+  verifier "$mode : entrée « Applications et fonctionnalités »" attendre cle_presente "$registre"
   for extension in trk txt gpx rdn; do
-    verifier "$mode : « Ouvrir avec » pour .$extension" ouvrir_avec "$registre" "$extension"
+    verifier "$mode : « Ouvrir avec » pour .$extension" attendre ouvrir_avec "$registre" "$extension"
   done
   verifier "$mode : programme par défaut des .txt inchangé" test "$(type_txt)" = "$type_txt_avant"
   verifier "$mode : aucun programme par défaut pris aux .trk" pas_par_defaut trk

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Every track of the tests (and of the fuzzing corpora), PCX5, GPX and itinéraires, converted by
 # trelvix-cli on Linux and by trelvix-cli.exe under Wine gives the same itinéraire, the same
-# messages and the same exit code: one track at a time, without and with --altitudes, each
-# itinéraire written with the altitudes read back, then all at once into a folder (and again
-# quiet with the altitudes, with each track's summary, thinned to 5 steps, and one itinéraire
-# per track), the Windows program given wildcards to expand itself.
+# messages and the same exit code: one track at a time, without and with --altitudes and as a
+# GPX, each itinéraire written with the altitudes read back, then all at once into a folder (and
+# again quiet with the altitudes, as GPX, with each track's summary, thinned to 5 steps, and one
+# itinéraire per track), the Windows program given wildcards to expand itself.
 #   test_memes_octets_windows.sh TRELVIX_CLI_LINUX TRELVIX_CLI_EXE RACINE_DU_DEPOT
 # Both programs work out grids and datums through PROJ, the same version built from the same
 # sources: no track is left out.
@@ -60,7 +60,19 @@ for nom in *; do
     { echo "$nom --altitudes : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
   comparer "$nom --altitudes : itinéraire" "../linux/$nom.alt.rdn" "../windows/$nom.alt.rdn"
   comparer "$nom --altitudes : messages" "../linux/$nom.alt.err" "../windows/$nom.alt.err"
+  # The same as a GPX.
+  code_linux=0
+  code_windows=0
+  "$linux" "$nom" "../linux/$nom.ecrit.gpx" 2>"../linux/$nom.gpx.err" || code_linux=$?
+  "${wine[@]}" "$nom" "..\\windows\\$nom.ecrit.gpx" 2>"../windows/$nom.gpx.err" || code_windows=$?
+  [ "$code_linux" -eq "$code_windows" ] ||
+    { echo "$nom en GPX : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+  comparer "$nom : GPX" "../linux/$nom.ecrit.gpx" "../windows/$nom.ecrit.gpx"
+  comparer "$nom en GPX : messages" "../linux/$nom.gpx.err" "../windows/$nom.gpx.err"
 done
+# A GPX was written, with its waypoints.
+grep -q '<name>REFUGE</name>' ../windows/points_et_traces.txt.ecrit.gpx ||
+  { echo "points_et_traces.txt : pas de point de passage sous Windows" >&2; echec=1; }
 # Each itinéraire the Linux program wrote with the altitudes, read back by both with them.
 mkdir ../linux_relus ../windows_relus
 cd ../linux
@@ -96,6 +108,10 @@ grep -q '<POSITION>-\?[0-9]\{1,2\}\.[0-9]\{7\},[+-][0-9]\{3\}\.[0-9]\{7\}</POSIT
 "$linux" - - <degres_signes.txt >../linux/flux.rdn 2>/dev/null
 "${wine[@]}" - - <degres_signes.txt >../windows/flux.rdn 2>/dev/null
 comparer "entrée et sortie standard" ../linux/flux.rdn ../windows/flux.rdn
+# A GPX on standard output, its waypoints after its steps kept until the end.
+"$linux" --format gpx - - <points_apres_traces.txt >../linux/flux.gpx 2>/dev/null
+"${wine[@]}" --format gpx - - <points_apres_traces.txt >../windows/flux.gpx 2>/dev/null
+comparer "GPX sur la sortie standard" ../linux/flux.gpx ../windows/flux.gpx
 
 # All at once: the shell expands the Linux program's names, the Windows program its own.
 code_linux=0
@@ -121,6 +137,22 @@ comparer "lot -q -a : messages" ../linux_lot_alt.err ../windows_lot_alt.err
 for nom in $(cd ../linux_lot_alt && ls); do
   comparer "lot -q -a : $nom" "../linux_lot_alt/$nom" "../windows_lot_alt/$nom"
 done
+# As GPX, in a batch: the same files, named .gpx.
+mkdir ../linux_lot_gpx ../windows_lot_gpx
+code_linux=0
+code_windows=0
+"$linux" --format gpx -d ../linux_lot_gpx -- *.txt *.trk *.gpx 2>../linux_lot_gpx.err ||
+  code_linux=$?
+"${wine[@]}" --format gpx -d ..\\windows_lot_gpx -- '*.txt' '*.trk' '*.gpx' \
+  2>../windows_lot_gpx.err || code_windows=$?
+[ "$code_linux" -eq "$code_windows" ] ||
+  { echo "lot --format gpx : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+comparer "lot --format gpx : messages" ../linux_lot_gpx.err ../windows_lot_gpx.err
+for nom in $(cd ../linux_lot_gpx && ls); do
+  comparer "lot --format gpx : $nom" "../linux_lot_gpx/$nom" "../windows_lot_gpx/$nom"
+done
+[ -s ../windows_lot_gpx/garmin_connect.gpx ] ||
+  { echo "lot --format gpx : garmin_connect.gpx absent sous Windows" >&2; echec=1; }
 # With the summary of each track (the geodesics through the PROJ of each), another threshold:
 # the same lines, the same itinéraires.
 mkdir ../linux_lot_bilan ../windows_lot_bilan

@@ -12,8 +12,9 @@ constexpr std::string_view ligne_usage = "Utilisation : trelvix [FICHIER]\n";
 std::string details_aide() {
     std::string texte =
         "Ouvre la fenêtre de Trelvix, qui convertit une trace GPS au format PCX5 (.txt,\n"
-        ".trk) ou GPX (.gpx) en fichier d'itinéraire IGN Rando (.rdn). Un itinéraire\n"
-        "IGN Rando (.rdn) se lit aussi comme une trace.\n"
+        ".trk) ou GPX (.gpx) en fichier d'itinéraire IGN Rando (.rdn), ou en GPX 1.1\n"
+        "(.gpx) au type choisi à l'enregistrement. Un itinéraire IGN Rando (.rdn) se lit\n"
+        "aussi comme une trace.\n"
         "\n"
         "  FICHIER      la trace à convertir, déjà choisie à l'ouverture de la fenêtre\n"
         "               (on peut aussi la déposer sur la fenêtre)\n";

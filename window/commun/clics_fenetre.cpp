@@ -29,7 +29,8 @@ void clics_fenetre::IGN_RandoClick() {
         return;
     }
     itineraire_nomme_ = true;
-    prendre_itineraire(*accepte);
+    prendre_itineraire(*accepte,
+                       type_itineraire() == 1 ? format_sortie::gpx : format_sortie::itineraire);
 }
 
 void clics_fenetre::ExporterClick() {
@@ -55,8 +56,8 @@ void clics_fenetre::choisir_trace(const std::string& chemin) {
     trace_choisie();
 }
 
-void clics_fenetre::prendre_itineraire(const std::string& chemin) {
-    garder_choix_IGN(selection_, chemin);
+void clics_fenetre::prendre_itineraire(const std::string& chemin, format_sortie format) {
+    garder_choix_IGN(selection_, chemin, format);
     montrer_chemin(choix_fichier::itineraire, selection_.chemin_IGN);
 }
 

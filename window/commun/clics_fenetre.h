@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class clics_fenetre {
     virtual std::optional<std::string> executer_dialogue(choix_fichier choix,
                                                          std::string_view dossier_fixe,
                                                          std::string_view titre) = 0;
+    // The type the save dialog was last accepted with, counted from 0 in filtre_IGN's list:
+    // 0 the itinéraire, 1 GPX.
+    virtual std::size_t type_itineraire() const { return 0; }
     // Has the dialog of `choix` keep `chemin` as if the user had accepted it.
     virtual void garder_nom(choix_fichier choix, const std::string& chemin) = 0;
     // Shows `chemin` in the path field of `choix`.
@@ -64,7 +68,8 @@ class clics_fenetre {
   private:
     // The status line shows `statut` cut to its room.
     void afficher_statut(std::string_view statut);
-    void prendre_itineraire(const std::string& chemin);
+    void prendre_itineraire(const std::string& chemin,
+                            format_sortie format = format_sortie::itineraire);
 
     etat_selection& selection_;
     // The user has named an itinéraire in the save dialog since the last conversion.

@@ -13,13 +13,13 @@ char minuscule(char octet) {
 
 }  // namespace
 
-std::string chemin_avec_suffixe(std::string_view nom) {
+std::string chemin_avec_suffixe(std::string_view nom, std::string_view suffixe) {
     const bool avec_suffixe =
-        nom.size() >= suffixe_IGN.size() &&
-        std::equal(suffixe_IGN.begin(), suffixe_IGN.end(), nom.end() - suffixe_IGN.size(),
+        nom.size() >= suffixe.size() &&
+        std::equal(suffixe.begin(), suffixe.end(), nom.end() - suffixe.size(),
                    [](char attendu, char octet) { return attendu == minuscule(octet); });
     std::string chemin(nom);
-    if (!avec_suffixe) chemin += suffixe_IGN;
+    if (!avec_suffixe) chemin += suffixe;
     return chemin;
 }
 

@@ -15,7 +15,9 @@ inline constexpr std::string_view titre_PCX5 = "Choix PCX5";
 inline constexpr std::string_view titre_IGN = "Fichier IGN Rando";
 inline constexpr std::string_view filtre_PCX5 =
     "PCX5 txt|*.txt|PCX5 trk|*.trk|GPX|*.gpx|IGN Rando|*.rdn";
-inline constexpr std::string_view filtre_IGN = "IGN Rando|*.rdn";
+// The save dialog's types: the itinéraire first, then GPX; the format written is the type's.
+inline constexpr std::string_view filtre_IGN =
+    "Itinéraire IGN Rando (*.rdn)|*.rdn|GPX (*.gpx)|*.gpx";
 
 // The error box of a help page the system could not open, above the page's path (its name
 // alone when no folder holds it), and of the maker's address, above the address.

@@ -42,6 +42,9 @@ class dialogue_fichier : public QFileDialog {
     // Keeps `chemin` as if the user had accepted it, with the file type it was kept with.
     void garder_nom(const std::string& chemin) { nom_fichier_ = chemin; }
 
+    // The file type kept with the name, counted from 0 in the list of types.
+    int type_garde() const { return type_garde_; }
+
   protected:
     void showEvent(QShowEvent* evenement) override;
     void done(int resultat) override;

@@ -295,6 +295,10 @@ std::optional<std::string> TForm1::executer_dialogue(choix_fichier choix,
 }
 
 // A dialog not yet made is not made for this: it gets the name when it is.
+std::size_t TForm1::type_itineraire() const {
+    return SaveDialog1 ? static_cast<std::size_t>(SaveDialog1->type_garde()) : 0;
+}
+
 void TForm1::garder_nom(choix_fichier choix, const std::string& chemin) {
     const bool trace = choix == choix_fichier::trace;
     if (dialogue_fichier* fait = trace ? OpenDialog1 : SaveDialog1)

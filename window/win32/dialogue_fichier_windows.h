@@ -32,6 +32,9 @@ class dialogue_fichier {
     // The kept name, UTF-8: the full path last accepted, empty until the first acceptance.
     const std::string& nom_fichier() const { return nom_fichier_; }
 
+    // The file type kept with the name, counted from 0 in the list of types.
+    std::size_t type_garde() const { return type_garde_ > 0 ? type_garde_ - 1 : 0; }
+
   private:
     sorte_dialogue sorte_;
     std::wstring filtre_;

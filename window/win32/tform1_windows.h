@@ -69,6 +69,7 @@ class TForm1 : public clics_fenetre {
     bool tient_dans_statut(std::string_view statut) const override;
     std::optional<std::string> executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
                                                  std::string_view titre) override;
+    std::size_t type_itineraire() const override { return SaveDialog1.type_garde(); }
     void garder_nom(choix_fichier choix, const std::string& chemin) override;
     void montrer_chemin(choix_fichier choix, const std::string& chemin) override;
     void trace_choisie() override;

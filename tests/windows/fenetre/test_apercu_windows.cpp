@@ -101,11 +101,14 @@ class apercu_windows_essai : public ::testing::Test {
         HWND resume = fenetre.controle(id_resume);
         EXPECT_TRUE(attendre([&] { return IsWindowVisible(resume) != FALSE; }));
         EXPECT_EQ(hauteur(fenetre.fenetre()), hauteur_fenetre + hauteur_apercu);
-        // Painted once the window has had its paint message: the frame's grey is there.
+        // Painted once the window has had its paint message: the frame's grey is there, the
+        // track's colours too, and two reads one after the other see the same drawing (a read
+        // taken while the drawing is being painted sees part of it).
         std::vector<std::uint32_t> pixels;
         EXPECT_TRUE(attendre([&] {
+            std::vector<std::uint32_t> avant = pixels_du_dessin(fenetre.fenetre());
             pixels = pixels_du_dessin(fenetre.fenetre());
-            return pixels.front() == 0x808080;
+            return pixels.front() == 0x808080 && a_des_couleurs(pixels) && pixels == avant;
         }));
         return {texte(resume), texte(fenetre.controle(id_non_repris)), pixels};
     }

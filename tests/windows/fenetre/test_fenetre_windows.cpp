@@ -22,6 +22,9 @@ extern std::wstring programme_fenetre;
 
 namespace {
 
+// The save dialog's file types, as Windows lists them.
+const std::vector<std::wstring> types_IGN = {L"Itinéraire IGN Rando (*.rdn)", L"GPX (*.gpx)"};
+
 constexpr std::string_view piste =
     "H  SOFTWARE NAME & VERSION\r\n"
     "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416\r\n"
@@ -103,15 +106,16 @@ class fenetre_windows : public ::testing::Test {
         return attendre([&] { return texte(controle(id_termine)) == attendu; });
     }
 
-    // Opens the dialog of `bouton`, checks its caption and file types, names `nom` in it
-    // and accepts it; returns once the window is enabled again.
+    // Opens the dialog of `bouton`, checks its caption and file types, names `nom` in it, of
+    // the type `type` (counted from 0), and accepts it; returns once the window is enabled
+    // again.
     void choisir(int bouton, const std::wstring& titre, const std::vector<std::wstring>& types,
-                 const std::string& nom) {
-        choisir(bouton, titre, types, chemin_windows_essai(nom));
+                 const std::string& nom, int type = 0) {
+        choisir(bouton, titre, types, chemin_windows_essai(nom), type);
     }
     // The same with a name as Windows writes it.
     void choisir(int bouton, const std::wstring& titre, const std::vector<std::wstring>& types,
-                 const std::wstring& nom) {
+                 const std::wstring& nom, int type = 0) {
         cliquer(controle(bouton));
         HWND dialogue = attendre_dialogue(fenetre_->processus(), titre);
         ASSERT_NE(dialogue, nullptr) << "pas de dialogue " << en_utf8(titre);
@@ -121,6 +125,15 @@ class fenetre_windows : public ::testing::Test {
         HWND nom_fichier = champ_nom(dialogue);
         ASSERT_NE(nom_fichier, nullptr);
         ASSERT_TRUE(attendre([&] { return IsWindowEnabled(nom_fichier) != FALSE; }));
+        if (type != 0) {
+            // As a click in the list does: the selection, then the dialog told of the change
+            // and of the choice made.
+            HWND liste_types = GetDlgItem(dialogue, cmb1);
+            SendMessageW(liste_types, CB_SETCURSEL, static_cast<WPARAM>(type), 0);
+            for (WORD avis : {WORD{CBN_SELCHANGE}, WORD{CBN_SELENDOK}})
+                SendMessageW(dialogue, WM_COMMAND, MAKEWPARAM(cmb1, avis),
+                             reinterpret_cast<LPARAM>(liste_types));
+        }
         SendMessageW(nom_fichier, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(nom.c_str()));
         cliquer(GetDlgItem(dialogue, IDOK));
         ASSERT_TRUE(
@@ -131,7 +144,7 @@ class fenetre_windows : public ::testing::Test {
         choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"}, entree);
         EXPECT_TRUE(attendre(
             [&] { return texte(controle(id_choix_PCX5)) == chemin_windows_essai(entree); }));
-        choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, sortie);
+        choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, sortie);
     }
 
     dossier_temporaire dossier_;
@@ -185,6 +198,22 @@ TEST_F(fenetre_windows, etat_de_depart_et_choix_manquant) {
     EXPECT_FALSE(existe(dossier_ / ".rdn"));
 }
 
+// The save dialog's second type writes a GPX, ".gpx" added to a name without it.
+TEST_F(fenetre_windows, type_gpx_du_dialogue_ecrit_un_gpx) {
+    choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
+            dossier_ / "piste.txt");
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "sortie", 1);
+    EXPECT_TRUE(attendre([&] {
+        return texte(controle(id_choix_IGN)) == chemin_windows_essai(dossier_ / "sortie.gpx");
+    })) << en_utf8(texte(controle(id_choix_IGN)));
+    cliquer(controle(id_Exporter));
+    ASSERT_TRUE(statut_est(L"Conversion terminée"));
+    const std::string gpx = lire_fichier(dossier_ / "sortie.gpx");
+    EXPECT_EQ(gpx.substr(0, gpx.find('\n')), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    EXPECT_NE(gpx.find("<trkpt lat="), std::string::npos) << gpx;
+    EXPECT_FALSE(existe(dossier_ / "sortie.rdn"));
+}
+
 TEST_F(fenetre_windows, choix_par_les_dialogues_et_conversion) {
     choisir_les_deux(dossier_ / "piste.txt", dossier_ / "itineraire");
     // ".rdn" added to a name without it.
@@ -196,7 +225,7 @@ TEST_F(fenetre_windows, choix_par_les_dialogues_et_conversion) {
     EXPECT_EQ(lire_fichier(dossier_ / "itineraire.rdn"), itineraire_de_la_piste());
 
     // A name that already ends with ".rdn" keeps it once; the button empties the status line.
-    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "autre.RDN");
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "autre.RDN");
     EXPECT_EQ(texte(controle(id_termine)), L"");
     EXPECT_TRUE(attendre([&] {
         return texte(controle(id_choix_IGN)) == chemin_windows_essai(dossier_ / "autre.RDN");
@@ -291,7 +320,7 @@ TEST_F(fenetre_windows, trace_donnee_au_demarrage_est_choisie) {
         return texte(controle(id_choix_PCX5)) ==
                chemin_windows_essai(dossier_ / "Col de l'Iseran.txt");
     }));
-    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "col.rdn");
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "col.rdn");
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
     EXPECT_EQ(lire_fichier(dossier_ / "col.rdn"), itineraire_de_la_piste());
@@ -307,7 +336,7 @@ TEST_F(fenetre_windows, trace_deposee_sur_la_fenetre) {
     deposer(*fenetre_, {chemin_windows_essai(dossier_ / "dossier")});
     deposer(*fenetre_, {chemin_windows_essai(dossier_ / "autre.txt"), piste_windows});
     EXPECT_EQ(texte(controle(id_choix_PCX5)), piste_windows);
-    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "itineraire.rdn");
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "itineraire.rdn");
     cliquer(controle(id_Exporter));
     ASSERT_TRUE(statut_est(L"Conversion terminée"));
     EXPECT_EQ(lire_fichier(dossier_ / "itineraire.rdn"), itineraire_de_la_piste());
@@ -367,7 +396,7 @@ TEST_F(fenetre_windows, itineraire_propose_pour_chaque_trace) {
     EXPECT_EQ(lire_fichier(dossier_ / "a.rdn"), "A");
 
     // A name given, then another track: the name stays until a conversion has used it.
-    choisir(id_IGN_Rando, L"Fichier IGN Rando", {L"IGN Rando"}, dossier_ / "nomme");
+    choisir(id_IGN_Rando, L"Fichier IGN Rando", types_IGN, dossier_ / "nomme");
     choisir(id_PCX5, L"Choix PCX5", {L"PCX5 txt", L"PCX5 trk", L"GPX", L"IGN Rando"},
             dossier_ / "c.gpx.txt");
     EXPECT_TRUE(montre(dossier_ / "nomme.rdn"));
