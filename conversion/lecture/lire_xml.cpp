@@ -32,6 +32,7 @@ struct etat_xml {
     espaces_de_noms espaces;
     std::unique_ptr<lecteur_xml> lecteur;  // chosen by the root
     bool texte_suivi = false;              // the character data handler is set
+    bool lit_le_texte = false;             // the reader's lecteur_xml::lit_le_texte, asked once
     // A failure in a handler: expat is stopped, and the failure goes on once it has returned
     // (an exception must not cross expat's own C code, which would leave its memory behind).
     std::exception_ptr echec;
@@ -58,7 +59,7 @@ void XMLCALL texte_element(void* donnees, const XML_Char* texte, int longueur) {
 // it wants it (lecteur_xml::veut_texte, asked after each element opened or closed): expat then
 // hands over none of the rest.
 void suivre_texte(etat_xml& etat) {
-    const bool veut = etat.lecteur && etat.lecteur->lit_le_texte() && etat.lecteur->veut_texte();
+    const bool veut = etat.lit_le_texte && etat.lecteur->veut_texte();
     if (veut == etat.texte_suivi) return;
     XML_SetCharacterDataHandler(etat.analyseur, veut ? texte_element : nullptr);
     etat.texte_suivi = veut;
@@ -70,6 +71,7 @@ void ouvrir_element(etat_xml& etat, const XML_Char* nom, const XML_Char** attrib
     if (!etat.lecteur) {
         etat.lecteur = lecteur_de_racine(element, etat.contexte);
         if (!etat.lecteur) throw erreur_es(erreur_gpx_mal_forme, element.ligne());
+        etat.lit_le_texte = etat.lecteur->lit_le_texte();
     }
     etat.lecteur->ouvrir(element);
     suivre_texte(etat);
