@@ -133,6 +133,30 @@ void generer_trace_points(const std::string& chemin, std::size_t nombre_points, 
     fichier.fermer();
 }
 
+void generer_trace_gpx(const std::string& chemin, std::size_t nombre_points) {
+    fichier_genere fichier(chemin);
+    fichier.ecrire(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx creator=\"Garmin Connect\" "
+        "version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\" "
+        "xmlns:ns3=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\">\n"
+        "  <trk>\n    <name>Banc</name>\n    <trkseg>\n");
+    char ligne[512];
+    for (std::size_t k = 0; k < nombre_points; ++k) {
+        const std::size_t latitude = 451000000 + k % 900000, longitude = 61000000 + k % 700000;
+        const int longueur = std::snprintf(
+            ligne, sizeof ligne,
+            "      <trkpt lat=\"%zu.%07zu\" lon=\"%zu.%07zu\">\n        <ele>%zu.0</ele>\n"
+            "        <time>2024-07-14T%02zu:%02zu:%02zu.000Z</time>\n        <extensions>\n"
+            "          <ns3:TrackPointExtension>\n            <ns3:hr>%zu</ns3:hr>\n"
+            "          </ns3:TrackPointExtension>\n        </extensions>\n      </trkpt>\n",
+            latitude / 10000000, latitude % 10000000, longitude / 10000000, longitude % 10000000,
+            1000 + k % 900, k / 3600 % 24, k / 60 % 60, k % 60, 90 + k % 60);
+        fichier.ecrire({ligne, static_cast<std::size_t>(longueur)});
+    }
+    fichier.ecrire("    </trkseg>\n  </trk>\n</gpx>\n");
+    fichier.fermer();
+}
+
 void generer_trace_ligne_longue(const std::string& chemin, std::size_t longueur) {
     fichier_genere fichier(chemin);
     std::string debut = "T  N45.1234567 E006.1234567 29-JUN-04 14:02:18 00416 ";

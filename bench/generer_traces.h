@@ -23,6 +23,10 @@ const char* nom_disposition(disposition forme);
 void generer_trace_points(const std::string& chemin, std::size_t nombre_points,
                           disposition forme = disposition::lettres);
 
+// Writes a GPX 1.1 track as a watch saves it: `nombre_points` track points, each with its
+// elevation, its time and a heart rate in its extensions, one segment.
+void generer_trace_gpx(const std::string& chemin, std::size_t nombre_points);
+
 // Writes a track of one point line `longueur` bytes long (without its line end).
 void generer_trace_ligne_longue(const std::string& chemin, std::size_t longueur);
 

@@ -49,29 +49,44 @@ mesure mesurer(const std::vector<std::string>& commande, const std::string& sort
     return resultat;
 }
 
-std::optional<double> instructions(const std::string& cli, const std::string& trace,
-                                   const std::filesystem::path& dossier) {
-    std::string journal = dossier / "callgrind.txt", compte = dossier / "callgrind.out";
-    std::string itineraire = dossier / "cg.rdn";
+std::optional<double> instructions_commande(const std::vector<std::string>& commande,
+                                            const std::filesystem::path& dossier,
+                                            const std::string& nom) {
+    const std::string journal = dossier / (nom + ".txt"), compte = dossier / (nom + ".out");
+    std::vector<std::string> complete{"valgrind", "--tool=callgrind", "--log-file=" + journal,
+                                      "--callgrind-out-file=" + compte};
+    complete.insert(complete.end(), commande.begin(), commande.end());
     mesure une;
     try {
-        une = mesurer({"valgrind", "--tool=callgrind", "--log-file=" + journal,
-                       "--callgrind-out-file=" + compte, cli, trace, itineraire});
+        une = mesurer(complete);
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
     std::filesystem::remove(compte);
-    std::filesystem::remove(itineraire);
-    if (une.code != 0) return std::nullopt;
-    std::ifstream lu(journal);
     std::optional<double> collectees;
-    for (std::string ligne; std::getline(lu, ligne);) {
-        std::size_t deux_points = ligne.find("Collected :");
-        if (deux_points != std::string::npos)
-            collectees = std::stod(ligne.substr(deux_points + 11));
+    if (une.code == 0) {
+        std::ifstream lu(journal);
+        for (std::string ligne; std::getline(lu, ligne);) {
+            std::size_t deux_points = ligne.find("Collected :");
+            if (deux_points != std::string::npos)
+                collectees = std::stod(ligne.substr(deux_points + 11));
+        }
     }
     std::filesystem::remove(journal);
     return collectees;
+}
+
+std::optional<double> instructions(const std::string& cli, const std::string& trace,
+                                   const std::filesystem::path& dossier,
+                                   const std::vector<std::string>& options,
+                                   const std::string& nom) {
+    const std::string itineraire = dossier / (nom + ".rdn");
+    std::vector<std::string> commande{cli};
+    commande.insert(commande.end(), options.begin(), options.end());
+    commande.insert(commande.end(), {trace, itineraire});
+    std::optional<double> compte = instructions_commande(commande, dossier, nom);
+    std::filesystem::remove(itineraire);
+    return compte;
 }
 
 }  // namespace trelvix::banc

@@ -20,10 +20,19 @@ struct mesure {
 // given, else it is thrown away like its standard error.
 mesure mesurer(const std::vector<std::string>& commande, const std::string& sortie_standard = {});
 
-// The instructions a whole run of `cli` converting `trace` executes, counted by callgrind (the
-// same count on a loaded machine as on an idle one), its files made in `dossier`; nothing when
-// valgrind cannot be run.
+// The instructions a whole run of `commande` executes (its first word the program), counted
+// by callgrind (the same count on a loaded machine as on an idle one), its files made in
+// `dossier` under names starting with `nom` (so that several counts may run at once); nothing
+// when valgrind cannot be run or the command fails.
+std::optional<double> instructions_commande(const std::vector<std::string>& commande,
+                                            const std::filesystem::path& dossier,
+                                            const std::string& nom = "cg");
+
+// The same for `cli` converting `trace` with `options` before it; the itinéraire is written in
+// `dossier` and removed.
 std::optional<double> instructions(const std::string& cli, const std::string& trace,
-                                   const std::filesystem::path& dossier);
+                                   const std::filesystem::path& dossier,
+                                   const std::vector<std::string>& options = {},
+                                   const std::string& nom = "cg");
 
 }  // namespace trelvix::banc

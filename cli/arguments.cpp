@@ -5,6 +5,7 @@
 
 #include "cli/conventions_systeme.h"
 #include "cli/nom_affichable.h"
+#include "programmes/extension_itineraire.h"
 
 namespace trelvix::cli {
 
@@ -136,6 +137,8 @@ lecture_arguments lire(std::span<const std::string_view> arguments) {
             lire_valeur(arguments, i, lu.options.format, lire_format,
                         "l'option --format attend gpx ou rdn", "format inconnu : ", " (gpx ou rdn)",
                         lu.probleme);
+        } else if (argument == "--par-trace") {
+            lu.options.par_trace = true;
         } else if (argument == "-d") {
             if (lu.avec_dossier) {
                 if (lu.probleme.empty()) lu.probleme = "l'option -d est donnée deux fois";
@@ -167,6 +170,10 @@ commande_cli commande_simple(lecture_arguments& lu) {
     if (lu.operandes.size() < 2)
         return invalide("il faut un fichier d'entrée et un fichier de sortie");
     if (lu.operandes.size() > 2) return invalide("trop d'arguments");
+    if (lu.options.par_trace && lu.operandes[1] == "-")
+        return invalide("l'option --par-trace n'écrit pas sur la sortie standard");
+    if (lu.options.par_trace && !lu.options.format && nom_gpx(lu.operandes[1]))
+        return invalide("l'option --par-trace n'écrit que des itinéraires IGN Rando (.rdn)");
     commande_cli commande = commande_de_mode(mode_cli::simple);
     commande.entree = std::move(lu.operandes[0]);
     commande.sortie = std::move(lu.operandes[1]);
@@ -182,6 +189,9 @@ commande_cli analyser_arguments(std::span<const std::string_view> arguments) {
     if (!lu.probleme.empty()) return invalide(std::move(lu.probleme));
     if (lu.options.points && lu.options.ecart)
         return invalide("les options --points et --ecart ne vont pas ensemble");
+    // One itinéraire per track is written as IGN Rando only.
+    if (lu.options.par_trace && lu.options.format == format_sortie::gpx)
+        return invalide("les options --par-trace et --format gpx ne vont pas ensemble");
     commande_cli commande = lu.avec_dossier ? commande_lot(lu) : commande_simple(lu);
     if (commande.mode != mode_cli::invalide) commande.options = lu.options;
     return commande;

@@ -33,6 +33,7 @@ struct options_cli {
     // --format gpx or rdn; without it, a GPX when the output's name ends in ".gpx" (any case),
     // an itinéraire otherwise.
     std::optional<format_sortie> format;
+    bool par_trace = false;  // --par-trace: one itinéraire per track of the file
 };
 
 struct commande_cli {

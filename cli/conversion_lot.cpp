@@ -1,5 +1,6 @@
 #include "cli/conversion_lot.h"
 
+#include "cli/conversion_par_trace.h"
 #include "cli/conversion_une_trace.h"
 #include "cli/dossier_existant.h"
 #include "cli/itineraires_ecrits.h"
@@ -36,6 +37,15 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
             chemin_dans_dossier(dossier, nom_sortie(entree, options.format == format_sortie::gpx
                                                                 ? extension_gpx
                                                                 : extension_itineraire));
+        const std::string nom = nom_affichable(entree);
+        // Each track's itinéraire is checked against `ecrits`, and kept there, by its own name.
+        if (options.par_trace) {
+            if (convertir_par_trace_cli(entree, sortie, operations, nom, nom + " : ",
+                                        texte_statut::tu, erreurs, options, true,
+                                        &ecrits) == code_reussite)
+                ++reussis;
+            continue;
+        }
         // Whatever the names, the file system says whether this itinéraire is one already
         // written.
         if (const std::string* premier = ecrits.auteur(operations.identifier(sortie))) {
@@ -45,7 +55,6 @@ int convertir_lot(std::string_view dossier, std::span<const std::string> fichier
             continue;
         }
         // Each file's "Conversion terminée" would only repeat itself: the count says it.
-        const std::string nom = nom_affichable(entree);
         if (convertir_une_trace(entree, sortie, operations, nom, nom + " : ", texte_statut::tu,
                                 erreurs, options) != code_reussite)
             continue;

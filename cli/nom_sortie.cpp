@@ -16,7 +16,30 @@ std::string_view dernier_composant(std::string_view chemin) {
     return chemin.size() == 1 ? chemin : chemin.substr(debut_du_nom(chemin, separateurs));
 }
 
+bool finit_par(std::string_view texte, std::string_view fin) {
+    if (texte.size() < fin.size()) return false;
+    texte.remove_prefix(texte.size() - fin.size());
+    for (std::size_t k = 0; k < fin.size(); ++k) {
+        const auto minuscule = [](char c) {
+            return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        };
+        if (minuscule(texte[k]) != minuscule(fin[k])) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string nom_avec_suffixe(std::string_view sortie, std::string_view suffixe,
+                             std::string_view extension) {
+    const std::size_t fin =
+        finit_par(sortie, extension) ? sortie.size() - extension.size() : sortie.size();
+    std::string nom(sortie.substr(0, fin));
+    nom += '-';
+    nom += suffixe;
+    nom += sortie.substr(fin);
+    return nom;
+}
 
 std::string nom_sortie(std::string_view entree, std::string_view extension) {
     std::string_view nom = dernier_composant(entree);

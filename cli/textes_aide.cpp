@@ -42,7 +42,10 @@ constexpr std::string_view debut_aide =
     "                      toujours gardées\n"
     "  --ecart M           n'écrit que les étapes à plus de M mètres de la ligne des\n"
     "                      étapes gardées, les extrémités de chaque segment toujours\n"
-    "                      gardées\n";
+    "                      gardées\n"
+    "  --par-trace         écrit un itinéraire par trace du fichier : SORTIE avec\n"
+    "                      -1, -2... avant .rdn ; en lot, le nom de chaque trace\n"
+    "                      (ou son numéro) ; une seule trace garde le nom SORTIE\n";
 
 constexpr std::string_view suite_aide =
     "  --version           affiche la version\n"

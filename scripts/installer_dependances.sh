@@ -20,7 +20,7 @@ tests=(
   clang-14 libclang-rt-14-dev libxml2-dev clang-format python3
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool openbox x11-utils imagemagick
-  proj-bin
+  proj-bin expat
   stress-ng bindfs
   g++-mingw-w64-x86-64-posix wine wine64 nsis zip
   # PROJ and SQLite for Windows, built from Debian's source packages

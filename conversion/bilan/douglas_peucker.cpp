@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace trelvix {
@@ -19,29 +21,55 @@ double ecart_au_segment(point_plan p, point_plan a, point_plan b) {
     return std::isfinite(ecart) ? ecart : std::numeric_limits<double>::infinity();
 }
 
+// A distance as the ranking compares it: distances equal within rounding rank the same on every
+// system, whose libraries (PROJ's projection, hypot) may differ in their last bits. Below a
+// micrometre (a hundredth of the positions' last digit) it is noise: 0. Above, its last 12 bits
+// are rounded off (to nearest, on the bits: a few instructions, for it runs for every distance
+// measured), which leaves 41 bits, about 1e-12 relative. Steps whose distances are then equal
+// are ranked by their place, as ties.
+double ecart_classe(double ecart) {
+    constexpr double bruit = 1e-6;  // metres
+    constexpr std::uint64_t moitie = std::uint64_t{1} << 11, bas = (std::uint64_t{1} << 12) - 1;
+    if (ecart < bruit) return 0;
+    if (std::isinf(ecart)) return ecart;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &ecart, sizeof bits);
+    bits = (bits + moitie) & ~bas;
+    std::memcpy(&ecart, &bits, sizeof bits);
+    return ecart;
+}
+
 // The piece of line from the kept step `debut` to the kept step `fin`, and the step between
 // them farthest from it.
 struct morceau {
-    double ecart;
+    double ecart;  // the farthest step's, as the ranking compares it (ecart_classe)
     std::uint32_t plus_loin, debut, fin;
 };
 
 // The farthest step strictly between debut and fin (fin - debut >= 2). Of steps equally far,
 // the one nearest the middle (the earlier of two as near): the steps of a GPS left in place, all
 // at the same position, or of a straight line evenly cut, are then split in halves, not one at
-// a time, which would take a time growing as the square of their number.
-morceau plus_loin(const points_en_blocs& points, std::uint32_t debut, std::uint32_t fin) {
+// a time, which would take a time growing as the square of their number. `ecart_max`, when
+// given, gets the greatest distance of a step between, as measured.
+morceau plus_loin(const points_en_blocs& points, std::uint32_t debut, std::uint32_t fin,
+                  double* ecart_max = nullptr) {
     morceau m{-1, debut + 1, debut, fin};
+    double plus_grand = 0;
     const std::uint64_t milieu2 = std::uint64_t{debut} + fin;  // twice the middle
     auto du_milieu = [milieu2](std::uint32_t i) {
         std::uint64_t i2 = 2 * std::uint64_t{i};
         return i2 > milieu2 ? i2 - milieu2 : milieu2 - i2;
     };
     for (std::uint32_t i = debut + 1; i < fin; ++i) {
-        double e = ecart_au_segment(points[i], points[debut], points[fin]);
-        if (e > m.ecart || (e == m.ecart && du_milieu(i) < du_milieu(m.plus_loin)))
-            m = {e, i, debut, fin};
+        const double mesure = ecart_au_segment(points[i], points[debut], points[fin]);
+        const double e = ecart_classe(mesure);
+        plus_grand = std::max(plus_grand, mesure);
+        if (e > m.ecart || (e == m.ecart && du_milieu(i) < du_milieu(m.plus_loin))) {
+            m.ecart = e;
+            m.plus_loin = i;
+        }
     }
+    if (ecart_max) *ecart_max = plus_grand;
     return m;
 }
 
@@ -119,8 +147,10 @@ std::optional<std::vector<std::uint32_t>> garder_ecart(const points_plans& point
             piece morceau_vu = a_voir.back();
             a_voir.pop_back();
             if (morceau_vu.fin - morceau_vu.debut < 2) continue;
-            morceau m = plus_loin(p, morceau_vu.debut, morceau_vu.fin);
-            if (!(m.ecart > ecart)) continue;
+            // Measured, not as ranked: no step farther than `ecart` is ever dropped.
+            double ecart_max = 0;
+            morceau m = plus_loin(p, morceau_vu.debut, morceau_vu.fin, &ecart_max);
+            if (!(ecart_max > ecart)) continue;
             garde[m.plus_loin] = true;
             a_voir.push_back({morceau_vu.debut, m.plus_loin});
             a_voir.push_back({m.plus_loin, morceau_vu.fin});

@@ -18,7 +18,9 @@ namespace trelvix {
 // The order in which Douglas–Peucker keeps the steps: the ends of the segments first, in the
 // track's order, then, one at a time, the step farthest from the line of the kept ones. Of
 // steps equally far, the one nearest the middle of its piece of line comes first, then the
-// earlier in the track. rangs[i] is step i's place in that order, from 0.
+// earlier in the track; distances equal within rounding (1e-12 relative, or both under a
+// micrometre) are equal, so that every system ranks alike. rangs[i] is step i's place in that
+// order, from 0.
 struct rangs_douglas_peucker {
     std::vector<std::uint32_t> rangs;
     std::uint32_t extremites = 0;  // the ends of the segments, ranked first

@@ -45,6 +45,10 @@ class table_etapes final : public destination_etapes {
         std::size_t n = std::min(cellules_par_bloc, static_cast<std::size_t>(nb_etapes_) - debut);
         return {blocs_[b].get(), n};
     }
+    // The cell of step `i`, from 0.
+    const Etape& cellule(std::size_t i) const {
+        return blocs_[i / cellules_par_bloc].get()[i % cellules_par_bloc];
+    }
 
   private:
     struct liberer_bloc {

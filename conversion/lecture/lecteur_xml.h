@@ -49,8 +49,13 @@ class lecteur_xml {
     // character data costs a call for every run of blanks between elements.
     virtual bool lit_le_texte() const { return false; }
     virtual void ouvrir(const element_xml& element) = 0;
-    // Character data of the element open last, a piece at a time; only when lit_le_texte().
+    // Character data of the element open last, a piece at a time; only when lit_le_texte(), and
+    // while veut_texte().
     virtual void texte(std::string_view) {}
+    // Of a reader that reads text, whether it wants the character data of the element open now,
+    // asked after each ouvrir() and fermer(): expat then hands over none of the rest (the blanks
+    // between elements, most of a track's text). All of it unless the reader says otherwise.
+    virtual bool veut_texte() const { return true; }
     // The element that opened last closes.
     virtual void fermer() = 0;
     // The document is over, well-formed.

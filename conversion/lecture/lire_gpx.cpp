@@ -74,6 +74,7 @@ class lecteur_gpx final : public lecteur_xml {
     bool lit_le_texte() const override { return contexte_.options.details; }
     void ouvrir(const element_xml& element) override;
     void texte(std::string_view morceau) override;
+    bool veut_texte() const override { return detail_ != detail::aucun; }
     void fermer() override;
     void finir() override;
 

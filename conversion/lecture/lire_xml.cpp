@@ -31,6 +31,8 @@ struct etat_xml {
     contexte_lecture contexte;
     espaces_de_noms espaces;
     std::unique_ptr<lecteur_xml> lecteur;  // chosen by the root
+    bool texte_suivi = false;              // the character data handler is set
+    bool lit_le_texte = false;             // the reader's lecteur_xml::lit_le_texte, asked once
     // A failure in a handler: expat is stopped, and the failure goes on once it has returned
     // (an exception must not cross expat's own C code, which would leave its memory behind).
     std::exception_ptr echec;
@@ -53,16 +55,26 @@ void XMLCALL texte_element(void* donnees, const XML_Char* texte, int longueur) {
     proteger(etat, [&] { etat.lecteur->texte({texte, static_cast<std::size_t>(longueur)}); });
 }
 
+// The character data reaches a reader that reads text (lecteur_xml::lit_le_texte) only while
+// it wants it (lecteur_xml::veut_texte, asked after each element opened or closed): expat then
+// hands over none of the rest.
+void suivre_texte(etat_xml& etat) {
+    const bool veut = etat.lit_le_texte && etat.lecteur->veut_texte();
+    if (veut == etat.texte_suivi) return;
+    XML_SetCharacterDataHandler(etat.analyseur, veut ? texte_element : nullptr);
+    etat.texte_suivi = veut;
+}
+
 void ouvrir_element(etat_xml& etat, const XML_Char* nom, const XML_Char** attributs) {
     etat.espaces.ouvrir(attributs);
     const element_xml element{nom, attributs, etat.espaces, etat.analyseur};
     if (!etat.lecteur) {
         etat.lecteur = lecteur_de_racine(element, etat.contexte);
         if (!etat.lecteur) throw erreur_es(erreur_gpx_mal_forme, element.ligne());
-        if (etat.lecteur->lit_le_texte())
-            XML_SetCharacterDataHandler(etat.analyseur, texte_element);
+        etat.lit_le_texte = etat.lecteur->lit_le_texte();
     }
     etat.lecteur->ouvrir(element);
+    suivre_texte(etat);
 }
 
 void XMLCALL debut_element(void* donnees, const XML_Char* nom, const XML_Char** attributs) {
@@ -75,6 +87,7 @@ void XMLCALL fin_element(void* donnees, const XML_Char*) {
     proteger(etat, [&] {
         etat.lecteur->fermer();
         etat.espaces.fermer();
+        suivre_texte(etat);
     });
 }
 
@@ -143,7 +156,7 @@ analyse_xml::analyse_xml(codage_xml codage, const contexte_lecture& contexte)
     etat_ = std::make_unique<etat_xml>(analyseur_.get(), contexte);
     encodages_.accepter(analyseur_.get());
     XML_SetUserData(analyseur_.get(), etat_.get());
-    // The character data handler is set once the root has chosen a reader that reads text.
+    // The character data handler is set while the reader chosen by the root wants the text.
     XML_SetElementHandler(analyseur_.get(), debut_element, fin_element);
 }
 

@@ -5,11 +5,22 @@
 // track that fails leaves the earlier itinéraire as it was.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "tests/cli/lancer_cli.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/nom_du_cas.h"
+
+extern char** environ;
 
 namespace trelvix::essais {
 namespace {
@@ -151,6 +162,71 @@ TEST(amincir_cli, echec_laisse_l_itineraire) {
             EXPECT_EQ(resultat.code, 1);
             EXPECT_EQ(lire_fichier(dossier / "itineraire.rdn"), ancien);
         }
+    }
+}
+
+// The peak resident memory of one run of the program, in bytes: its own, from wait4.
+std::size_t pic_memoire(const std::vector<std::string>& arguments, const std::string& entree) {
+    std::vector<std::string> commande{TRELVIX_CLI};
+    commande.insert(commande.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& mot : commande) argv.push_back(mot.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 0, entree.c_str(), O_RDONLY, 0);
+    pid_t processus = 0;
+    const int echec = ::posix_spawn(&processus, argv[0], &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (echec != 0) return 0;
+    int etat = 0;
+    struct rusage ressources {};
+    if (::wait4(processus, &etat, 0, &ressources) != processus || !WIFEXITED(etat) ||
+        WEXITSTATUS(etat) != 0)
+        return 0;
+    return static_cast<std::size_t>(ressources.ru_maxrss) * 1024;
+}
+
+// A million steps of a walk thinned both ways hold at most 48 bytes a step more than the plain
+// conversion: a track file is read a second time for the steps kept rather than kept whole. From
+// standard input, which cannot be read again, it is kept whole (40 bytes more a step); the
+// itinéraire is the same.
+TEST(amincir_cli, quarante_huit_octets_par_etape) {
+    constexpr std::size_t n = 1'000'000;
+    dossier_temporaire dossier;
+    {
+        std::ofstream trace(dossier / "marche.txt", std::ios::binary);
+        trace << "H  LATITUDE    LONGITUDE    DATE      TIME     ALT\r\n";
+        std::minstd_rand hasard(38);
+        std::uniform_real_distribution<double> virage(-0.5, 0.5);
+        double latitude = 45, longitude = 6, cap = 0;
+        char ligne[80];
+        for (std::size_t i = 0; i < n; ++i) {
+            cap += virage(hasard);
+            latitude += 1e-5 * std::cos(cap);
+            longitude += 1.4e-5 * std::sin(cap);
+            std::snprintf(ligne, sizeof ligne, "T  N%010.7f E%011.7f 29-JUN-04 14:02:18 %05zu\r\n",
+                          latitude, longitude, 416 + i % 1000);
+            trace << ligne;
+        }
+    }
+    const std::string trace = dossier / "marche.txt", sortie = dossier / "marche.rdn";
+    const std::size_t simple = pic_memoire({trace, sortie}, "/dev/null");
+    ASSERT_GT(simple, 0u);
+    for (const std::vector<std::string>& option :
+         {std::vector<std::string>{"--points", "1000"}, std::vector<std::string>{"--ecart", "2"}}) {
+        SCOPED_TRACE(option[0]);
+        std::vector<std::string> arguments = option;
+        arguments.insert(arguments.end(), {trace, sortie});
+        const std::size_t aminci = pic_memoire(arguments, "/dev/null");
+        ASSERT_GT(aminci, 0u);
+        std::printf("%s: %.1f bytes a step more than the plain run\n", option[0].c_str(),
+                    static_cast<double>(aminci - std::min(aminci, simple)) / n);
+        EXPECT_LE(aminci, simple + 48 * n);
+        const std::string fichier = lire_fichier(sortie);
+        arguments.end()[-2] = "-";
+        EXPECT_GT(pic_memoire(arguments, trace), aminci + 30 * n);
+        EXPECT_EQ(lire_fichier(sortie), fichier);
     }
 }
 

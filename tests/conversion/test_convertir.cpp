@@ -290,6 +290,65 @@ TEST_F(convertir_fichiers, piste_changee_pendant_la_lecture) {
     }
 }
 
+// A thinned track is read twice, the second time for the steps kept: changed in between (in
+// place, or another file renamed over it, of the same size), 32, the itinéraire left as it was.
+TEST_F(convertir_fichiers, piste_changee_entre_les_deux_lectures) {
+    std::string longue, autre;
+    for (int i = 0; i < 1000; ++i) {
+        longue += "T  N45.1234567 E006." + std::to_string(1000000 + i * 37) + " 29-JUN-04\r\n";
+        autre += "T  N45.7654321 E006." + std::to_string(1000000 + i * 37) + " 29-JUN-04\r\n";
+    }
+    struct changement {
+        const char* nom;
+        std::function<void(const std::string&)> changer;
+    };
+    const std::vector<changement> changements = {
+        {"recrite_en_place",
+         [&](const std::string& p) {
+             std::fstream fichier(p, std::ios::in | std::ios::out | std::ios::binary);
+             fichier.write(autre.data(), static_cast<std::streamsize>(autre.size()));
+         }},
+        {"remplacee_par_une_autre",
+         [&](const std::string& p) {
+             essais::ecrire_fichier(dossier / "autre.txt", autre);
+             fs::rename(dossier / "autre.txt", p);
+         }},
+    };
+    amincissement aminci{.points = 10, .ecart = std::nullopt};
+    const auto convertir_aminci = [&](essais::operations_defaillantes& operations) {
+        etat_selection selection{entree, true, sortie, true};
+        try {
+            convertir(
+                selection, [this](std::string_view texte) { statut = texte; }, operations, nullptr,
+                nullptr, &aminci);
+        } catch (const erreur_es& erreur) {
+            return std::optional<int>(erreur.numero());
+        }
+        return std::optional<int>();
+    };
+    // Unchanged, both readings take as many reads: the first ends at the half.
+    essais::ecrire_fichier(entree, longue);
+    essais::operations_defaillantes compte;
+    compte.limiter_lectures(4096);
+    ASSERT_EQ(convertir_aminci(compte), std::nullopt);
+    const int lectures = compte.appels(essais::operations_defaillantes::operation::lecture);
+    ASSERT_EQ(lectures % 2, 0);
+    for (const auto& c : changements) {
+        SCOPED_TRACE(c.nom);
+        essais::ecrire_fichier(entree, longue);
+        essais::ecrire_fichier(sortie, itineraire_d_avant);
+        essais::operations_defaillantes operations;
+        operations.limiter_lectures(4096);
+        operations.apres_lecture(lectures / 2, [&] { c.changer(entree); });
+        statut = statut_precedent;
+        EXPECT_EQ(convertir_aminci(operations), 32);
+        EXPECT_EQ(statut, statut_precedent);
+        EXPECT_EQ(lire_fichier(sortie), itineraire_d_avant);
+        EXPECT_EQ(dossier.noms(), (std::set<std::string>{"itineraire.rdn", "piste.txt"}));
+        EXPECT_EQ(operations.poignees_ouvertes(), 0);
+    }
+}
+
 // The last step fails for real (the output's path became a folder meanwhile): the new file
 // goes, whichever way it was made.
 TEST_F(convertir_fichiers, mise_en_place_impossible) {

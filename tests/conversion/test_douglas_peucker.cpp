@@ -214,6 +214,23 @@ TEST(douglas_peucker, egalites_coupees_au_milieu) {
     EXPECT_EQ(garder_ecart(*points, 0)->size(), 2u);
 }
 
+// Steps on one straight line a centimetre apart (fuzz/corpus/ctrl_z_fin.txt's layout: each
+// 1e-7 degree north and west of the one before): their distances from the line are rounding
+// noise, which differs from one system's libraries to another's. They rank as equally far:
+// split in halves, as a GPS left in place, on every system.
+TEST(douglas_peucker, egalites_dans_l_arrondi) {
+    std::vector<etape> en_ligne;
+    for (int k = 0; k < 9; ++k)
+        en_ligne.push_back({45.1234567 + k * 1e-7, 6.7654321 - k * 1e-7, 0, 0});
+    auto points = dans_les_plans(en_ligne, charger_proj());
+    auto classement = classer_douglas_peucker(*points);
+    ASSERT_TRUE(classement);
+    EXPECT_EQ(classement->rangs, (std::vector<std::uint32_t>{0, 4, 3, 5, 2, 7, 6, 8, 1}));
+    EXPECT_EQ(garder_premiers(*classement, 3), (std::vector<std::uint32_t>{0, 4, 8}));
+    // --ecart compares the distances as measured: none is farther than a micrometre.
+    EXPECT_EQ(garder_ecart(*points, 1e-6)->size(), 2u);
+}
+
 // Without PROJ nothing is measured: no thinning, said so.
 TEST(douglas_peucker, sans_proj_rien) {
     auto points = dans_les_plans(cas_traces()[0].etapes, nullptr);

@@ -3,8 +3,8 @@
 # trelvix-cli on Linux and by trelvix-cli.exe under Wine gives the same itinéraire, the same
 # messages and the same exit code: one track at a time, without and with --altitudes and as a
 # GPX, each itinéraire written with the altitudes read back, then all at once into a folder (and
-# again quiet with the altitudes, as GPX, with each track's summary, and thinned to 5 steps),
-# the Windows program given wildcards to expand itself.
+# again quiet with the altitudes, as GPX, with each track's summary, thinned to 5 steps, and one
+# itinéraire per track), the Windows program given wildcards to expand itself.
 #   test_memes_octets_windows.sh TRELVIX_CLI_LINUX TRELVIX_CLI_EXE RACINE_DU_DEPOT
 # Both programs work out grids and datums through PROJ, the same version built from the same
 # sources: no track is left out.
@@ -170,10 +170,10 @@ for nom in $(cd ../linux_lot_bilan && ls); do
 done
 grep -q '^compegps.txt : 16 188,46 km ; D+ 0 m ; D- 149 m ; ' ../windows_lot_bilan.err ||
   { echo "compegps.txt : pas de bilan sous Windows" >&2; echec=1; }
-# Thinned to 5 steps, with the summary: the same lines ("5 étapes sur 12"). The itinéraires
-# are not compared: on a track whose steps lie on one line (fuzz/corpus/ctrl_z_fin.txt), each
-# step's distance from it is rounding noise, and the step ranked first differs between the two
-# systems' PROJ.
+# Thinned to 5 steps, with the summary: the same lines ("5 étapes sur 12") and the same
+# itinéraires, also where the steps lie on one line (fuzz/corpus/ctrl_z_fin.txt) and their
+# distances from it are rounding noise that differs between the two systems' PROJ: distances
+# equal within rounding rank alike.
 mkdir ../linux_lot_points ../windows_lot_points
 code_linux=0
 code_windows=0
@@ -184,8 +184,33 @@ code_windows=0
 [ "$code_linux" -eq "$code_windows" ] ||
   { echo "lot --points 5 : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
 comparer "lot --points 5 : messages" ../linux_lot_points.err ../windows_lot_points.err
+for nom in $(cd ../linux_lot_points && ls); do
+  comparer "lot --points 5 : $nom" "../linux_lot_points/$nom" "../windows_lot_points/$nom"
+done
 grep -q ' ; 5 étapes sur ' ../windows_lot_points.err ||
   { echo "--points 5 : aucune trace allégée sous Windows" >&2; echec=1; }
+
+# One itinéraire per track, named after the tracks (names with blanks, accents, "/" made
+# safe), with the altitudes and each one's summary: the same names, bytes and lines. In a UTF-8
+# locale: in the C locale Wine cannot give a file a name with an accent ("Fichier introuvable").
+mkdir ../linux_lot_par_trace ../windows_lot_par_trace
+code_linux=0
+code_windows=0
+LC_ALL=C.UTF-8 "$linux" -a -b --par-trace -d ../linux_lot_par_trace -- *.txt *.trk *.gpx \
+  2>../linux_lot_par_trace.err || code_linux=$?
+LC_ALL=C.UTF-8 "${wine[@]}" -a -b --par-trace -d ..\\windows_lot_par_trace -- '*.txt' '*.trk' '*.gpx' \
+  2>../windows_lot_par_trace.err || code_windows=$?
+[ "$code_linux" -eq "$code_windows" ] ||
+  { echo "lot --par-trace : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
+comparer "lot --par-trace : messages" ../linux_lot_par_trace.err ../windows_lot_par_trace.err
+[ "$(cd ../linux_lot_par_trace && ls)" = "$(cd ../windows_lot_par_trace && ls)" ] ||
+  { echo "lot --par-trace : fichiers différents" >&2; echec=1; }
+for itineraire in ../linux_lot_par_trace/*; do
+  nom=$(basename "$itineraire")
+  comparer "lot --par-trace : $nom" "$itineraire" "../windows_lot_par_trace/$nom"
+done
+[ -e "../windows_lot_par_trace/trois_traces_tn-29_06 RETOUR.rdn" ] ||
+  { echo "lot --par-trace : pas d'itinéraire par trace sous Windows" >&2; echec=1; }
 
 lot_linux=$(cd ../linux_lot && ls)
 lot_windows=$(cd ../windows_lot && ls)
