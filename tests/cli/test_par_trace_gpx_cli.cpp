@@ -87,22 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
         cas_gpx_par_trace{"gpx_deux_traces",
                           "tests/conversion/traces_gpx/gpx10_traces_altitudes.gpx",
                           "rando.gpx",
-                          {{"rando-1.gpx", "par_trace/gpx10_traces_altitudes-1.gpx"},
-                           {"rando-2.gpx", "par_trace/gpx10_traces_altitudes-2.gpx"}},
+                          {{"rando-1.gpx", "par_trace/gpx10_traces_altitudes-1_ecrit.gpx"},
+                           {"rando-2.gpx", "par_trace/gpx10_traces_altitudes-2_ecrit.gpx"}},
                           true},
         cas_gpx_par_trace{"pcx5_en_tetes_tn",
                           "tests/conversion/traces/trois_traces_tn.txt",
                           "rando.GPX",
-                          {{"rando-1.GPX", "par_trace/trois_traces_tn-1.gpx"},
-                           {"rando-2.GPX", "par_trace/trois_traces_tn-2.gpx"},
-                           {"rando-3.GPX", "par_trace/trois_traces_tn-3.gpx"}},
+                          {{"rando-1.GPX", "par_trace/trois_traces_tn-1_ecrit.gpx"},
+                           {"rando-2.GPX", "par_trace/trois_traces_tn-2_ecrit.gpx"},
+                           {"rando-3.GPX", "par_trace/trois_traces_tn-3_ecrit.gpx"}},
                           true},
         // Waypoints and two tracks: the waypoints in the first GPX only.
         cas_gpx_par_trace{"pcx5_points_de_passage_et_deux_traces",
                           "tests/cli/traces_gpx_sortie/points_et_traces.txt",
                           "rando.gpx",
-                          {{"rando-1.gpx", "par_trace/points_et_traces-1.gpx"},
-                           {"rando-2.gpx", "par_trace/points_et_traces-2.gpx"}},
+                          {{"rando-1.gpx", "par_trace/points_et_traces-1_ecrit.gpx"},
+                           {"rando-2.gpx", "par_trace/points_et_traces-2_ecrit.gpx"}},
                           false},
         // One track, or waypoints only: the plain name, the very bytes of the run without
         // the option.
@@ -126,7 +126,7 @@ TEST(gpx_par_trace, format_gpx_nom_quelconque) {
     EXPECT_EQ(resultat.code, 0) << resultat.erreurs;
     EXPECT_EQ(dossier.noms(), (std::set<std::string>{"rando.xml-1", "rando.xml-2"}));
     EXPECT_EQ(lire_fichier(dossier / "rando.xml-2"),
-              lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-2.gpx"));
+              lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-2_ecrit.gpx"));
 }
 
 // What is said: the status text, the GPX written, one summary line for each under its name;
@@ -186,9 +186,10 @@ TEST(gpx_par_trace, seconde_sortie) {
         std::string message;  // after the path; empty when the run succeeds
     };
     const std::string autre_programme = lire_fichier(gpx_deux_traces);
-    const std::string premiere = lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-1.gpx");
+    const std::string premiere =
+        lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-1_ecrit.gpx");
     const std::string seconde_attendue =
-        lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-2.gpx");
+        lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-2_ecrit.gpx");
     for (const cas& c : {
              cas{"gpx_d_un_autre_programme",
                  [&](const std::string& p) { ecrire_fichier(p, autre_programme); },
@@ -237,9 +238,9 @@ TEST(gpx_par_trace, lot_noms_des_traces) {
     EXPECT_EQ(resultat.erreurs, "");
     EXPECT_EQ(nombre_d_entrees(dossier.chemin() / "sortie"), 2u);
     EXPECT_EQ(lire_fichier(dossier / "sortie/gpx10_traces_altitudes-ACTIVE LOG.gpx"),
-              lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-1.gpx"));
+              lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-1_ecrit.gpx"));
     EXPECT_EQ(lire_fichier(dossier / "sortie/gpx10_traces_altitudes-Retour & arrivée.gpx"),
-              lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-2.gpx"));
+              lire_fichier(attendus + "par_trace/gpx10_traces_altitudes-2_ecrit.gpx"));
 }
 
 }  // namespace
