@@ -92,7 +92,6 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
         aminci.emplace(amincissement{.points = options.points, .ecart = options.ecart});
     suivi_par_trace suivi;
     demande_par_trace demande;
-    demande.altitudes = options.altitudes;
     demande.aminci = aminci ? &*aminci : nullptr;
     demande.sans_proj = aminci ? &aminci->sans_proj : nullptr;
     if (options.bilan) demande.seuil = options.seuil;

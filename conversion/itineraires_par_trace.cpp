@@ -7,9 +7,8 @@
 #include "conversion/bilan/bilan_trace.h"
 #include "conversion/bilan/points_plans.h"
 #include "conversion/destination_bilan.h"
-#include "conversion/ecriture/ecrire_gpx.h"
-#include "conversion/ecriture/ecrire_ign.h"
 #include "conversion/ecriture/points_de_passage.h"
+#include "conversion/ecriture_choisie.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/etapes/table_etapes.h"
@@ -20,7 +19,6 @@
 #include "conversion/itineraire_remplacable.h"
 #include "conversion/lecture/lire_trace.h"
 #include "conversion/messages.h"
-#include "conversion/sortie_gpx.h"
 
 namespace trelvix {
 
@@ -94,46 +92,6 @@ std::optional<std::vector<std::uint32_t>> gardees_de_la_trace(const table_etapes
     return gardees;
 }
 
-// The steps of a track, written as an itinéraire or a GPX.
-class ecriture_trace {
-  public:
-    ecriture_trace(fichier_sortie& sortie, lecture_entiere& lue, bool premiere, bool altitudes)
-        : sortie_(sortie),
-          altitudes_(altitudes),
-          gpx_(lue.selection.format == format_sortie::gpx),
-          ecrivain_(sortie, gpx_ ? noms_des_traces(lue.bilan) : nom_de_trace()) {
-        if (!gpx_) return;
-        ecrire_debut_GPX(sortie_, nom_du_fichier(lue.selection.chemin_PCX5));
-        // The file's waypoints are written once, with its first track: none is lost and
-        // none is doubled.
-        if (premiere)
-            lue.passages.parcourir([&](const point_de_passage& point) {
-                ecrire_point_de_passage_GPX(sortie_, point);
-            });
-    }
-    void debut(std::size_t nb_etapes) {
-        if (!gpx_) ecrire_debut_IGN(sortie_, std::to_string(nb_etapes));
-    }
-    void etape(const Etape& cellule) {
-        if (gpx_)
-            ecrivain_.ecrire(cellule);
-        else
-            ecrire_etape_IGN(sortie_, cellule, altitudes_);
-    }
-    void fin() {
-        if (gpx_)
-            ecrivain_.terminer();
-        else
-            ecrire_fin_IGN(sortie_);
-    }
-
-  private:
-    fichier_sortie& sortie_;
-    bool altitudes_;
-    bool gpx_;
-    ecrivain_gpx ecrivain_;
-};
-
 // Writes the track's itinéraire (or GPX) at `chemin`, whole or not at all, and tells
 // demande.ecrit.
 void ecrire_trace(const std::string& chemin, lecture_entiere& lue, const etendue_trace& trace,
@@ -146,7 +104,10 @@ void ecrire_trace(const std::string& chemin, lecture_entiere& lue, const etendue
     const table_etapes& table = lue.table;
     const std::optional<std::vector<std::uint32_t>> gardees =
         gardees_de_la_trace(table, trace, demande);
-    ecriture_trace ecriture(sortie, lue, premiere, demande.altitudes);
+    // The file's waypoints are written once, with its first track: none is lost and none is
+    // doubled.
+    ecriture_choisie ecriture(sortie, lue.selection, &lue.bilan,
+                              premiere ? &lue.passages : nullptr);
     const auto ecrire = [&](const Etape& cellule) {
         ecriture.etape(cellule);
         if (resume) resume->ajouter(point_de_l_etape(cellule));

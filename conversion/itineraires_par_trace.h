@@ -25,8 +25,8 @@ using nommer_itineraires =
 using itineraire_ecrit = std::function<void(const std::string& chemin, const bilan_trace*)>;
 
 // What a run of one itinéraire per track asks besides the files.
+// The steps' altitudes in the itinéraires, and the format, are selection's.
 struct demande_par_trace {
-    bool altitudes = false;
     std::optional<double> seuil;            // a summary of each track, with this threshold
     const amincissement* aminci = nullptr;  // each track thinned so
     bool* sans_proj = nullptr;  // set when the thinning kept every step for want of PROJ
