@@ -172,8 +172,6 @@ commande_cli commande_simple(lecture_arguments& lu) {
     if (lu.operandes.size() > 2) return invalide("trop d'arguments");
     if (lu.options.par_trace && lu.operandes[1] == "-")
         return invalide("l'option --par-trace n'écrit pas sur la sortie standard");
-    if (lu.options.par_trace && !lu.options.format && nom_gpx(lu.operandes[1]))
-        return invalide("l'option --par-trace n'écrit que des itinéraires IGN Rando (.rdn)");
     commande_cli commande = commande_de_mode(mode_cli::simple);
     commande.entree = std::move(lu.operandes[0]);
     commande.sortie = std::move(lu.operandes[1]);
@@ -182,6 +180,11 @@ commande_cli commande_simple(lecture_arguments& lu) {
 
 }  // namespace
 
+format_sortie format_de_la_sortie(const options_cli& options, std::string_view sortie) {
+    if (options.format) return *options.format;
+    return nom_gpx(sortie) ? format_sortie::gpx : format_sortie::itineraire;
+}
+
 commande_cli analyser_arguments(std::span<const std::string_view> arguments) {
     lecture_arguments lu = lire(arguments);
     if (lu.aide) return commande_de_mode(mode_cli::aide);
@@ -189,9 +192,6 @@ commande_cli analyser_arguments(std::span<const std::string_view> arguments) {
     if (!lu.probleme.empty()) return invalide(std::move(lu.probleme));
     if (lu.options.points && lu.options.ecart)
         return invalide("les options --points et --ecart ne vont pas ensemble");
-    // One itinéraire per track is written as IGN Rando only.
-    if (lu.options.par_trace && lu.options.format == format_sortie::gpx)
-        return invalide("les options --par-trace et --format gpx ne vont pas ensemble");
     commande_cli commande = lu.avec_dossier ? commande_lot(lu) : commande_simple(lu);
     if (commande.mode != mode_cli::invalide) commande.options = lu.options;
     return commande;

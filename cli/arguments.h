@@ -33,8 +33,11 @@ struct options_cli {
     // --format gpx or rdn; without it, a GPX when the output's name ends in ".gpx" (any case),
     // an itinéraire otherwise.
     std::optional<format_sortie> format;
-    bool par_trace = false;  // --par-trace: one itinéraire per track of the file
+    bool par_trace = false;  // --par-trace: one itinéraire (or GPX) per track of the file
 };
+
+// The format of the output `sortie`: --format's, else a GPX when its name ends in ".gpx".
+format_sortie format_de_la_sortie(const options_cli& options, std::string_view sortie);
 
 struct commande_cli {
     mode_cli mode = mode_cli::invalide;

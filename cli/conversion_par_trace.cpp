@@ -44,14 +44,25 @@ std::string liste_ecrits(std::string_view nom, const std::vector<std::string>& c
     return ligne;
 }
 
-std::string pluriel(std::size_t n, std::string_view mot) {
-    return std::to_string(n) + ' ' + std::string(mot) + (n > 1 ? "s" : "");
+// What the files written are called: "itinéraire", or "fichier GPX".
+struct mots_fichiers {
+    std::string_view un, plusieurs;
+};
+
+mots_fichiers mots_du_format(format_sortie format) {
+    if (format == format_sortie::gpx) return {"fichier GPX", "fichiers GPX"};
+    return {"itinéraire", "itinéraires"};
 }
 
-void dire_echec(std::string_view nom, const suivi_par_trace& suivi, std::ostream& erreurs) {
+std::string pluriel(std::size_t n, mots_fichiers mots) {
+    return std::to_string(n) + ' ' + std::string(n > 1 ? mots.plusieurs : mots.un);
+}
+
+void dire_echec(std::string_view nom, const suivi_par_trace& suivi, mots_fichiers mots,
+                std::ostream& erreurs) {
     if (suivi.chemins.empty()) return;
     erreurs << liste_ecrits(nom, suivi.chemins,
-                            pluriel(suivi.chemins.size(), "itinéraire") + " sur " +
+                            pluriel(suivi.chemins.size(), mots) + " sur " +
                                 std::to_string(suivi.attendus) + " écrit" +
                                 (suivi.chemins.size() > 1 ? "s" : "") + " avant l'échec : ")
             << '\n';
@@ -68,7 +79,11 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
                              .choisi_PCX5 = true,
                              .chemin_IGN = sortie,
                              .choisi_IGN = true,
-                             .altitudes = options.altitudes};
+                             .altitudes = options.altitudes,
+                             .format = format_de_la_sortie(options, sortie)};
+    const mots_fichiers mots = mots_du_format(selection.format);
+    const std::string_view extension =
+        selection.format == format_sortie::gpx ? extension_gpx : extension_itineraire;
     std::string texte;
     bilan_lecture bilan;
     fichier_en_cause suivies(operations, entree);
@@ -77,7 +92,6 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
         aminci.emplace(amincissement{.points = options.points, .ecart = options.ecart});
     suivi_par_trace suivi;
     demande_par_trace demande;
-    demande.altitudes = options.altitudes;
     demande.aminci = aminci ? &*aminci : nullptr;
     demande.sans_proj = aminci ? &aminci->sans_proj : nullptr;
     if (options.bilan) demande.seuil = options.seuil;
@@ -87,7 +101,7 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
         if (noms.size() < 2) chemins->push_back(sortie);
         for (const std::string& suffixe :
              noms.size() < 2 ? std::vector<std::string>() : suffixes_traces(noms, par_noms))
-            chemins->push_back(nom_avec_suffixe(sortie, suffixe, extension_itineraire));
+            chemins->push_back(nom_avec_suffixe(sortie, suffixe, extension));
         suivi.attendus = chemins->size();
         for (const std::string& chemin : *chemins) {
             const std::string* premier =
@@ -116,7 +130,7 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
             demande);
     } catch (const erreur_es& erreur) {
         erreurs << message_cli(nom_en_cause(suivies, erreur), erreur) << '\n';
-        dire_echec(nom, suivi, erreurs);
+        dire_echec(nom, suivi, mots, erreurs);
         return code_echec;
     }
     if (!suivi.deja_ecrit.empty()) {
@@ -130,7 +144,7 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
         if (statut == texte_statut::affiche) erreurs << texte << '\n';
         if (suivi.chemins.size() > 1)
             erreurs << liste_ecrits(nom, suivi.chemins,
-                                    pluriel(suivi.chemins.size(), "itinéraire") + " écrits : ")
+                                    pluriel(suivi.chemins.size(), mots) + " écrits : ")
                     << '\n';
     }
     for (const std::string& ligne : suivi.bilans) erreurs << ligne << '\n';

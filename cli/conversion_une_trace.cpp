@@ -10,7 +10,6 @@
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/fichier_en_cause.h"
 #include "programmes/codes_sortie.h"
-#include "programmes/extension_itineraire.h"
 
 namespace trelvix::cli {
 
@@ -23,9 +22,7 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
                              .chemin_IGN = sortie,
                              .choisi_IGN = true,
                              .altitudes = options.altitudes,
-                             .format = options.format    ? *options.format
-                                       : nom_gpx(sortie) ? format_sortie::gpx
-                                                         : format_sortie::itineraire};
+                             .format = format_de_la_sortie(options, sortie)};
     // The status text is set before the files are closed, and closing can still fail: it is
     // shown once the run has ended well, so a failure is never preceded by it.
     std::string texte;

@@ -43,9 +43,11 @@ constexpr std::string_view debut_aide =
     "  --ecart M           n'écrit que les étapes à plus de M mètres de la ligne des\n"
     "                      étapes gardées, les extrémités de chaque segment toujours\n"
     "                      gardées\n"
-    "  --par-trace         écrit un itinéraire par trace du fichier : SORTIE avec\n"
-    "                      -1, -2... avant .rdn ; en lot, le nom de chaque trace\n"
-    "                      (ou son numéro) ; une seule trace garde le nom SORTIE\n";
+    "  --par-trace         écrit un itinéraire (ou un GPX) par trace du fichier :\n"
+    "                      SORTIE avec -1, -2... avant .rdn (ou .gpx) ; en lot, le\n"
+    "                      nom de chaque trace (ou son numéro) ; une seule trace\n"
+    "                      garde le nom SORTIE ; les points de passage vont dans le\n"
+    "                      premier GPX\n";
 
 constexpr std::string_view suite_aide =
     "  --version           affiche la version\n"

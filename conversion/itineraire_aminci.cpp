@@ -6,15 +6,13 @@
 #include "conversion/bilan/douglas_peucker.h"
 #include "conversion/bilan/points_plans.h"
 #include "conversion/destination_bilan.h"
-#include "conversion/ecriture/ecrire_gpx.h"
-#include "conversion/ecriture/ecrire_ign.h"
 #include "conversion/ecriture/points_de_passage.h"
+#include "conversion/ecriture_choisie.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/etapes/table_etapes.h"
 #include "conversion/fichiers/operations_flux_standard.h"
 #include "conversion/lecture/lire_trace.h"
-#include "conversion/sortie_gpx.h"
 
 namespace trelvix {
 
@@ -102,48 +100,11 @@ class destination_plans_seuls final : public destination_etapes {
     empreinte_etapes empreinte_;
 };
 
-// The steps kept, or all of them, written as `selection` asks.
-class ecriture_amincie {
-  public:
-    ecriture_amincie(fichier_sortie& sortie, const etat_selection& selection,
-                     const bilan_lecture* bilan, points_de_passage& passages)
-        : sortie_(sortie),
-          selection_(selection),
-          gpx_(selection.format == format_sortie::gpx),
-          ecrivain_(sortie, gpx_ ? noms_des_traces(*bilan) : nom_de_trace()) {
-        if (!gpx_) return;
-        ecrire_debut_GPX(sortie_, nom_du_fichier(selection.chemin_PCX5));
-        passages.parcourir(
-            [&](const point_de_passage& point) { ecrire_point_de_passage_GPX(sortie_, point); });
-    }
-    void debut(std::size_t nb_etapes) {
-        if (!gpx_) ecrire_debut_IGN(sortie_, std::to_string(nb_etapes));
-    }
-    void etape(const Etape& c) {
-        if (gpx_)
-            ecrivain_.ecrire(c);
-        else
-            ecrire_etape_IGN(sortie_, c, selection_.altitudes);
-    }
-    void fin() {
-        if (gpx_)
-            ecrivain_.terminer();
-        else
-            ecrire_fin_IGN(sortie_);
-    }
-
-  private:
-    fichier_sortie& sortie_;
-    const etat_selection& selection_;
-    bool gpx_;
-    ecrivain_gpx ecrivain_;
-};
-
 // The second reading: the steps kept (every one when `gardees` is absent) written as they come,
 // each fed to the summary when one is asked for.
 class destination_gardees final : public destination_etapes {
   public:
-    destination_gardees(ecriture_amincie& ecriture, const std::vector<std::uint32_t>* gardees,
+    destination_gardees(ecriture_choisie& ecriture, const std::vector<std::uint32_t>* gardees,
                         bilan_trace* resume)
         : ecriture_(ecriture), gardees_(gardees), resume_(resume) {}
 
@@ -166,7 +127,7 @@ class destination_gardees final : public destination_etapes {
     const empreinte_etapes& empreinte() const { return empreinte_; }
 
   private:
-    ecriture_amincie& ecriture_;
+    ecriture_choisie& ecriture_;
     const std::vector<std::uint32_t>* gardees_;
     bilan_trace* resume_;
     Etape cellule_;
@@ -202,7 +163,7 @@ void amincir_en_deux_lectures(fichier_entree& entree, fichier_sortie& sortie,
         gardees = etapes_gardees(plans, aminci);
     }
     if (!gardees) aminci.sans_proj = true;
-    ecriture_amincie ecriture(sortie, selection, bilan, passages);
+    ecriture_choisie ecriture(sortie, selection, bilan, &passages);
     ecriture.debut(gardees ? gardees->size() : static_cast<std::size_t>(premiere.nombre()));
     fichier_entree encore(operations, selection.chemin_PCX5);
     destination_gardees destination(ecriture, gardees ? &*gardees : nullptr, resume);
@@ -230,7 +191,7 @@ void amincir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
     }
     operations.verifier_entree(entree.poignee());
     std::optional<std::vector<std::uint32_t>> gardees = etapes_gardees(plans, aminci);
-    ecriture_amincie ecriture(sortie, selection, bilan, passages);
+    ecriture_choisie ecriture(sortie, selection, bilan, &passages);
     if (!gardees) {
         aminci.sans_proj = true;
         ecriture.debut(static_cast<std::size_t>(table.nb_etapes()));

@@ -7,7 +7,8 @@
 #include "conversion/bilan/bilan_trace.h"
 #include "conversion/bilan/points_plans.h"
 #include "conversion/destination_bilan.h"
-#include "conversion/ecriture/ecrire_ign.h"
+#include "conversion/ecriture/points_de_passage.h"
+#include "conversion/ecriture_choisie.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
 #include "conversion/etapes/table_etapes.h"
@@ -27,6 +28,36 @@ namespace {
 struct etendue_trace {
     std::size_t debut = 0, fin = 0;
     std::uint16_t trace = 0;  // the steps' Etape::trace
+};
+
+// Hands each step to the point table; keeps the waypoints aside, for a GPX.
+class table_et_points final : public destination_etapes {
+  public:
+    table_et_points(table_etapes& table, points_de_passage& passages)
+        : table_(table), passages_(passages) {}
+
+    Etape& preparer() override { return table_.preparer(); }
+    void garder(const Etape& cellule, std::uint64_t octets_lus) override {
+        table_.garder(cellule, octets_lus);
+    }
+    void garder_lot(const lot_etapes& lot) override { table_.garder_lot(lot); }
+    void annoncer(std::int32_t total) override { table_.annoncer(total); }
+    std::int32_t nb_etapes() const override { return table_.nb_etapes(); }
+    void garder_point_de_passage(const point_de_passage& point) override {
+        passages_.ajouter(point);
+    }
+
+  private:
+    table_etapes& table_;
+    points_de_passage& passages_;
+};
+
+// What each track's file is written from: the whole track file read once.
+struct lecture_entiere {
+    const etat_selection& selection;
+    const bilan_lecture& bilan;
+    table_etapes& table;
+    points_de_passage& passages;  // the waypoints, for the first GPX
 };
 
 // Each run of steps of the same track is one track, in the file's order.
@@ -61,28 +92,34 @@ std::optional<std::vector<std::uint32_t>> gardees_de_la_trace(const table_etapes
     return gardees;
 }
 
-// Writes the track's itinéraire at `chemin`, whole or not at all, and tells demande.ecrit.
-void ecrire_trace(const std::string& chemin, const table_etapes& table, const etendue_trace& trace,
-                  fichier_entree& entree, operations_fichiers& operations,
+// Writes the track's itinéraire (or GPX) at `chemin`, whole or not at all, and tells
+// demande.ecrit.
+void ecrire_trace(const std::string& chemin, lecture_entiere& lue, const etendue_trace& trace,
+                  bool premiere, fichier_entree& entree, operations_fichiers& operations,
                   const demande_par_trace& demande) {
     fichier_sortie sortie(operations, chemin, entree.poignee());
     operations.verifier_remplace(sortie.poignee(), examen_itineraire(chemin));
     std::optional<bilan_trace> resume;
     if (demande.seuil) resume.emplace(*demande.seuil);
+    const table_etapes& table = lue.table;
     const std::optional<std::vector<std::uint32_t>> gardees =
         gardees_de_la_trace(table, trace, demande);
+    // The file's waypoints are written once, with its first track: none is lost and none is
+    // doubled.
+    ecriture_choisie ecriture(sortie, lue.selection, &lue.bilan,
+                              premiere ? &lue.passages : nullptr);
     const auto ecrire = [&](const Etape& cellule) {
-        ecrire_etape_IGN(sortie, cellule, demande.altitudes);
+        ecriture.etape(cellule);
         if (resume) resume->ajouter(point_de_l_etape(cellule));
     };
-    ecrire_debut_IGN(sortie, std::to_string(gardees ? gardees->size() : trace.fin - trace.debut));
+    ecriture.debut(gardees ? gardees->size() : trace.fin - trace.debut);
     if (gardees) {
         for (std::uint32_t i : *gardees) ecrire(table.cellule(trace.debut + i));
         if (resume) resume->amincie(trace.fin - trace.debut);
     } else {
         for (std::size_t i = trace.debut; i < trace.fin; ++i) ecrire(table.cellule(i));
     }
-    ecrire_fin_IGN(sortie);
+    ecriture.fin();
     sortie.valider();
     sortie.fermer();
     if (demande.ecrit) demande.ecrit(chemin, resume ? &*resume : nullptr);
@@ -109,16 +146,22 @@ void convertir_fichiers_par_trace(const etat_selection& selection,
                                   const demande_par_trace& demande) {
     fichier_entree entree(operations, selection.chemin_PCX5);
     table_etapes table;
-    // The details hold the tracks' names and G7ToWin's marks of a new track.
-    lire_trace(entree, table, &bilan, {.details = true});
+    points_de_passage passages;
+    lecture_entiere lue{selection, bilan, table, passages};
+    const bool gpx = selection.format == format_sortie::gpx;
+    {
+        // The details hold the tracks' names and G7ToWin's marks of a new track.
+        table_et_points destination(lue.table, lue.passages);
+        lire_trace(entree, destination, &bilan, {.details = true, .points_de_passage = gpx});
+    }
     operations.verifier_entree(entree.poignee());
-    std::vector<etendue_trace> traces = etendues_des_traces(table);
+    std::vector<etendue_trace> traces = etendues_des_traces(lue.table);
     const std::optional<std::vector<std::string>> chemins =
         chemins_des_traces(selection, traces, bilan, demande);
     if (!chemins) return;
     if (traces.empty()) traces.push_back({});
     for (std::size_t k = 0; k < traces.size(); ++k)
-        ecrire_trace((*chemins)[k], table, traces[k], entree, operations, demande);
+        ecrire_trace((*chemins)[k], lue, traces[k], k == 0, entree, operations, demande);
     afficher_statut(statut_termine);
     entree.fermer();
 }

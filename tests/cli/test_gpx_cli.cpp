@@ -10,6 +10,7 @@
 #include <set>
 
 #include "tests/cli/lancer_cli.h"
+#include "tests/cli/schema_gpx.h"
 #include "tests/cli/traces_exemple.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/nom_du_cas.h"
@@ -20,20 +21,6 @@ namespace {
 constexpr std::string_view statut_termine = "Conversion terminée\n";
 const std::string sources = TRELVIX_SOURCES;
 const std::string attendus = sources + "/tests/cli/gpx_attendus/";
-
-// Whether xmllint finds the document valid against gpx11.xsd; the schema comes from
-// scripts/schema_gpx.sh at configuration.
-::testing::AssertionResult valide_gpx11(const std::string& chemin) {
-    lancement comment;
-    comment.arguments = {"--noout", "--schema", TRELVIX_SCHEMA_GPX, chemin};
-    resultat_execution resultat = executer("xmllint", comment);
-    if (resultat.code == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << chemin << " : " << resultat.erreurs;
-}
-
-#define EXIGER_SCHEMA()                               \
-    if (std::string_view(TRELVIX_SCHEMA_GPX).empty()) \
-    GTEST_SKIP() << "gpx11.xsd introuvable : scripts/schema_gpx.sh n'a pas pu l'obtenir"
 
 // --- Contents: real tracks give their exact GPX, valid against the schema. ---
 

@@ -319,21 +319,16 @@ TEST(par_trace_cli, lot_noms_simples_et_par_trace) {
                                            "rando-Retour & arrivée.rdn"}));
 }
 
-// Standard output cannot take several itinéraires, and the tracks' itinéraires are IGN Rando's
-// only: such commands are refused (2), nothing written.
+// Standard output cannot take several itinéraires, nor several GPX: such commands are refused
+// (2), nothing written.
 TEST(par_trace_cli, commandes_refusees) {
     dossier_temporaire dossier;
     for (auto [arguments, probleme] : {
              std::pair<std::vector<std::string>, std::string>{
                  {"--par-trace", pcx5_trois_traces, "-"},
                  "l'option --par-trace n'écrit pas sur la sortie standard"},
-             {{"--par-trace", "--format", "gpx", pcx5_trois_traces, dossier / "rando.rdn"},
-              "les options --par-trace et --format gpx ne vont pas ensemble"},
-             {{"--par-trace", "-d", dossier.chemin().string(), "--format", "gpx",
-               pcx5_trois_traces},
-              "les options --par-trace et --format gpx ne vont pas ensemble"},
-             {{"--par-trace", pcx5_trois_traces, dossier / "rando.gpx"},
-              "l'option --par-trace n'écrit que des itinéraires IGN Rando (.rdn)"},
+             {{"--par-trace", "--format", "gpx", pcx5_trois_traces, "-"},
+              "l'option --par-trace n'écrit pas sur la sortie standard"},
          }) {
         SCOPED_TRACE(probleme);
         const resultat_execution resultat = lancer_cli(arguments);

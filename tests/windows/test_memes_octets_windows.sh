@@ -211,6 +211,27 @@ for itineraire in ../linux_lot_par_trace/*; do
 done
 [ -e "../windows_lot_par_trace/trois_traces_tn-29_06 RETOUR.rdn" ] ||
   { echo "lot --par-trace : pas d'itinéraire par trace sous Windows" >&2; echec=1; }
+# One GPX per track, the same way, each file's waypoints in its first GPX.
+mkdir ../linux_lot_par_trace_gpx ../windows_lot_par_trace_gpx
+code_linux=0
+code_windows=0
+LC_ALL=C.UTF-8 "$linux" -b --par-trace --format gpx -d ../linux_lot_par_trace_gpx -- *.txt *.trk \
+  *.gpx 2>../linux_lot_par_trace_gpx.err || code_linux=$?
+LC_ALL=C.UTF-8 "${wine[@]}" -b --par-trace --format gpx -d ..\\windows_lot_par_trace_gpx -- \
+  '*.txt' '*.trk' '*.gpx' 2>../windows_lot_par_trace_gpx.err || code_windows=$?
+[ "$code_linux" -eq "$code_windows" ] ||
+  { echo "lot --par-trace --format gpx : code $code_linux sous Linux, $code_windows sous Windows" >&2
+    echec=1; }
+comparer "lot --par-trace --format gpx : messages" ../linux_lot_par_trace_gpx.err \
+  ../windows_lot_par_trace_gpx.err
+[ "$(cd ../linux_lot_par_trace_gpx && ls)" = "$(cd ../windows_lot_par_trace_gpx && ls)" ] ||
+  { echo "lot --par-trace --format gpx : fichiers différents" >&2; echec=1; }
+for gpx in ../linux_lot_par_trace_gpx/*; do
+  nom=$(basename "$gpx")
+  comparer "lot --par-trace --format gpx : $nom" "$gpx" "../windows_lot_par_trace_gpx/$nom"
+done
+[ -e "../windows_lot_par_trace_gpx/trois_traces_tn-29_06 RETOUR.gpx" ] ||
+  { echo "lot --par-trace --format gpx : pas de GPX par trace sous Windows" >&2; echec=1; }
 
 lot_linux=$(cd ../linux_lot && ls)
 lot_windows=$(cd ../windows_lot && ls)
