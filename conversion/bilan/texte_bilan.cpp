@@ -6,15 +6,12 @@
 
 namespace trelvix {
 
-namespace {
-
 // Between groups of three digits: a plain blank, the same bytes on a terminal, in a log and in
 // the window.
 constexpr std::string_view separateur_milliers = " ";
-constexpr std::string_view entre_parties = " ; ";
 
 // 1234567 as "1 234 567", -1234 as "-1 234".
-std::string entier(std::int64_t valeur) {
+std::string texte_entier(std::int64_t valeur) {
     std::string chiffres = std::to_string(valeur < 0 ? -static_cast<std::uint64_t>(valeur)
                                                      : static_cast<std::uint64_t>(valeur));
     std::string texte = valeur < 0 ? "-" : "";
@@ -25,16 +22,20 @@ std::string entier(std::int64_t valeur) {
     return texte;
 }
 
-std::string metres(double valeur) {
-    return entier(std::llround(valeur));
-}
-
 // Kilometres with two decimals and a decimal comma: 3094 m as "3,09 km".
-std::string kilometres(double distance) {
+std::string texte_distance_km(double distance) {
     std::int64_t centiemes = std::llround(distance / 10);
     const char decimales[] = {static_cast<char>('0' + centiemes % 100 / 10),
                               static_cast<char>('0' + centiemes % 10), '\0'};
-    return entier(centiemes / 100) + "," + decimales + " km";
+    return texte_entier(centiemes / 100) + "," + decimales + " km";
+}
+
+namespace {
+
+constexpr std::string_view entre_parties = " ; ";
+
+std::string metres(double valeur) {
+    return texte_entier(std::llround(valeur));
 }
 
 // To the minute: "45 min", "2 h 13 min", "2 h", "1 j 3 h 20 min"; a zero hour or minute is left
@@ -46,7 +47,7 @@ std::string duree(std::int64_t secondes) {
     std::string texte;
     auto ajouter = [&texte](std::int64_t nombre, std::string_view unite) {
         if (!texte.empty()) texte += " ";
-        texte += entier(nombre);
+        texte += texte_entier(nombre);
         texte += " ";
         texte += unite;
     };
@@ -58,8 +59,8 @@ std::string duree(std::int64_t secondes) {
 
 std::string etapes(const bilan& b) {
     std::string texte =
-        entier(static_cast<std::int64_t>(b.etapes)) + (b.etapes >= 2 ? " étapes" : " étape");
-    if (b.etapes_lues) texte += " sur " + entier(static_cast<std::int64_t>(*b.etapes_lues));
+        texte_entier(static_cast<std::int64_t>(b.etapes)) + (b.etapes >= 2 ? " étapes" : " étape");
+    if (b.etapes_lues) texte += " sur " + texte_entier(static_cast<std::int64_t>(*b.etapes_lues));
     return texte;
 }
 
@@ -74,7 +75,7 @@ std::string texte_bilan(std::string_view nom, const bilan& b) {
         texte += morceau;
         premiere = false;
     };
-    if (b.distance) partie(kilometres(*b.distance));
+    if (b.distance) partie(texte_distance_km(*b.distance));
     if (b.montee) partie("D+ " + metres(*b.montee) + " m");
     if (b.descente) partie("D- " + metres(*b.descente) + " m");
     if (b.altitude_min && b.altitude_max) {
@@ -83,9 +84,9 @@ std::string texte_bilan(std::string_view nom, const bilan& b) {
     }
     if (b.duree) partie(duree(*b.duree));
     partie(etapes(b));
-    if (b.traces > 1) partie(entier(static_cast<std::int64_t>(b.traces)) + " traces réunies");
+    if (b.traces > 1) partie(texte_entier(static_cast<std::int64_t>(b.traces)) + " traces réunies");
     if (b.segments > b.traces)
-        partie(entier(static_cast<std::int64_t>(b.segments)) + " segments réunis");
+        partie(texte_entier(static_cast<std::int64_t>(b.segments)) + " segments réunis");
     return texte;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,10 @@ namespace trelvix {
 //     400 étapes ; 2 traces réunies
 // `nom`: the track's file name as shown to the user.
 std::string texte_bilan(std::string_view nom, const bilan& b);
+
+// The summary's figures, for what is shown beside it: 1234567 as "1 234 567"; a distance in
+// metres as kilometres with two decimals and a decimal comma, 3094 as "3,09 km".
+std::string texte_entier(std::int64_t valeur);
+std::string texte_distance_km(double metres);
 
 }  // namespace trelvix

@@ -5,24 +5,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "conversion/bilan/texte_bilan.h"
+
 namespace trelvix {
 
 namespace {
 
-// 1234567 as "1 234 567", as the summary writes its figures.
-std::string entier(std::int64_t valeur) {
-    const std::string chiffres = std::to_string(valeur < 0 ? -valeur : valeur);
-    std::string texte = valeur < 0 ? "-" : "";
-    for (std::size_t i = 0; i < chiffres.size(); ++i) {
-        if (i > 0 && (chiffres.size() - i) % 3 == 0) texte += ' ';
-        texte += chiffres[i];
-    }
-    return texte;
-}
-
 // "1 point de passage", "2 points de passage".
 std::string compte(std::int64_t nombre, std::string_view un, std::string_view plusieurs) {
-    return entier(nombre) + " " + std::string(nombre >= 2 ? plusieurs : un);
+    return texte_entier(nombre) + " " + std::string(nombre >= 2 ? plusieurs : un);
 }
 
 // Degrees with five decimals and a decimal comma, without sign.
@@ -60,19 +51,16 @@ std::string texte_non_repris(const bilan_lecture& lecture) {
 
 std::string texte_longueur(double metres) {
     const auto arrondi = static_cast<std::int64_t>(std::llround(metres));
-    if (arrondi >= 1000 && arrondi % 1000 == 0) return entier(arrondi / 1000) + " km";
-    return entier(arrondi) + " m";
+    if (arrondi >= 1000 && arrondi % 1000 == 0) return texte_entier(arrondi / 1000) + " km";
+    return texte_entier(arrondi) + " m";
 }
 
 std::string texte_kilometres(double metres) {
-    const std::int64_t centiemes = std::llround(metres / 10);
-    const char decimales[] = {static_cast<char>('0' + centiemes % 100 / 10),
-                              static_cast<char>('0' + centiemes % 10), '\0'};
-    return entier(centiemes / 100) + "," + decimales + " km";
+    return texte_distance_km(metres);
 }
 
 std::string texte_altitude(double metres) {
-    return entier(std::llround(metres)) + " m";
+    return texte_entier(std::llround(metres)) + " m";
 }
 
 std::string texte_coordonnees(double latitude, double longitude) {

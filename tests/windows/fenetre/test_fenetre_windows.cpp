@@ -765,8 +765,11 @@ TEST_F(fenetre_windows, plusieurs_traces_deposees) {
     EXPECT_EQ(lire_fichier(dossier_ / "signes.rdn"), fichier_prepare(L"TRELVIX_ITINERAIRE_SIGNES"));
     EXPECT_EQ(lire_fichier(dossier_ / "piste.rdn"), itineraire_de_la_piste());
     EXPECT_EQ(lire_fichier(dossier_ / "gardee.rdn"), "mes notes\n");
-    // The choice as it was: none.
-    EXPECT_EQ(texte(controle(id_choix_PCX5)), L"");
+    // The last track converted is then the one chosen, its preview shown.
+    EXPECT_TRUE(attendre([&] {
+        return texte(controle(id_choix_PCX5)) == chemin_windows_essai(dossier_ / "piste.txt");
+    }));
+    EXPECT_EQ(texte(controle(id_choix_IGN)), chemin_windows_essai(dossier_ / "piste.rdn"));
 }
 
 }  // namespace
