@@ -28,7 +28,7 @@ bilan_linux "$trace_utm" "$travail/bilan_utm.txt"
 bilan_linux "$trace_sans_point" "$travail/bilan_sans_point.txt"
 export TRELVIX_TRACE_GPX_ALTITUDES="Z:$trace_gpx" TRELVIX_BILAN_GPX_LINUX="Z:$travail/bilan_gpx.txt"
 # Thinned by the options' row to a few steps, as the window's count shows them.
-for n in 10 11 20; do
+for n in 10 11 12 20; do
   bilan_linux "$trace_gpx" "$travail/bilan_gpx_$n.txt" --points "$n"
   export "TRELVIX_BILAN_GPX_POINTS_${n}_LINUX=Z:$travail/bilan_gpx_$n.txt"
 done

@@ -194,6 +194,31 @@ TEST_F(apercu_windows_essai, trace_illisible_boite_d_erreur_et_choix_garde) {
     }));
 }
 
+// A left click at the middle of the upper half of `controle`, through the system's mouse input,
+// as a person's hand does: the pointer moved there first, and the click made once it is there.
+void cliquer_en_haut(HWND controle) {
+    RECT place;
+    GetWindowRect(controle, &place);
+    const POINT vise{(place.left + place.right) / 2, place.top + (place.bottom - place.top) / 4};
+    const auto souris = [&](DWORD sorte) {
+        INPUT entree{};
+        entree.type = INPUT_MOUSE;
+        entree.mi.dx = vise.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        entree.mi.dy = vise.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+        entree.mi.dwFlags = sorte | MOUSEEVENTF_ABSOLUTE;
+        SendInput(1, &entree, sizeof entree);
+    };
+    souris(MOUSEEVENTF_MOVE);
+    EXPECT_TRUE(attendre([&] {
+        POINT ici;
+        return GetCursorPos(&ici) && ici.x == vise.x && ici.y == vise.y;
+    }));
+    EXPECT_EQ(WindowFromPoint(vise), controle);
+    souris(MOUSEEVENTF_LEFTDOWN);
+    EXPECT_TRUE(attendre([&] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }));
+    souris(MOUSEEVENTF_LEFTUP);
+}
+
 // With a track shown, the summary field comes after the options' row in tab order (and before
 // PCX5, round again), and Alt+B reaches it.
 TEST_F(apercu_windows_essai, resume_apres_les_options_dans_l_ordre_de_tabulation) {
@@ -257,6 +282,17 @@ TEST_F(apercu_windows_essai, apercu_suit_les_options) {
     EXPECT_TRUE(attendre([&] { return texte(boite) == L"11"; })) << en_utf8(texte(boite));
     EXPECT_TRUE(resume_est(L"TRELVIX_BILAN_GPX_POINTS_11_LINUX")) << en_utf8(texte(resume));
     EXPECT_EQ(fenetre.focus(), boite);
+
+    // An arrow clicked with the mouse: followed once the mouse lets it go. (Under Wine the
+    // pointer lands a few pixels from where it is sent, on one arrow or the other: the count
+    // one more or one less, the summary that of the count shown.)
+    cliquer_en_haut(fenetre.controle(id_fleches_points));
+    ASSERT_TRUE(attendre([&] { return texte(boite) != L"11"; }));
+    const std::wstring apres_clic = texte(boite);
+    ASSERT_TRUE(apres_clic == L"10" || apres_clic == L"12") << en_utf8(apres_clic);
+    EXPECT_TRUE(resume_est(apres_clic == L"10" ? L"TRELVIX_BILAN_GPX_POINTS_10_LINUX"
+                                               : L"TRELVIX_BILAN_GPX_POINTS_12_LINUX"))
+        << en_utf8(texte(resume));
 
     // Typed in the box, followed once the box is left.
     SendMessageW(boite, EM_SETSEL, 0, -1);  // what it holds selected, typed over
