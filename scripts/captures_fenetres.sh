@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Retakes the screenshots of docs/: the window with no track and the preview of a GPX with
-# altitudes (once whole, once thinned by "Alléger à") and of the UTM test track, in the Qt
-# window (build/trelvix, under Xvfb) and in the Windows window (build-windows/trelvix.exe,
-# under Wine and Xvfb, on a Wine desktop of its own):
+# altitudes and of the UTM test track, in the Qt window (build/trelvix, under Xvfb; its GPX
+# thinned by "Alléger à" 20 points) and in the Windows window (build-windows/trelvix.exe, under
+# Wine and Xvfb, on a Wine desktop of its own; its GPX whole):
 #   scripts/captures_fenetres.sh [qt|windows]    (both without an argument)
 # Each shot is taken once two captures one after the other are the same (the window fully
 # painted). The tracks are copied to /tmp/Traces, the folder the shots show.
