@@ -4,10 +4,12 @@
 
 #include <sys/stat.h>
 
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTest>
 #include <optional>
 #include <string>
@@ -117,6 +119,36 @@ TEST_F(apercu_fenetre, resume_aminci_comme_la_ligne_de_commande) {
     EXPECT_EQ(resume.text().toStdString(),
               bilan_cli(traces_gpx, "gpxstudio_traces_et_segments.gpx", {"--points", "5"}));
     EXPECT_NE(pixels(), entiere);
+}
+
+// The preview follows the options' row as a person works it: "Alléger à" clicked, a count typed
+// in the box or stepped by its arrow key, each redraws the thinned outline with the command
+// line's --points summary; unchecked, the whole track again.
+TEST_F(apercu_fenetre, apercu_suit_les_options) {
+    const std::string nom = "gpxstudio_traces_et_segments.gpx";
+    fenetre.Form1.choisir_trace(traces_gpx + "/" + nom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return montre(); }, delai_attente_ms));
+    const QImage entiere = pixels();
+    auto& alleger = fenetre.controle<QCheckBox>("alleger");
+    auto& points = fenetre.controle<QSpinBox>("points");
+    points.setFocus();
+    QTest::keyClick(&points, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&points, "10");
+    EXPECT_EQ(resume.text().toStdString(), bilan_cli(traces_gpx, nom));  // not yet checked
+    QTest::mouseClick(&alleger, Qt::LeftButton, Qt::NoModifier, QPoint(6, alleger.height() / 2));
+    ASSERT_TRUE(alleger.isChecked());
+    EXPECT_EQ(resume.text().toStdString(), bilan_cli(traces_gpx, nom, {"--points", "10"}));
+    const QImage allegee = pixels();
+    EXPECT_NE(allegee, entiere);
+    QTest::keyClick(&points, Qt::Key_Up);
+    EXPECT_EQ(resume.text().toStdString(), bilan_cli(traces_gpx, nom, {"--points", "11"}));
+    QTest::keyClick(&points, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&points, "20");
+    EXPECT_EQ(resume.text().toStdString(), bilan_cli(traces_gpx, nom, {"--points", "20"}));
+    EXPECT_NE(pixels(), allegee);
+    QTest::mouseClick(&alleger, Qt::LeftButton, Qt::NoModifier, QPoint(6, alleger.height() / 2));
+    EXPECT_EQ(resume.text().toStdString(), bilan_cli(traces_gpx, nom));
+    EXPECT_EQ(pixels(), entiere);
 }
 
 // A track without a step: "Aucun point de trace" and no drawing; what the file held that the

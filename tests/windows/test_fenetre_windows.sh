@@ -19,7 +19,7 @@ export TRELVIX_TRACE_UTM="Z:$trace_utm" TRELVIX_ITINERAIRE_UTM_LINUX="Z:$travail
 # Tracks for the preview, and the summary line the Linux program prints for each under its
 # file name.
 bilan_linux() {
-  (cd "$(dirname "$1")" && "$cli_linux" -q -b "$(basename "$1")" "$travail/bilan.rdn") 2>"$2"
+  (cd "$(dirname "$1")" && "$cli_linux" -q -b "${@:3}" "$(basename "$1")" "$travail/bilan.rdn") 2>"$2"
 }
 trace_gpx=$racine/tests/conversion/traces_gpx/gpxstudio_traces_et_segments.gpx
 trace_sans_point=$racine/tests/conversion/traces_gpx/points_de_passage_seuls.gpx
@@ -27,6 +27,11 @@ bilan_linux "$trace_gpx" "$travail/bilan_gpx.txt"
 bilan_linux "$trace_utm" "$travail/bilan_utm.txt"
 bilan_linux "$trace_sans_point" "$travail/bilan_sans_point.txt"
 export TRELVIX_TRACE_GPX_ALTITUDES="Z:$trace_gpx" TRELVIX_BILAN_GPX_LINUX="Z:$travail/bilan_gpx.txt"
+# Thinned by the options' row to a few steps, as the window's count shows them.
+for n in 10 11 12 20; do
+  bilan_linux "$trace_gpx" "$travail/bilan_gpx_$n.txt" --points "$n"
+  export "TRELVIX_BILAN_GPX_POINTS_${n}_LINUX=Z:$travail/bilan_gpx_$n.txt"
+done
 export TRELVIX_BILAN_UTM_LINUX="Z:$travail/bilan_utm.txt"
 export TRELVIX_TRACE_SANS_POINT="Z:$trace_sans_point"
 export TRELVIX_BILAN_SANS_POINT_LINUX="Z:$travail/bilan_sans_point.txt"

@@ -183,8 +183,10 @@ LRESULT TForm1::traiter(UINT message, WPARAM w, LPARAM l) {
         case WM_HSCROLL:
             return l != 0 ? 0 : defiler(SB_HORZ, LOWORD(w));
         case WM_VSCROLL:  // the count's arrows send it too: theirs is no scrolling of the window
-            if (l != 0 && LOWORD(w) == SB_ENDSCROLL) options_changees();
-            return l != 0 ? 0 : defiler(SB_VERT, LOWORD(w));
+            if (l != 0) return sur_fleches_points(LOWORD(w));
+            return defiler(SB_VERT, LOWORD(w));
+        case WM_NEXTDLGCTL:
+            return sur_controle_suivant(w, l);
         case WM_DPICHANGED:
             return sur_resolution(HIWORD(w), *reinterpret_cast<const RECT*>(l));
         case WM_DESTROY:
@@ -205,6 +207,25 @@ LRESULT TForm1::sur_commande(WPARAM w, LPARAM l) {
 // Once the person leaves the count's box, it shows the count it stands for.
 LRESULT TForm1::sur_commande_points(WORD notification) {
     if (notification == EN_KILLFOCUS) options_changees();
+    return 0;
+}
+
+// The count stepped by its arrows: followed once the mouse lets them go (not at each step while
+// they are held), or at once when stepped by the arrow keys in the box, after which the arrows
+// tell no end.
+LRESULT TForm1::sur_fleches_points(WORD action) {
+    const bool souris_tenue = GetKeyState(VK_LBUTTON) < 0;
+    if (action == SB_ENDSCROLL || (action == SB_THUMBPOSITION && !souris_tenue)) options_changees();
+    return 0;
+}
+
+// The dialog manager asks the window to move the focus: to a label's access letter it gives the
+// focus to the label, then on to the next control in tab order ("&Bilan" to the summary). A
+// window that is no dialog does it itself, as a dialog's own procedure would.
+LRESULT TForm1::sur_controle_suivant(WPARAM w, LPARAM l) {
+    const HWND vers = LOWORD(l) != 0 ? reinterpret_cast<HWND>(w)
+                                     : GetNextDlgTabItem(fenetre_, GetFocus(), w != 0);
+    if (vers != nullptr && IsChild(fenetre_, vers)) SetFocus(vers);
     return 0;
 }
 

@@ -85,6 +85,8 @@ class TForm1 : public clics_fenetre {
     bool demander(std::string_view question) override;
     void informer(std::string_view texte, bool echecs) override;
     LRESULT sur_commande_points(WORD notification);
+    LRESULT sur_controle_suivant(WPARAM w, LPARAM l);
+    LRESULT sur_fleches_points(WORD action);
     void options_changees();
 
     HWND fenetre_ = nullptr;

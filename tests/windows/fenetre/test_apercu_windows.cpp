@@ -13,6 +13,7 @@
 #include "tests/windows/fenetre/pilote_fenetre.h"
 #include "window/commun/places_apercu.h"
 #include "window/win32/apercu_windows.h"
+#include "window/win32/identifiants_controles.h"
 
 namespace trelvix::essais {
 
@@ -191,6 +192,120 @@ TEST_F(apercu_windows_essai, trace_illisible_boite_d_erreur_et_choix_garde) {
         return hauteur(fenetre.fenetre()) == hauteur_fenetre &&
                !IsWindowVisible(fenetre.controle(id_resume));
     }));
+}
+
+// A left click at the middle of the upper half of `controle`, through the system's mouse input,
+// as a person's hand does: the pointer moved there first, and the click made once it is there.
+void cliquer_en_haut(HWND controle) {
+    RECT place;
+    GetWindowRect(controle, &place);
+    const POINT vise{(place.left + place.right) / 2, place.top + (place.bottom - place.top) / 4};
+    const auto souris = [&](DWORD sorte) {
+        INPUT entree{};
+        entree.type = INPUT_MOUSE;
+        entree.mi.dx = vise.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        entree.mi.dy = vise.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+        entree.mi.dwFlags = sorte | MOUSEEVENTF_ABSOLUTE;
+        SendInput(1, &entree, sizeof entree);
+    };
+    souris(MOUSEEVENTF_MOVE);
+    EXPECT_TRUE(attendre([&] {
+        POINT ici;
+        return GetCursorPos(&ici) && ici.x == vise.x && ici.y == vise.y;
+    }));
+    EXPECT_EQ(WindowFromPoint(vise), controle);
+    souris(MOUSEEVENTF_LEFTDOWN);
+    EXPECT_TRUE(attendre([&] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }));
+    souris(MOUSEEVENTF_LEFTUP);
+}
+
+// With a track shown, the summary field comes after the options' row in tab order (and before
+// PCX5, round again), and Alt+B reaches it.
+TEST_F(apercu_windows_essai, resume_apres_les_options_dans_l_ordre_de_tabulation) {
+    ecrire_fichier(dossier_ / gpx.nom, fichier_de(gpx.trace));
+    fenetre_lancee fenetre(programme_fenetre, chemin_windows_essai(dossier_.chemin().string()),
+                           L"\"" + en_large(gpx.nom) + L"\"");
+    ASSERT_TRUE(attendre([&] { return IsWindowVisible(fenetre.controle(id_resume)) != FALSE; }));
+    ASSERT_TRUE(attendre([&] { return fenetre.focus() == fenetre.controle(id_PCX5); }));
+    const int ordre[] = {id_aide, id_altitudes, id_alleger, id_points, id_resume, id_PCX5};
+    for (int k = 4; k >= 0; --k) {
+        taper({VK_SHIFT, VK_TAB});
+        EXPECT_TRUE(attendre([&] { return fenetre.focus() == fenetre.controle(ordre[k]); }))
+            << "après Maj+Tab, attendu " << ordre[k];
+    }
+    for (int k = 1; k <= 5; ++k) {
+        taper({VK_TAB});
+        EXPECT_TRUE(attendre([&] { return fenetre.focus() == fenetre.controle(ordre[k]); }))
+            << "après Tab, attendu " << ordre[k];
+    }
+    taper({VK_MENU, 'B'});
+    EXPECT_TRUE(attendre([&] { return fenetre.focus() == fenetre.controle(id_resume); }));
+    EXPECT_EQ(texte(fenetre.controle(id_etiquette_resume)), L"&Bilan :");
+}
+
+// The preview follows the options' row: "Alléger à" checked, the count stepped by the arrow key
+// or typed in its box and left, each redraws the thinned outline and says "N étapes sur M", the
+// line the Linux program prints with --points N; unchecked, the whole track again.
+TEST_F(apercu_windows_essai, apercu_suit_les_options) {
+    ecrire_fichier(dossier_ / gpx.nom, fichier_de(gpx.trace));
+    fenetre_lancee fenetre(programme_fenetre, chemin_windows_essai(dossier_.chemin().string()),
+                           L"\"" + en_large(gpx.nom) + L"\"");
+    HWND resume = fenetre.controle(id_resume);
+    const auto resume_est = [&](const wchar_t* bilan) {
+        const std::string attendu = fichier_de(bilan);
+        EXPECT_FALSE(attendu.empty()) << en_utf8(bilan);
+        return attendre([&] { return en_utf8(texte(resume)) + "\n" == attendu; });
+    };
+    // A painted drawing, the same in two reads one after the other.
+    const auto dessin_stable = [&] {
+        std::vector<std::uint32_t> pixels;
+        EXPECT_TRUE(attendre([&] {
+            std::vector<std::uint32_t> avant = pixels_du_dessin(fenetre.fenetre());
+            pixels = pixels_du_dessin(fenetre.fenetre());
+            return pixels.front() == 0x808080 && a_des_couleurs(pixels) && pixels == avant;
+        }));
+        return pixels;
+    };
+    ASSERT_TRUE(resume_est(gpx.bilan));
+    const std::vector<std::uint32_t> entiere = dessin_stable();
+    HWND boite = fenetre.controle(id_points);
+    SendMessageW(boite, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"10"));
+    taper({VK_MENU, 'L'});  // checks "Alléger à"
+    EXPECT_TRUE(resume_est(L"TRELVIX_BILAN_GPX_POINTS_10_LINUX")) << en_utf8(texte(resume));
+    const std::vector<std::uint32_t> allegee = dessin_stable();
+    EXPECT_NE(allegee, entiere);
+
+    // The arrow key in the box steps the count as the arrows do: followed as the key is let go.
+    taper({VK_TAB});
+    ASSERT_TRUE(attendre([&] { return fenetre.focus() == boite; }));
+    taper({VK_UP});
+    EXPECT_TRUE(attendre([&] { return texte(boite) == L"11"; })) << en_utf8(texte(boite));
+    EXPECT_TRUE(resume_est(L"TRELVIX_BILAN_GPX_POINTS_11_LINUX")) << en_utf8(texte(resume));
+    EXPECT_EQ(fenetre.focus(), boite);
+
+    // An arrow clicked with the mouse: followed once the mouse lets it go. (Under Wine the
+    // pointer lands a few pixels from where it is sent, on one arrow or the other: the count
+    // one more or one less, the summary that of the count shown.)
+    cliquer_en_haut(fenetre.controle(id_fleches_points));
+    ASSERT_TRUE(attendre([&] { return texte(boite) != L"11"; }));
+    const std::wstring apres_clic = texte(boite);
+    ASSERT_TRUE(apres_clic == L"10" || apres_clic == L"12") << en_utf8(apres_clic);
+    EXPECT_TRUE(resume_est(apres_clic == L"10" ? L"TRELVIX_BILAN_GPX_POINTS_10_LINUX"
+                                               : L"TRELVIX_BILAN_GPX_POINTS_12_LINUX"))
+        << en_utf8(texte(resume));
+
+    // Typed in the box, followed once the box is left.
+    SendMessageW(boite, EM_SETSEL, 0, -1);  // what it holds selected, typed over
+    taper({'2'});
+    taper({'0'});
+    ASSERT_TRUE(attendre([&] { return texte(boite) == L"20"; })) << en_utf8(texte(boite));
+    taper({VK_TAB});
+    EXPECT_TRUE(resume_est(L"TRELVIX_BILAN_GPX_POINTS_20_LINUX")) << en_utf8(texte(resume));
+    EXPECT_NE(dessin_stable(), allegee);
+
+    taper({VK_MENU, 'L'});
+    EXPECT_TRUE(resume_est(gpx.bilan));
+    EXPECT_EQ(dessin_stable(), entiere);
 }
 
 }  // namespace
