@@ -40,12 +40,27 @@ comparer() {  # comparer QUOI FICHIER_LINUX FICHIER_WINDOWS (both absent: both r
   fi
 }
 
+# Runs the Windows program, its messages into ERR. Under load Wine now and then fails to start a
+# program: a non-zero exit, not a byte said (the program always says why it fails). Such a run is
+# started once more, and told.
+windows() {  # windows ERR ARGUMENT...
+  local err=$1 code=0
+  shift
+  "${wine[@]}" "$@" 2>"$err" || code=$?
+  if [ "$code" -ne 0 ] && [ ! -s "$err" ]; then
+    echo "Wine n'a rien lancé (code $code) : $* relancé" >&2
+    code=0
+    "${wine[@]}" "$@" 2>"$err" || code=$?
+  fi
+  return "$code"
+}
+
 cd "$travail/traces"
 for nom in *; do
   code_linux=0
   code_windows=0
   "$linux" "$nom" "../linux/$nom.rdn" 2>"../linux/$nom.err" || code_linux=$?
-  "${wine[@]}" "$nom" "..\\windows\\$nom.rdn" 2>"../windows/$nom.err" || code_windows=$?
+  windows "../windows/$nom.err" "$nom" "..\\windows\\$nom.rdn" || code_windows=$?
   [ "$code_linux" -eq "$code_windows" ] ||
     { echo "$nom : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
   comparer "$nom : itinéraire" "../linux/$nom.rdn" "../windows/$nom.rdn"
@@ -54,7 +69,7 @@ for nom in *; do
   code_linux=0
   code_windows=0
   "$linux" --altitudes "$nom" "../linux/$nom.alt.rdn" 2>"../linux/$nom.alt.err" || code_linux=$?
-  "${wine[@]}" --altitudes "$nom" "..\\windows\\$nom.alt.rdn" 2>"../windows/$nom.alt.err" ||
+  windows "../windows/$nom.alt.err" --altitudes "$nom" "..\\windows\\$nom.alt.rdn" ||
     code_windows=$?
   [ "$code_linux" -eq "$code_windows" ] ||
     { echo "$nom --altitudes : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
@@ -64,7 +79,7 @@ for nom in *; do
   code_linux=0
   code_windows=0
   "$linux" "$nom" "../linux/$nom.ecrit.gpx" 2>"../linux/$nom.gpx.err" || code_linux=$?
-  "${wine[@]}" "$nom" "..\\windows\\$nom.ecrit.gpx" 2>"../windows/$nom.gpx.err" || code_windows=$?
+  windows "../windows/$nom.gpx.err" "$nom" "..\\windows\\$nom.ecrit.gpx" || code_windows=$?
   [ "$code_linux" -eq "$code_windows" ] ||
     { echo "$nom en GPX : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
   comparer "$nom : GPX" "../linux/$nom.ecrit.gpx" "../windows/$nom.ecrit.gpx"
@@ -80,8 +95,7 @@ for nom in *.alt.rdn; do
   code_linux=0
   code_windows=0
   "$linux" -a "$nom" "../linux_relus/$nom" 2>"../linux_relus/$nom.err" || code_linux=$?
-  "${wine[@]}" -a "$nom" "..\\windows_relus\\$nom" 2>"../windows_relus/$nom.err" ||
-    code_windows=$?
+  windows "../windows_relus/$nom.err" -a "$nom" "..\\windows_relus\\$nom" || code_windows=$?
   [ "$code_linux" -eq "$code_windows" ] ||
     { echo "$nom relu : code $code_linux sous Linux, $code_windows sous Windows" >&2; echec=1; }
   comparer "$nom relu : itinéraire" "../linux_relus/$nom" "../windows_relus/$nom"
