@@ -167,6 +167,49 @@ TEST(calcul_apercu, a_l_echelle_et_le_nord_en_haut) {
     }
 }
 
+// A corner's label, "50,79223° N 4,39176° E", as signed degrees.
+std::pair<double, double> degres_du_coin(const std::string& texte) {
+    double latitude = 0, longitude = 0;
+    char nord_sud = 0, est_ouest = 0;
+    std::string points = texte;
+    for (char& c : points)
+        if (c == ',') c = '.';
+    EXPECT_EQ(std::sscanf(points.c_str(), "%lf\xC2\xB0 %c %lf\xC2\xB0 %c", &latitude, &nord_sud,
+                          &longitude, &est_ouest),
+              4)
+        << texte;
+    return {nord_sud == 'S' ? -latitude : latitude, est_ouest == 'O' ? -longitude : longitude};
+}
+
+// The corners' labels: the top left north and west of every position, the bottom right south
+// and east of every one, for a walk as for a track spread over the world (a wrong UTM zone),
+// where the frame's corners lie beyond what a plane centred on the track can show.
+TEST(calcul_apercu, coins_au_nord_ouest_et_au_sud_est_de_la_trace) {
+    const std::vector<std::vector<std::pair<double, double>>> traces = {
+        {{45.0, 6.0}, {45.01, 6.02}, {45.005, 6.03}},
+        {{39.0, -98.0}, {48.85, 2.35}, {-33.87, 151.2}, {78.0, 15.0}},
+    };
+    for (const auto& positions : traces) {
+        SCOPED_TRACE(positions.size());
+        dossier_temporaire dossier;
+        ecrire_fichier(dossier / "c.gpx", gpx_de(positions));
+        const apercu vu = calculer_apercu(dossier / "c.gpx", "c.gpx", {});
+        std::vector<std::pair<double, double>> coins;
+        for (const texte_dessin& texte : vu.dessin.textes)
+            if (texte.texte.find("\xC2\xB0") != std::string::npos)
+                coins.push_back(degres_du_coin(texte.texte));
+        ASSERT_EQ(coins.size(), 2u);
+        const auto [haut, gauche] = coins[0];
+        const auto [bas, droite] = coins[1];
+        for (const auto& [latitude, longitude] : positions) {
+            EXPECT_GE(haut, latitude - 1e-5);
+            EXPECT_LE(gauche, longitude + 1e-5);
+            EXPECT_LE(bas, latitude + 1e-5);
+            EXPECT_GE(droite, longitude - 1e-5);
+        }
+    }
+}
+
 // The outline fits its room: every point inside the frame, the longer extent filling it.
 TEST(calcul_apercu, le_trace_tient_dans_son_cadre) {
     for (const std::string& trace :

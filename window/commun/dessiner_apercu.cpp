@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "window/commun/places_apercu.h"
 #include "window/commun/plan_apercu.h"
@@ -132,16 +133,39 @@ void echelle(dessin_apercu& dessin, const plan_trace& pose, const boite& cadre) 
            alignement_texte::gauche);
 }
 
+// How far from the track's centre a corner of the frame may lie and still be named by the
+// plane's own position: a quarter of the way round the Earth. Beyond it (a track spread over
+// the world, a wrong UTM zone) the plane is folded far from its centre, and the corners are
+// named by the track's extent instead: its northmost latitude and westmost longitude, its
+// southmost and eastmost.
+constexpr double rayon_des_coins = 1.0e7;
+
 // The corners' coordinates: the frame's top left and bottom right.
-void coins(dessin_apercu& dessin, const plan_trace& pose, const plan_apercu& plan,
-           const boite& place, const boite& cadre) {
-    const auto geographique = [&](double x, double y) {
-        return plan.inverser(
+void coins(dessin_apercu& dessin, const std::vector<point_echantillon>& points,
+           const plan_trace& pose, const plan_apercu& plan, const boite& place,
+           const boite& cadre) {
+    const auto dans_le_plan = [&](double x, double y) {
+        return std::pair{
             pose.centre_x + (x - place.gauche - place.largeur / 2) * pose.metres_par_pixel,
-            pose.centre_y - (y - place.haut - place.hauteur / 2) * pose.metres_par_pixel);
+            pose.centre_y - (y - place.haut - place.hauteur / 2) * pose.metres_par_pixel};
     };
-    const plan_apercu::geographique haut_gauche = geographique(cadre.gauche, cadre.haut);
-    const plan_apercu::geographique bas_droite = geographique(cadre.droite(), cadre.bas());
+    const auto [x1, y1] = dans_le_plan(cadre.gauche, cadre.haut);
+    const auto [x2, y2] = dans_le_plan(cadre.droite(), cadre.bas());
+    plan_apercu::geographique haut_gauche{}, bas_droite{};
+    if (std::max(std::hypot(x1, y1), std::hypot(x2, y2)) <= rayon_des_coins) {
+        haut_gauche = plan.inverser(x1, y1);
+        bas_droite = plan.inverser(x2, y2);
+    } else {
+        haut_gauche = {-90, 180};
+        bas_droite = {90, -180};
+        for (const point_echantillon& p : points) {
+            if (!a_position(p)) continue;
+            haut_gauche = {std::max(haut_gauche.latitude, p.latitude),
+                           std::min(haut_gauche.longitude, p.longitude)};
+            bas_droite = {std::min(bas_droite.latitude, p.latitude),
+                          std::max(bas_droite.longitude, p.longitude)};
+        }
+    }
     ecrire(dessin, texte_coordonnees(haut_gauche.latitude, haut_gauche.longitude), cadre.gauche + 3,
            cadre.haut + 2, alignement_texte::gauche);
     ecrire(dessin, texte_coordonnees(bas_droite.latitude, bas_droite.longitude), cadre.droite() - 3,
@@ -210,7 +234,7 @@ dessin_apercu dessiner_apercu(const std::vector<point_echantillon>& points, cons
     }
     tracer(dessin, points, *pose, place);
     echelle(dessin, *pose, cadre);
-    coins(dessin, *pose, *plan, place, cadre);
+    coins(dessin, points, *pose, *plan, place, cadre);
     if (avec_profil) {
         const double gauche = largeur_plan_avec_profil + ecart_plan_profil;
         const boite cadre_profil{gauche, 0, largeur_apercu - gauche,
