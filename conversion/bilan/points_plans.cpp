@@ -1,69 +1,34 @@
 #include "conversion/bilan/points_plans.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
-#include <new>
 #include <string>
 
+#include "conversion/bilan/poignees_proj.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
 
 namespace trelvix {
 
-namespace {
-
-struct liberer_contexte {
-    const fonctions_proj* proj;
-    void operator()(PJ_CONTEXT* contexte) const { proj->context_destroy(contexte); }
-};
-struct liberer_transformation {
-    const fonctions_proj* proj;
-    void operator()(PJ* transformation) const { proj->destroy(transformation); }
-};
-
-// A number in a PROJ definition, written the same whatever the locale.
-std::string nombre(double valeur) {
-    char texte[32];
-    auto fin = std::to_chars(texte, texte + sizeof texte, valeur).ptr;
-    return std::string(texte, fin);
-}
-
-// PROJ's own messages are not for the user.
-void rien_ecrire(void*, int, const char*) {}
-
-constexpr double inconnu = std::numeric_limits<double>::quiet_NaN();
-
-}  // namespace
-
 struct points_plans::projection {
     const fonctions_proj* proj;
-    std::unique_ptr<PJ_CONTEXT, liberer_contexte> contexte;
-    std::unique_ptr<PJ, liberer_transformation> plan;  // the current segment's
+    contexte_proj contexte;
+    transformation_proj plan;  // the current segment's
 
     explicit projection(const fonctions_proj* p)
-        : proj(p), contexte(nullptr, {p}), plan(nullptr, {p}) {
-        contexte.reset(proj->context_create());
-        if (!contexte) throw std::bad_alloc();
-        proj->log_level(contexte.get(), PJ_LOG_NONE);
-        proj->log_func(contexte.get(), nullptr, rien_ecrire);
-    }
+        : proj(p), contexte(contexte_silencieux(p)), plan(nullptr, {p}) {}
 
     void centrer(double latitude, double longitude) {
-        std::string definition =
-            "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad +step +proj=aeqd "
-            "+ellps=WGS84 +lat_0=" +
-            nombre(latitude) + " +lon_0=" + nombre(longitude);
+        std::string definition = definition_plan_centre(latitude, longitude);
         plan.reset(proj->create(contexte.get(), definition.c_str()));
     }
 
     point_plan projeter(double latitude, double longitude) {
-        if (!plan) return {inconnu, inconnu};
+        if (!plan) return {inconnu_proj, inconnu_proj};
         proj->errno_reset(plan.get());
         PJ_COORD entree{};
         entree.xy = {longitude, latitude};
         PJ_COORD sortie = proj->trans(plan.get(), PJ_FWD, entree);
-        if (proj->errno_courant(plan.get()) != 0) return {inconnu, inconnu};
+        if (proj->errno_courant(plan.get()) != 0) return {inconnu_proj, inconnu_proj};
         return {sortie.xy.x, sortie.xy.y};
     }
 };
@@ -90,7 +55,7 @@ void points_plans::ajouter(const point_bilan& point) {
         if (projection_) projection_->centrer(point.latitude, point.longitude);
     }
     points_.push_back(projection_ ? projection_->projeter(point.latitude, point.longitude)
-                                  : point_plan{inconnu, inconnu});
+                                  : point_plan{inconnu_proj, inconnu_proj});
 }
 
 }  // namespace trelvix
