@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "conversion/ecriture/altitude_ecrite.h"
 #include "conversion/ecriture/texte_xml.h"
 #include "conversion/etapes/position_decimale.h"
 
@@ -23,25 +24,6 @@ constexpr std::size_t taille_point_max = 160;
 char* copier(char* curseur, std::string_view texte) {
     std::memcpy(curseur, texte.data(), texte.size());
     return curseur + texte.size();
-}
-
-// "1235.0", "-12.5": metres with one decimal, as the itinéraire writes them.
-char* ecrire_altitude(char* curseur, std::int32_t dixiemes_lus) {
-    std::int64_t dixiemes = dixiemes_lus;
-    if (dixiemes < 0) {
-        *curseur++ = '-';
-        dixiemes = -dixiemes;
-    }
-    char chiffres[16];
-    char* c = chiffres + sizeof chiffres;
-    *--c = static_cast<char>('0' + dixiemes % 10);
-    *--c = '.';
-    std::int64_t metres = dixiemes / 10;
-    do {
-        *--c = static_cast<char>('0' + metres % 10);
-        metres /= 10;
-    } while (metres != 0);
-    return copier(curseur, {c, static_cast<std::size_t>(chiffres + sizeof chiffres - c)});
 }
 
 char* deux_chiffres(char* curseur, unsigned valeur) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "conversion/ecriture/altitude_ecrite.h"
 #include "conversion/octets/octets.h"
 
 namespace trelvix {
@@ -152,21 +153,7 @@ char* ajouter_altitude(char* fin, const Etape& cellule) {
     if (!cellule.a_altitude()) return fin;
     char* curseur = fin - (fin_etape.size() - fin_position.size());
     curseur = copier(curseur, debut_altitude);
-    std::int64_t dixiemes = cellule.altitude_dm;
-    if (dixiemes < 0) {
-        *curseur++ = '-';
-        dixiemes = -dixiemes;
-    }
-    char chiffres[16];
-    char* c = chiffres + sizeof chiffres;
-    *--c = static_cast<char>('0' + dixiemes % 10);
-    *--c = '.';
-    std::int64_t metres = dixiemes / 10;
-    do {
-        *--c = static_cast<char>('0' + metres % 10);
-        metres /= 10;
-    } while (metres != 0);
-    curseur = copier(curseur, {c, static_cast<std::size_t>(chiffres + sizeof chiffres - c)});
+    curseur = ecrire_altitude(curseur, cellule.altitude_dm);
     return copier(curseur, fin_altitude);
 }
 
