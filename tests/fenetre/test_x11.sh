@@ -295,6 +295,24 @@ nombre_demandes() {
     if [ -f "$demandes_bureau" ]; then wc -l <"$demandes_bureau"; else echo 0; fi
 }
 
+# The window that has the focus, by its id and caption, for the failure messages.
+fenetre_active() {
+    local id
+    id=$(xdotool getactivewindow 2>/dev/null) || { echo "aucune fenêtre active"; return; }
+    echo "fenêtre active $id « $(xdotool getwindowname "$id" 2>/dev/null) »"
+}
+
+# What the screen holds when a key brought nothing: the window with the focus, the program's
+# visible windows, and whether the program still runs.
+etat_des_fenetres() {
+    local id liste=""
+    for id in $(xdotool search --onlyvisible --pid "$pid_programme" 2>/dev/null); do
+        liste+=" $id « $(xdotool getwindowname "$id" 2>/dev/null) »"
+    done
+    programme_fini && echo -n "programme terminé ; "
+    echo "$(fenetre_active) ; fenêtres du programme :${liste:- aucune}"
+}
+
 # The file path in a file address as xdg-open receives it ("file:///...", %XX escapes).
 chemin_de_l_adresse() {
     local chemin=${1#file://}
@@ -322,21 +340,34 @@ verifier_aide_et_lien() {
 
     page="$(dirname "$programme")/Aide_Trelvix.htm"
     [ -f "$page" ] || echouer "pas de page d'aide à côté du programme ($page)"
+    attendre active "$fenetre" || echouer "la fenêtre n'a plus le focus avant Alt+A ($(fenetre_active))"
     appuyer alt+a
     une_demande() { [ "$(nombre_demandes)" -ge 1 ]; }
-    attendre une_demande || echouer "Alt+A ne demande rien au bureau"
+    # Once on a loaded machine the key brought nothing, the window active for the window manager
+    # all along: the state of the screen is told, the window activated again and the key typed
+    # once more, so that what the help does is still checked.
+    if ! delai=10 attendre une_demande; then
+        echo "Alt+A sans effet une première fois ($(etat_des_fenetres)) : la fenêtre réactivée, Alt+A de nouveau"
+        xdotool windowactivate --sync "$fenetre" 2>/dev/null || true
+        attendre active "$fenetre" || echouer "la fenêtre ne reprend pas le focus ($(fenetre_active))"
+        appuyer alt+a
+        attendre une_demande || echouer "Alt+A ne demande rien au bureau ($(etat_des_fenetres))"
+    fi
     recue=$(sed -n 1p "$demandes_bureau")
     [[ $recue == file://* ]] || echouer "Alt+A demande « $recue », pas un fichier"
     [ "$(realpath "$(chemin_de_l_adresse "$recue")")" = "$(realpath "$page")" ] ||
         echouer "Alt+A demande « $recue » au lieu de $page"
 
+    local avant_clic lien
+    avant_clic=$(nombre_demandes)
     xdotool mousemove --sync $((x + 627)) $((y + 110)) click 1
-    deux_demandes() { [ "$(nombre_demandes)" -ge 2 ]; }
-    attendre deux_demandes || echouer "un clic sur le lien ne demande rien au bureau"
-    [[ $(sed -n 2p "$demandes_bureau") == http://* ]] ||
-        echouer "le lien demande « $(sed -n 2p "$demandes_bureau") », pas une adresse http://"
+    demande_du_lien() { [ "$(nombre_demandes)" -gt "$avant_clic" ]; }
+    attendre demande_du_lien || echouer "un clic sur le lien ne demande rien au bureau"
+    lien=$(sed -n "$((avant_clic + 1))p" "$demandes_bureau")
+    [[ $lien == http://* ]] || echouer "le lien demande « $lien », pas une adresse http://"
     xdotool mousemove --sync $((x + 400)) $((y + 40))
-    [ "$(nombre_demandes)" = 2 ] || echouer "$(nombre_demandes) demandes au bureau au lieu de 2"
+    [ "$(nombre_demandes)" = $((avant_clic + 1)) ] ||
+        echouer "$(nombre_demandes) demandes au bureau au lieu de $((avant_clic + 1))"
 
     attendre lien_au_repos || echouer "le lien reste rouge après le clic"
     statut_inchange() { [ "$(zone_encre "$fenetre" "$zone_statut")" = "$statut_avant" ]; }
