@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "conversion/lecture/lire_randonnee.h"
+
 namespace trelvix {
 
 namespace {
@@ -25,7 +27,7 @@ bool ecrit_par_trelvix(const racine_xml& racine) {
 bool remplacable(const fichier_remplace& fichier) {
     if (fichier.vide) return true;
     if (!fichier.racine) return false;
-    if (fichier.racine->nom == "RANDONNEE") return true;
+    if (racine_randonnee(fichier.racine->nom)) return true;
     return fichier.racine->nom == "gpx" && ecrit_par_trelvix(*fichier.racine);
 }
 

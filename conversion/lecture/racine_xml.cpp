@@ -41,7 +41,7 @@ void XMLCALL debut_element(void* donnees, const XML_Char* nom, const XML_Char** 
 
 }  // namespace
 
-std::optional<racine_xml> lire_racine_xml(const lecteur_xml& lire, std::size_t limite) {
+std::optional<racine_xml> lire_racine_xml(const lecture_octets_xml& lire, std::size_t limite) {
     std::unique_ptr<XML_ParserStruct, liberer_analyseur> analyseur(XML_ParserCreate(nullptr));
     if (!analyseur) throw std::bad_alloc();
     encodages_xml encodages;

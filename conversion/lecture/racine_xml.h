@@ -18,7 +18,7 @@ struct racine_xml {
 };
 
 // Reads at most `taille` bytes of the document from `position`; 0 only past its end.
-using lecteur_xml =
+using lecture_octets_xml =
     std::function<std::size_t(char* tampon, std::size_t taille, std::uint64_t position)>;
 
 // The root of the document read through `lire`, which expat reads up to the root's start tag
@@ -26,6 +26,6 @@ using lecteur_xml =
 // instructions and a DOCTYPE before it, in any encoding expat or encodages_xml knows. Nothing
 // when those bytes do not begin an XML document whose root starts within them (not XML, not
 // well-formed before the root, an encoding not known, a file that ends first).
-std::optional<racine_xml> lire_racine_xml(const lecteur_xml& lire, std::size_t limite);
+std::optional<racine_xml> lire_racine_xml(const lecture_octets_xml& lire, std::size_t limite);
 
 }  // namespace trelvix
