@@ -79,7 +79,8 @@ class lecteur_gpx final : public lecteur_xml {
     void finir() override;
 
   private:
-    bool lire_position(const element_xml& point, Etape& cellule) const;
+    bool lire_position(const element_xml& point, Etape& cellule,
+                       bool prefixe_sans_position = false) const;
     void noter_sans_position(const element_xml& point);
     void point_de_trace(const element_xml& point);
     void point_de_route(const element_xml& point);
@@ -250,8 +251,10 @@ void lecteur_gpx::finir() {
 }
 
 // The point's position, from its "lat" and "lon" attributes, into `cellule`; false when it has
-// none that can be used. Either of them under a prefix declared nowhere refuses the document.
-bool lecteur_gpx::lire_position(const element_xml& point, Etape& cellule) const {
+// none that can be used. Either of them under a prefix declared nowhere refuses the document,
+// unless `prefixe_sans_position`: the point then has no position that can be used.
+bool lecteur_gpx::lire_position(const element_xml& point, Etape& cellule,
+                                bool prefixe_sans_position) const {
     std::optional<double> latitude, longitude;
     for (const XML_Char** a = point.attributs; *a != nullptr; a += 2) {
         const std::string_view nom(a[0]);
@@ -260,7 +263,9 @@ bool lecteur_gpx::lire_position(const element_xml& point, Etape& cellule) const 
         } else if (nom == "lon") {
             longitude = nombre_gpx(a[1]);
         } else if (nom.ends_with(":lat") || nom.ends_with(":lon")) {
-            if (point.espaces.attribut(nom).prefixe_inconnu) mal_forme(point);
+            if (!point.espaces.attribut(nom).prefixe_inconnu) continue;
+            if (prefixe_sans_position) return false;
+            mal_forme(point);
         }
     }
     if (!latitude || !longitude) return false;
@@ -302,9 +307,11 @@ void lecteur_gpx::point_de_route(const element_xml& point) {
     routes_.ajouter(lue);
 }
 
+// Waypoints are read only for a GPX written: one whose position cannot be known is left out
+// and reported, for a document an itinéraire takes whole cannot be refused for it.
 void lecteur_gpx::point_de_passage_lu(const element_xml& point) {
     passage_ = point_de_passage{};
-    if (!lire_position(point, passage_.position)) return noter_sans_position(point);
+    if (!lire_position(point, passage_.position, true)) return noter_sans_position(point);
     detail_ = detail::aucun;
     profondeur_passage_ = ouverts_.size();
 }

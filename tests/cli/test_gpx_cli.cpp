@@ -88,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "tests/conversion/traces_gpx/points_de_passage_seuls.gpx",
                             "points_de_passage_seuls_ecrit.gpx",
                             "aucun point de trace ni de route\n"},
+                    // A waypoint whose longitude is under a prefix declared nowhere is left
+                    // out, as the itinéraire, which reads no waypoint, takes the document.
+                    cas_gpx{"gpx_point_de_passage_prefixe_inconnu",
+                            "tests/cli/traces_gpx_sortie/point_de_passage_prefixe_inconnu.gpx",
+                            "point_de_passage_prefixe_inconnu_ecrit.gpx",
+                            "@:4 : point sans position utilisable, ignoré\n"
+                            "aucun point de trace ni de route\n"},
                     cas_gpx{"gpx_route_seule", "tests/conversion/traces_gpx/gpx10_route_seule.gpx",
                             "gpx10_route_seule_ecrit.gpx"}),
     nom_du_cas);
