@@ -1,236 +1,63 @@
 #include "conversion/itineraire_aminci.h"
 
-#include <string>
+#include <cstdint>
+#include <optional>
 
 #include "conversion/bilan/bilan_trace.h"
-#include "conversion/bilan/douglas_peucker.h"
-#include "conversion/bilan/points_plans.h"
 #include "conversion/destination_bilan.h"
 #include "conversion/ecriture/points_de_passage.h"
 #include "conversion/ecriture_choisie.h"
-#include "conversion/erreurs/erreur_es.h"
-#include "conversion/erreurs/numeros_erreur.h"
-#include "conversion/etapes/table_etapes.h"
-#include "conversion/fichiers/operations_flux_standard.h"
-#include "conversion/lecture/lire_trace.h"
+#include "conversion/lecture_amincie.h"
 
 namespace trelvix {
 
 namespace {
 
-// Hands each step to the point table, then lays it in its segment's plane; keeps the
-// waypoints aside.
-class destination_plans final : public destination_etapes {
+// The steps kept written as they come, in the format the selection asks, each fed to the
+// summary when one is asked for. The document is begun once the track is read whole: a GPX
+// then holds its waypoints before its steps.
+class ecriture_amincie final : public destination_amincie {
   public:
-    destination_plans(table_etapes& table, points_plans& plans, points_de_passage& passages)
-        : table_(table), plans_(plans), passages_(passages) {}
+    ecriture_amincie(fichier_sortie& sortie, const etat_selection& selection,
+                     const bilan_lecture* bilan, points_de_passage& passages, bilan_trace* resume)
+        : sortie_(sortie),
+          selection_(selection),
+          bilan_(bilan),
+          passages_(passages),
+          resume_(resume) {}
 
-    Etape& preparer() override { return table_.preparer(); }
-    void garder(const Etape& cellule, std::uint64_t octets_lus) override {
-        table_.garder(cellule, octets_lus);
-        plans_.ajouter(point_de_l_etape(cellule));
+    void debut(std::size_t nb_gardees) override {
+        ecriture_.emplace(sortie_, selection_, bilan_, &passages_);
+        ecriture_->debut(nb_gardees);
     }
-    void annoncer(std::int32_t total) override { table_.annoncer(total); }
-    std::int32_t nb_etapes() const override { return table_.nb_etapes(); }
-    void garder_point_de_passage(const point_de_passage& point) override {
-        passages_.ajouter(point);
-    }
-
-  private:
-    table_etapes& table_;
-    points_plans& plans_;
-    points_de_passage& passages_;
-};
-
-// What the steps read were, in 8 bytes and a count: the same track read twice gives the same.
-class empreinte_etapes {
-  public:
-    void ajouter(const Etape& cellule) {
-        melanger(cellule.latitude.vue());
-        melanger(cellule.longitude.vue());
-        const std::int64_t reste[] = {cellule.signe_latitude, cellule.signe,
-                                      cellule.trace,          cellule.segment,
-                                      cellule.altitude_dm,    std::int64_t{cellule.temps}};
-        for (std::int64_t valeur : reste) melanger_nombre(static_cast<std::uint64_t>(valeur));
-        ++nombre_;
-    }
-    std::int32_t nombre() const { return nombre_; }
-    bool operator==(const empreinte_etapes&) const = default;
-
-  private:
-    // FNV-1a, the text's length first.
-    void melanger(std::string_view texte) {
-        melanger_nombre(texte.size());
-        for (char c : texte) valeur_ = (valeur_ ^ static_cast<unsigned char>(c)) * premier;
-    }
-    void melanger_nombre(std::uint64_t nombre) { valeur_ = (valeur_ ^ nombre) * premier; }
-
-    static constexpr std::uint64_t premier = 1099511628211u;
-    std::uint64_t valeur_ = 14695981039346656037u;
-    std::int32_t nombre_ = 0;
-};
-
-// The first reading of a track read twice: each step laid in its segment's plane, and no more
-// of it kept than its mark in the footprint; the waypoints kept aside.
-class destination_plans_seuls final : public destination_etapes {
-  public:
-    destination_plans_seuls(points_plans& plans, points_de_passage& passages)
-        : plans_(plans), passages_(passages) {}
-
-    Etape& preparer() override {
-        cellule_ = Etape{};
-        return cellule_;
-    }
-    void garder(const Etape& cellule, std::uint64_t) override {
-        if (empreinte_.nombre() == table_etapes::nb_etapes_max) throw erreur_es(erreur_memoire);
-        plans_.ajouter(point_de_l_etape(cellule));
-        empreinte_.ajouter(cellule);
-    }
-    void annoncer(std::int32_t) override {}
-    std::int32_t nb_etapes() const override { return empreinte_.nombre(); }
-    void garder_point_de_passage(const point_de_passage& point) override {
-        passages_.ajouter(point);
-    }
-    const empreinte_etapes& empreinte() const { return empreinte_; }
-
-  private:
-    points_plans& plans_;
-    points_de_passage& passages_;
-    Etape cellule_;
-    empreinte_etapes empreinte_;
-};
-
-// The second reading: the steps kept (every one when `gardees` is absent) written as they come,
-// each fed to the summary when one is asked for.
-class destination_gardees final : public destination_etapes {
-  public:
-    destination_gardees(ecriture_choisie& ecriture, const std::vector<std::uint32_t>* gardees,
-                        bilan_trace* resume)
-        : ecriture_(ecriture), gardees_(gardees), resume_(resume) {}
-
-    Etape& preparer() override {
-        cellule_ = Etape{};
-        return cellule_;
-    }
-    void garder(const Etape& cellule, std::uint64_t) override {
-        const auto i = static_cast<std::uint32_t>(empreinte_.nombre());
-        empreinte_.ajouter(cellule);
-        if (gardees_) {
-            if (suivante_ == gardees_->size() || (*gardees_)[suivante_] != i) return;
-            ++suivante_;
-        }
-        ecriture_.etape(cellule);
+    void etape(const Etape& cellule) override {
+        ecriture_->etape(cellule);
         if (resume_) resume_->ajouter(point_de_l_etape(cellule));
     }
-    void annoncer(std::int32_t) override {}
-    std::int32_t nb_etapes() const override { return empreinte_.nombre(); }
-    const empreinte_etapes& empreinte() const { return empreinte_; }
+    void fin() { ecriture_->fin(); }
 
   private:
-    ecriture_choisie& ecriture_;
-    const std::vector<std::uint32_t>* gardees_;
+    fichier_sortie& sortie_;
+    const etat_selection& selection_;
+    const bilan_lecture* bilan_;
+    points_de_passage& passages_;
     bilan_trace* resume_;
-    Etape cellule_;
-    empreinte_etapes empreinte_;
-    std::size_t suivante_ = 0;  // in gardees_
+    std::optional<ecriture_choisie> ecriture_;
 };
 
-// A track that is a regular file named by its path can be read a second time; standard input
-// and pipes cannot.
-bool relisible(operations_fichiers& operations, fichier_entree& entree, std::string_view chemin) {
-    return chemin != nom_flux_standard && operations.taille_entree(entree.poignee()).has_value();
-}
-
-// The track read twice, in at most 48 bytes a step: first into the segments' planes only (the
-// waypoints kept aside), to rank its steps; then again, the kept steps written as they come. The
-// second reading must give the same steps as the first (the same footprint), else the track
-// changed meanwhile (32).
-void amincir_en_deux_lectures(fichier_entree& entree, fichier_sortie& sortie,
-                              operations_fichiers& operations, bilan_lecture* bilan,
-                              const etat_selection& selection, bilan_trace* resume,
-                              amincissement& aminci) {
-    const options_lecture options{.details = true,
-                                  .points_de_passage = selection.format == format_sortie::gpx};
-    std::optional<std::vector<std::uint32_t>> gardees;
-    empreinte_etapes premiere;
-    points_de_passage passages;
-    {
-        points_plans plans;
-        destination_plans_seuls destination(plans, passages);
-        lire_trace(entree, destination, bilan, options);
-        operations.verifier_entree(entree.poignee());
-        premiere = destination.empreinte();
-        gardees = etapes_gardees(plans, aminci);
-    }
-    if (!gardees) aminci.sans_proj = true;
-    ecriture_choisie ecriture(sortie, selection, bilan, &passages);
-    ecriture.debut(gardees ? gardees->size() : static_cast<std::size_t>(premiere.nombre()));
-    fichier_entree encore(operations, selection.chemin_PCX5);
-    destination_gardees destination(ecriture, gardees ? &*gardees : nullptr, resume);
-    lire_trace(encore, destination, nullptr, options);
-    operations.verifier_entree(encore.poignee());
-    operations.verifier_entree(entree.poignee());
-    if (!(destination.empreinte() == premiere)) throw erreur_es(erreur_fichier_partage);
-    encore.fermer();
-    ecriture.fin();
-    if (resume && gardees) resume->amincie(static_cast<std::uint64_t>(premiere.nombre()));
-}
-
-// A track that can be read once only: kept whole in the point table.
-void amincir_par_la_table(fichier_entree& entree, fichier_sortie& sortie,
-                          operations_fichiers& operations, bilan_lecture* bilan,
-                          const etat_selection& selection, bilan_trace* resume,
-                          amincissement& aminci) {
-    table_etapes table;
-    points_plans plans;
-    points_de_passage passages;
-    const bool gpx = selection.format == format_sortie::gpx;
-    {
-        destination_plans destination(table, plans, passages);
-        lire_trace(entree, destination, bilan, {.details = true, .points_de_passage = gpx});
-    }
-    operations.verifier_entree(entree.poignee());
-    std::optional<std::vector<std::uint32_t>> gardees = etapes_gardees(plans, aminci);
-    ecriture_choisie ecriture(sortie, selection, bilan, &passages);
-    if (!gardees) {
-        aminci.sans_proj = true;
-        ecriture.debut(static_cast<std::size_t>(table.nb_etapes()));
-        for (std::size_t b = 0; b < table.nb_blocs(); ++b)
-            for (const Etape& c : table.cellules_du_bloc(b)) {
-                ecriture.etape(c);
-                if (resume) resume->ajouter(point_de_l_etape(c));
-            }
-        ecriture.fin();
-        return;
-    }
-    ecriture.debut(gardees->size());
-    for (std::uint32_t i : *gardees) {
-        const Etape& c = table.cellule(i);
-        ecriture.etape(c);
-        if (resume) resume->ajouter(point_de_l_etape(c));
-    }
-    ecriture.fin();
-    if (resume) resume->amincie(static_cast<std::uint64_t>(table.nb_etapes()));
-}
-
 }  // namespace
-
-std::optional<std::vector<std::uint32_t>> etapes_gardees(const points_plans& plans,
-                                                         const amincissement& aminci) {
-    if (aminci.ecart) return garder_ecart(plans, *aminci.ecart);
-    std::optional<rangs_douglas_peucker> classement = classer_douglas_peucker(plans);
-    if (!classement) return std::nullopt;
-    return garder_premiers(*classement, *aminci.points);
-}
 
 void convertir_en_amincissant(fichier_entree& entree, fichier_sortie& sortie,
                               operations_fichiers& operations, bilan_lecture* bilan,
                               const etat_selection& selection, bilan_trace* resume,
                               amincissement& aminci) {
-    if (relisible(operations, entree, selection.chemin_PCX5))
-        amincir_en_deux_lectures(entree, sortie, operations, bilan, selection, resume, aminci);
-    else
-        amincir_par_la_table(entree, sortie, operations, bilan, selection, resume, aminci);
+    points_de_passage passages;
+    ecriture_amincie ecriture(sortie, selection, bilan, passages, resume);
+    const bool gpx = selection.format == format_sortie::gpx;
+    const std::int32_t lues = lire_en_amincissant(entree, selection.chemin_PCX5, operations, bilan,
+                                                  gpx ? &passages : nullptr, aminci, ecriture);
+    ecriture.fin();
+    if (resume && !aminci.sans_proj) resume->amincie(static_cast<std::uint64_t>(lues));
 }
 
 }  // namespace trelvix

@@ -15,9 +15,9 @@
 #include "conversion/fichiers/fichier_entree.h"
 #include "conversion/fichiers/fichier_sortie.h"
 #include "conversion/fichiers/limite_taille_fichier.h"
-#include "conversion/itineraire_aminci.h"
 #include "conversion/itineraire_remplacable.h"
 #include "conversion/lecture/lire_trace.h"
+#include "conversion/lecture_amincie.h"
 #include "conversion/messages.h"
 
 namespace trelvix {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "conversion/bilan/point_bilan.h"
 #include "conversion/bilan/texte_bilan.h"
 #include "conversion/convertir.h"
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/lecture/bibliotheque_proj.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/operations_defaillantes.h"
 #include "window/commun/calcul_apercu.h"
 #include "window/commun/echantillon_trace.h"
 #include "window/commun/places_apercu.h"
@@ -406,6 +409,40 @@ TEST(calcul_apercu, aminci_dessine_les_etapes_gardees) {
         points += segment->points.size();
     EXPECT_EQ(points, 12u);
     EXPECT_NE(vu.resume.find("12 étapes sur 79"), std::string::npos) << vu.resume;
+}
+
+// Thinned, the preview reads the track as Exporter does: a first reading to rank its steps, a
+// second for the steps kept, every handle closed; a track replaced between the two readings is
+// told as Exporter tells it (32, naming the track), not drawn from two different files.
+TEST(calcul_apercu, aminci_relit_la_trace_comme_exporter) {
+    namespace fs = std::filesystem;
+    using operation = operations_defaillantes::operation;
+    dossier_temporaire dossier;
+    const std::string trace = dossier / "t.gpx";
+    fs::copy_file(traces_gpx + "/gpxstudio_traces_et_segments.gpx", trace);
+    operations_defaillantes compte;
+    compte.limiter_lectures(1024);
+    const apercu vu = calculer_apercu(trace, "t.gpx", {.points = 12}, compte);
+    EXPECT_NE(vu.resume.find("12 étapes sur 79"), std::string::npos) << vu.resume;
+    EXPECT_EQ(compte.appels(operation::ouverture), 2);
+    EXPECT_EQ(compte.poignees_ouvertes(), 0);
+    const int lectures = compte.appels(operation::lecture);
+    ASSERT_EQ(lectures % 2, 0);
+
+    operations_defaillantes operations;
+    operations.limiter_lectures(1024);
+    operations.apres_lecture(lectures / 2, [&] {
+        fs::copy_file(traces_gpx + "/garmin_connect.gpx", dossier / "autre.gpx");
+        fs::rename(dossier / "autre.gpx", trace);
+    });
+    try {
+        calculer_apercu(trace, "t.gpx", {.points = 12}, operations);
+        ADD_FAILURE() << "la trace changée a été dessinée";
+    } catch (const erreur_es& erreur) {
+        EXPECT_EQ(erreur.numero(), 32);
+        EXPECT_EQ(erreur.fichier(), trace);
+    }
+    EXPECT_EQ(operations.poignees_ouvertes(), 0);
 }
 
 }  // namespace

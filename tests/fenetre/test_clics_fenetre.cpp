@@ -1,5 +1,6 @@
 // The click sequences both windows share, without a window: a stand-in gives the dialogs'
-// answers, shows nothing and measures the status line in characters.
+// answers, shows nothing, measures the status line in characters and notes what the preview
+// and the error box would show.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -57,6 +58,10 @@ class fenetre_sans_fenetre : public clics_fenetre {
         informations.emplace_back(texte);
         avec_echecs = echecs;
     }
+    void montrer_apercu(const std::optional<apercu>& montre) override {
+        apercus.push_back(montre ? montre->resume : "");
+    }
+    void signaler_echec(const erreur_es& echec) override { boites_erreur.push_back(echec); }
 
   public:
     options_fenetre options_du_rang;
@@ -64,6 +69,8 @@ class fenetre_sans_fenetre : public clics_fenetre {
     std::vector<std::string> questions;
     std::vector<std::string> informations;
     bool avec_echecs = false;
+    std::vector<std::string> apercus;      // each preview shown, by its summary; "" taken away
+    std::vector<erreur_es> boites_erreur;  // each error box
 };
 
 constexpr std::string_view point = "T  N45.1234567 E006.1234567\r\n";
@@ -154,6 +161,59 @@ TEST(clics_fenetre, nom_donne_utilise_par_une_conversion_meme_en_echec) {
     EXPECT_EQ(fenetre.statut, "");  // emptied first
     fenetre.choisir_trace(dossier / "suivante.txt");
     EXPECT_EQ(selection.chemin_IGN, dossier / "suivante.rdn");
+}
+
+// What the preview shows when, for both windows: taken away, then made again, at each track
+// chosen and each change of the count it is thinned to, nothing for a change that leaves it as
+// it is; a track that cannot be read leaves none and the error box, the choice kept.
+TEST(clics_fenetre, apercu_suit_le_choix_et_les_options) {
+    const std::string traces_gpx = TRELVIX_TRACES_GPX;
+    const std::string trace = traces_gpx + "/gpxstudio_traces_et_segments.gpx",
+                      mal_forme = traces_gpx + "/refus_mal_forme.gpx";
+    const std::string
+        entiere = calculer_apercu(trace, "gpxstudio_traces_et_segments.gpx", {}).resume,
+        allegee = calculer_apercu(trace, "gpxstudio_traces_et_segments.gpx", {.points = 12}).resume;
+    ASSERT_NE(allegee.find("12 étapes sur 79"), std::string::npos) << allegee;
+    const struct {
+        const char* nom;
+        const char* trace;  // chosen; null for the options' row set to `options`
+        options_fenetre options;
+        std::vector<std::string> apercus;
+        bool echec;
+    } gestes[] = {
+        {"options sans trace choisie", nullptr, {.points = 12}, {}, false},
+        {"trace choisie", "t", {}, {"", entiere}, false},
+        {"altitudes gardées", nullptr, {.altitudes = true}, {}, false},
+        {"allégée à 12", nullptr, {.altitudes = true, .points = 12}, {"", allegee}, false},
+        {"les mêmes options", nullptr, {.altitudes = true, .points = 12}, {}, false},
+        {"entière de nouveau", nullptr, {}, {"", entiere}, false},
+        {"trace mal formée", "m", {}, {""}, true},
+        {"trace absente", "a", {}, {"", ""}, false},
+    };
+    dossier_temporaire dossier;
+    etat_selection selection;
+    fenetre_sans_fenetre fenetre(selection);
+    for (const auto& g : gestes) {
+        SCOPED_TRACE(g.nom);
+        fenetre.apercus.clear();
+        fenetre.boites_erreur.clear();
+        fenetre.options_du_rang = g.options;
+        if (g.trace == nullptr) {
+            fenetre.options_changees();
+        } else {
+            const std::string chemin = *g.trace == 't'   ? trace
+                                       : *g.trace == 'm' ? mal_forme
+                                                         : dossier / "absente.gpx";
+            fenetre.choisir_trace(chemin);
+            EXPECT_EQ(selection.chemin_PCX5, chemin);
+            EXPECT_TRUE(selection.choisi_PCX5);
+        }
+        EXPECT_EQ(fenetre.apercus, g.apercus);
+        ASSERT_EQ(fenetre.boites_erreur.size(), g.echec ? 1u : 0u);
+        if (g.echec) {
+            EXPECT_EQ(fenetre.boites_erreur.front().fichier(), mal_forme);
+        }
+    }
 }
 
 TEST(itineraire_propose, nom_de_la_trace_avec_rdn) {

@@ -1,21 +1,20 @@
 #include "window/commun/calcul_apercu.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <optional>
 #include <vector>
 
-#include "conversion/bilan/douglas_peucker.h"
-#include "conversion/bilan/points_plans.h"
 #include "conversion/bilan/texte_bilan.h"
 #include "conversion/destination_bilan.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/erreurs/numeros_erreur.h"
-#include "conversion/etapes/table_etapes.h"
 #include "conversion/fichiers/fichier_en_cause.h"
 #include "conversion/fichiers/fichier_entree.h"
 #include "conversion/lecture/lire_trace.h"
+#include "conversion/lecture_amincie.h"
 #include "window/commun/dessiner_apercu.h"
 #include "window/commun/destination_parallele.h"
 #include "window/commun/textes_apercu.h"
@@ -50,28 +49,17 @@ class suivi_apercu {
     echantillon_trace& echantillon_;
 };
 
-// Each step to the point table and to its segment's plane, as the thinned conversion reads.
-class destination_amincie final : public destination_etapes {
+// The steps a thinning keeps, followed as they come.
+class suivi_aminci final : public destination_amincie {
   public:
-    destination_amincie(table_etapes& table, points_plans& plans) : table_(table), plans_(plans) {}
+    explicit suivi_aminci(suivi_apercu& suivi) : suivi_(suivi) {}
 
-    Etape& preparer() override { return table_.preparer(); }
-    void garder(const Etape& cellule, std::uint64_t octets_lus) override {
-        table_.garder(cellule, octets_lus);
-        plans_.ajouter(point_de_l_etape(cellule));
-    }
-    void annoncer(std::int32_t total) override { table_.annoncer(total); }
-    std::int32_t nb_etapes() const override { return table_.nb_etapes(); }
+    void debut(std::size_t) override {}
+    void etape(const Etape& cellule) override { suivi_.suivre(point_de_l_etape(cellule)); }
 
   private:
-    table_etapes& table_;
-    points_plans& plans_;
+    suivi_apercu& suivi_;
 };
-
-const Etape& cellule(const table_etapes& table, std::uint32_t i) {
-    return table.cellules_du_bloc(
-        i / table_etapes::cellules_par_bloc)[i % table_etapes::cellules_par_bloc];
-}
 
 // Nothing of the track is kept but the sample: the steps go by in lots, their legs measured
 // side by side (destination_parallele.h).
@@ -86,27 +74,17 @@ void lire_en_un_passage(fichier_entree& entree, operations_fichiers& operations,
     operations.verifier_entree(entree.poignee());
 }
 
-// The track thinned as the conversion thins it: the kept steps follow, in order, and the
-// summary is told how many were read. Without PROJ, every step.
-void lire_en_amincissant(fichier_entree& entree, operations_fichiers& operations,
-                         bilan_lecture& lecture, std::size_t points, bilan_trace& resume,
-                         suivi_apercu& suivi) {
-    table_etapes table;
-    points_plans plans;
-    {
-        destination_amincie destination(table, plans);
-        lire_trace(entree, destination, &lecture, {.details = true});
-    }
-    operations.verifier_entree(entree.poignee());
-    std::optional<rangs_douglas_peucker> classement = classer_douglas_peucker(plans);
-    if (!classement) {
-        for (std::size_t b = 0; b < table.nb_blocs(); ++b)
-            for (const Etape& c : table.cellules_du_bloc(b)) suivi.suivre(point_de_l_etape(c));
-        return;
-    }
-    for (std::uint32_t i : garder_premiers(*classement, points))
-        suivi.suivre(point_de_l_etape(cellule(table, i)));
-    resume.amincie(static_cast<std::uint64_t>(table.nb_etapes()));
+// The track thinned as Exporter thins it (lecture_amincie.h): the kept steps follow, in order,
+// and the summary is told how many were read. Without PROJ, every step.
+void lire_aminci(fichier_entree& entree, const std::string& chemin, operations_fichiers& operations,
+                 bilan_lecture& lecture, std::size_t points, bilan_trace& resume,
+                 suivi_apercu& suivi) {
+    amincissement aminci;
+    aminci.points = points;
+    suivi_aminci gardees(suivi);
+    const std::int32_t lues =
+        lire_en_amincissant(entree, chemin, operations, &lecture, nullptr, aminci, gardees);
+    if (!aminci.sans_proj) resume.amincie(static_cast<std::uint64_t>(lues));
 }
 
 apercu calculer(const std::string& chemin, std::string_view nom, const options_apercu& options,
@@ -118,7 +96,7 @@ apercu calculer(const std::string& chemin, std::string_view nom, const options_a
     {
         fichier_entree entree(operations, chemin);
         if (options.points > 0)
-            lire_en_amincissant(entree, operations, lecture, options.points, resume, suivi);
+            lire_aminci(entree, chemin, operations, lecture, options.points, resume, suivi);
         else
             lire_en_un_passage(entree, operations, lecture, resume, suivi);
         entree.fermer();

@@ -21,8 +21,10 @@ struct options_apercu {
 // `nom`: the track read as the conversion reads it, its summary worked out as trelvix-cli -b
 // works it out for the same options (the same line, texte_bilan.h), its steps kept in bounded
 // memory for the drawing (echantillon_trace.h) and drawn (dessiner_apercu.h). Without
-// thinning the track is read in one pass in constant memory; thinned, it is held whole as the
-// thinned conversion holds it. A track that cannot be read throws erreur_es naming its file.
+// thinning the track is read in one pass in constant memory; thinned, by the thinned
+// conversion's own reading (lecture_amincie.h: read twice, in at most 48 bytes a step), the
+// steps it keeps followed as Exporter writes them. A track that cannot be read throws erreur_es
+// naming its file.
 apercu calculer_apercu(const std::string& chemin, std::string_view nom,
                        const options_apercu& options,
                        operations_fichiers& operations = operations_systeme());

@@ -1,9 +1,11 @@
 #include "window/commun/clics_fenetre.h"
 
+#include "window/commun/apercu_selection.h"
 #include "window/commun/conventions_fenetre.h"
 #include "window/commun/conversion_fenetre.h"
 #include "window/commun/conversion_plusieurs.h"
 #include "window/commun/dossier_depart.h"
+#include "window/commun/echec_gestionnaire.h"
 #include "window/commun/itineraire_propose.h"
 #include "window/commun/selection_fenetre.h"
 #include "window/commun/statut_ajuste.h"
@@ -71,6 +73,23 @@ void clics_fenetre::choisir_traces(const std::vector<std::string>& chemins) {
     // The last track converted is then the one chosen, and its preview the one shown (one
     // that failed is told in the box already).
     if (!resultat.derniere_convertie.empty()) choisir_trace(resultat.derniere_convertie);
+}
+
+void clics_fenetre::actualiser_apercu(const options_apercu& options) {
+    options_apercu_ = options;
+    montrer_apercu(std::nullopt);
+    montrer_apercu(apercu_de_la_selection(selection_, options_apercu_));
+}
+
+void clics_fenetre::options_changees() {
+    const options_apercu montrees = options_pour_apercu(options());
+    if (selection_.choisi_PCX5 && montrees.points != options_apercu_.points) trace_choisie();
+}
+
+void clics_fenetre::trace_choisie() {
+    if (const std::optional<erreur_es> echec =
+            echec_gestionnaire([this] { actualiser_apercu(options_pour_apercu(options())); }))
+        signaler_echec(*echec);
 }
 
 void clics_fenetre::prendre_itineraire(const std::string& chemin, format_sortie format) {

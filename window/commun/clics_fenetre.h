@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/erreurs/erreur_es.h"
 #include "conversion/etat_selection.h"
+#include "window/commun/apercu.h"
+#include "window/commun/calcul_apercu.h"
 #include "window/commun/options_fenetre.h"
 
 namespace trelvix {
@@ -15,8 +18,9 @@ namespace trelvix {
 enum class choix_fichier { trace, itineraire };
 
 // What both windows do when their buttons are clicked, whatever draws them: the steps and
-// their order are written here once; each window gives its own way to show the status line and
-// measure it, to run a file dialog, and to show a chosen path.
+// their order are written here once, and so is what the preview shows when; each window gives
+// its own way to show the status line and measure it, to run a file dialog, to show a chosen
+// path, to paint the preview and to show the error box.
 //
 // A track chosen (its dialog, a drop, the command line) proposes its itinéraire
 // (itineraire_propose.h), chosen as the save dialog would choose it, unless the user has named
@@ -49,6 +53,15 @@ class clics_fenetre {
     // preview.
     options_fenetre options() const { return options_lues(); }
 
+    // The preview of the chosen track made again with `options` (the itinéraire's options),
+    // or taken away when no track is chosen (apercu_de_la_selection). It is taken away first,
+    // so that a track that cannot be read leaves none: the failure then leaves as erreur_es.
+    void actualiser_apercu(const options_apercu& options);
+    // The options' row has changed (the window calls it once a change is made): once a track
+    // is chosen, the preview follows the count it is thinned to ("Alléger à" and its count;
+    // the altitudes change nothing in it).
+    void options_changees();
+
   protected:
     // The window works on `selection`, which outlives it.
     explicit clics_fenetre(etat_selection& selection) : selection_(selection) {}
@@ -72,8 +85,11 @@ class clics_fenetre {
     virtual void garder_nom(choix_fichier choix, const std::string& chemin) = 0;
     // Shows `chemin` in the path field of `choix`.
     virtual void montrer_chemin(choix_fichier choix, const std::string& chemin) = 0;
-    // A track has just been chosen (its path in selection()): the window shows its preview.
-    virtual void trace_choisie() {}
+    // Shows `montre` below the controls, the window grown to hold it; with nothing, the
+    // preview taken away and the window back to its size without it.
+    virtual void montrer_apercu(const std::optional<apercu>& montre) = 0;
+    // Shows `echec` in the window's error box, as Exporter's failures are shown.
+    virtual void signaler_echec(const erreur_es& echec) = 0;
 
     const etat_selection& selection() const { return selection_; }
 
@@ -90,10 +106,15 @@ class clics_fenetre {
     void afficher_statut(std::string_view statut);
     void prendre_itineraire(const std::string& chemin,
                             format_sortie format = format_sortie::itineraire);
+    // A track has just been chosen: its preview shown with the row's options; one that cannot
+    // be read is said in the error box, as Exporter says it, and the choice is kept.
+    void trace_choisie();
 
     etat_selection& selection_;
     // The user has named an itinéraire in the save dialog since the last conversion.
     bool itineraire_nomme_ = false;
+    // The options the preview shown was made with.
+    options_apercu options_apercu_;
 };
 
 }  // namespace trelvix

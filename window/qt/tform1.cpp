@@ -24,7 +24,6 @@
 
 #include "config_trelvix.h"
 #include "ui_tform1.h"
-#include "window/commun/apercu_selection.h"
 #include "window/commun/controles_fenetre.h"
 #include "window/commun/dossier_depart.h"
 #include "window/commun/filtre_ouverture.h"
@@ -272,8 +271,9 @@ void TForm1::relier_controles() {
     relier_gestionnaire(Pelvora, &etiquette_lien::survole, this, &TForm1::PelvoraEnter);
     relier_gestionnaire(Pelvora, &etiquette_lien::quitte, this, &TForm1::PelvoraLeave);
     new clavier_controles(ordre_tabulation(*this), this);  // owned by the window
-    connect(alleger, &QCheckBox::toggled, this, &TForm1::options_changees);
-    connect(points, &QSpinBox::valueChanged, this, &TForm1::options_changees);
+    // The preview follows the options' row (clics_fenetre::options_changees).
+    connect(alleger, &QCheckBox::toggled, this, [this] { options_changees(); });
+    connect(points, &QSpinBox::valueChanged, this, [this] { options_changees(); });
 }
 
 // The preview's controls, hidden until a track is chosen, after the options' row in tab order.
@@ -301,22 +301,8 @@ void TForm1::creer_apercu() {
     montrer_apercu(std::nullopt);
 }
 
-void TForm1::trace_choisie() {
-    executer_gestionnaire(this, [this] { actualiser_apercu(options_pour_apercu(options())); });
-}
-
-// The preview follows the options' row once a track is chosen: a thinned outline and its
-// count when "Alléger à" is checked.
-void TForm1::options_changees() {
-    const options_apercu montrees = options_pour_apercu(options());
-    if (selection().choisi_PCX5 && montrees.points != options_apercu_.points) trace_choisie();
-}
-
-// Taken away first: a track that cannot be read leaves no preview.
-void TForm1::actualiser_apercu(const options_apercu& options) {
-    options_apercu_ = options;
-    montrer_apercu(std::nullopt);
-    montrer_apercu(apercu_de_la_selection(selection(), options_apercu_));
+void TForm1::signaler_echec(const erreur_es& echec) {
+    montrer_boite_erreur(this, echec);
 }
 
 // The window grows by the preview's height while there is one, and is back to its size

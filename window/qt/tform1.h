@@ -9,7 +9,6 @@
 
 #include "conversion/etat_selection.h"
 #include "window/commun/apercu.h"
-#include "window/commun/calcul_apercu.h"
 #include "window/commun/clics_fenetre.h"
 
 class QCheckBox;
@@ -44,9 +43,6 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     explicit TForm1(etat_selection& selection, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The preview of the chosen track made again with `options` (the itinéraire's options),
-    // or taken away when no track is chosen.
-    void actualiser_apercu(const options_apercu& options);
     // Several tracks named on the command line, converted as a drop of them is, once the
     // event loop runs.
     void convertir_au_demarrage(std::vector<std::string> traces) {
@@ -70,8 +66,8 @@ class TForm1 : public QMainWindow, public clics_fenetre {
 
     void relier_controles();
     void creer_apercu();
-    void trace_choisie() override;
-    void montrer_apercu(const std::optional<apercu>& montre);
+    void montrer_apercu(const std::optional<apercu>& montre) override;
+    void signaler_echec(const erreur_es& echec) override;
     void montrer_statut(std::string_view statut) override;
     bool tient_dans_statut(std::string_view statut) const override;
     std::optional<std::string> executer_dialogue(choix_fichier choix, std::string_view dossier_fixe,
@@ -83,7 +79,6 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     bool demander(std::string_view question) override;
     void informer(std::string_view texte, bool echecs) override;
     void preparer_options();
-    void options_changees();
     void deposer_plus_tard(std::vector<std::string> chemins);
     dialogue_fichier& dialogue(choix_fichier choix);
 
@@ -110,7 +105,6 @@ class TForm1 : public QMainWindow, public clics_fenetre {
     QLabel* const points_texte;
 
     // The preview, below the controls while a track is chosen (places_apercu.h).
-    options_apercu options_apercu_;
     QSize taille_sans_apercu_;
     vue_apercu* dessin = nullptr;
     QLabel* etiquette_resume = nullptr;

@@ -9,7 +9,6 @@
 
 #include "config_trelvix.h"
 #include "conversion/fichiers/windows/chemin_large.h"
-#include "window/commun/apercu_selection.h"
 #include "window/commun/dossier_depart.h"
 #include "window/commun/echec_gestionnaire.h"
 #include "window/commun/filtre_ouverture.h"
@@ -309,26 +308,8 @@ LRESULT TForm1::peindre() {
     return 0;
 }
 
-// A track that cannot be read is said in the error box, as Exporter says it; the window
-// carries on without a preview.
-void TForm1::trace_choisie() {
-    const std::optional<erreur_es> echec =
-        echec_gestionnaire([&] { actualiser_apercu(options_pour_apercu(options())); });
-    if (echec) montrer_erreur(texte_boite_erreur(*echec));
-}
-
-// The preview follows the options' row once a track is chosen: a thinned outline and its
-// count when "Alléger à" is checked.
-void TForm1::options_changees() {
-    const options_apercu montrees = options_pour_apercu(options());
-    if (selection().choisi_PCX5 && montrees.points != options_apercu_.points) trace_choisie();
-}
-
-// Taken away first: a track that cannot be read leaves no preview.
-void TForm1::actualiser_apercu(const options_apercu& options) {
-    options_apercu_ = options;
-    montrer_apercu(std::nullopt);
-    montrer_apercu(apercu_de_la_selection(selection(), options_apercu_));
+void TForm1::signaler_echec(const erreur_es& echec) {
+    montrer_erreur(texte_boite_erreur(echec));
 }
 
 // The window grows by the preview's height while there is one, and is back to its size

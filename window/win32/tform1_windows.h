@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "conversion/etat_selection.h"
-#include "window/commun/calcul_apercu.h"
 #include "window/commun/clics_fenetre.h"
 #include "window/win32/apercu_windows.h"
 #include "window/win32/controles_windows.h"
@@ -52,10 +51,6 @@ class TForm1 : public clics_fenetre {
     void PelvoraLeave();
     void aideClick();
 
-    // The preview of the chosen track made again with `options` (the itinéraire's options),
-    // or taken away when no track is chosen.
-    void actualiser_apercu(const options_apercu& options);
-
   private:
     static LRESULT CALLBACK procedure(HWND fenetre, UINT message, WPARAM w, LPARAM l);
     void creer_fenetre(HINSTANCE instance);
@@ -78,8 +73,8 @@ class TForm1 : public clics_fenetre {
     std::size_t type_itineraire() const override { return SaveDialog1.type_garde(); }
     void garder_nom(choix_fichier choix, const std::string& chemin) override;
     void montrer_chemin(choix_fichier choix, const std::string& chemin) override;
-    void trace_choisie() override;
-    void montrer_apercu(const std::optional<apercu>& montre);
+    void montrer_apercu(const std::optional<apercu>& montre) override;
+    void signaler_echec(const erreur_es& echec) override;
     LRESULT peindre();
     options_fenetre options_lues() const override;
     bool demander(std::string_view question) override;
@@ -87,7 +82,6 @@ class TForm1 : public clics_fenetre {
     LRESULT sur_commande_points(WORD notification);
     LRESULT sur_controle_suivant(WPARAM w, LPARAM l);
     LRESULT sur_fleches_points(WORD action);
-    void options_changees();
 
     HWND fenetre_ = nullptr;
     // Made once the window is; its messages are its own from then on.
@@ -101,7 +95,6 @@ class TForm1 : public clics_fenetre {
     HWND focus_garde_ = nullptr;  // the control to give the focus back to
     // The preview, below the controls while a track is chosen (places_apercu.h).
     std::optional<apercu_windows> apercu_;
-    options_apercu options_apercu_;
 };
 
 }  // namespace trelvix
