@@ -1,4 +1,4 @@
-#include "window/win32/controles_windows.h"
+#include "window/win32/controles.h"
 
 #include <commctrl.h>
 

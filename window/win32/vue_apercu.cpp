@@ -1,4 +1,4 @@
-#include "window/win32/apercu_windows.h"
+#include "window/win32/vue_apercu.h"
 
 #include <commctrl.h>
 
