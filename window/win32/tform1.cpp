@@ -454,7 +454,7 @@ void TForm1::PelvoraLeave() {
     curseur_.poser(nullptr);
 }
 
-// The help page (chercher_aide_windows.h); a page the shell cannot open (none found, no
+// The help page (chercher_aide.h); a page the shell cannot open (none found, no
 // program for it) is said so, with its path.
 void TForm1::aideClick() {
     const std::string page = chercher_aide();

@@ -38,7 +38,7 @@ class TForm1 : public clics_fenetre {
 
     HWND fenetre() const { return fenetre_; }
 
-    // Handles the window's keyboard before the message is dispatched (clavier_controles_windows.h);
+    // Handles the window's keyboard before the message is dispatched (clavier_controles.h);
     // true when the message needs nothing more.
     bool traiter_clavier(MSG& message);
 
