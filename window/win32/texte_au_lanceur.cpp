@@ -5,7 +5,7 @@
 #include "conversion/fichiers/windows/chemin_large.h"
 #include "conversion/fichiers/windows/poignee.h"
 #include "programmes/ecriture_poignee_windows.h"
-#include "window/win32/titre_application_windows.h"
+#include "window/win32/titre_application.h"
 
 namespace trelvix {
 

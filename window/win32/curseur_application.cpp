@@ -1,4 +1,4 @@
-#include "window/win32/curseur_application_windows.h"
+#include "window/win32/curseur_application.h"
 
 namespace trelvix {
 

@@ -1,4 +1,4 @@
-#include "window/win32/chercher_aide_windows.h"
+#include "window/win32/chercher_aide.h"
 
 #include <windows.h>
 

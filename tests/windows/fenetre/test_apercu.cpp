@@ -12,8 +12,8 @@
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/windows/fenetre/pilote_fenetre.h"
 #include "window/commun/places_apercu.h"
-#include "window/win32/apercu_windows.h"
 #include "window/win32/identifiants_controles.h"
+#include "window/win32/vue_apercu.h"
 
 namespace trelvix::essais {
 

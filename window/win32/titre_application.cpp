@@ -1,4 +1,4 @@
-#include "window/win32/titre_application_windows.h"
+#include "window/win32/titre_application.h"
 
 #include <windows.h>
 

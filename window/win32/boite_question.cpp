@@ -1,4 +1,4 @@
-#include "window/win32/boite_question_windows.h"
+#include "window/win32/boite_question.h"
 
 #include <memory>
 #include <type_traits>

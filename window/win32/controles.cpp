@@ -1,4 +1,4 @@
-#include "window/win32/controles_windows.h"
+#include "window/win32/controles.h"
 
 #include <commctrl.h>
 
@@ -6,6 +6,7 @@
 
 #include "conversion/fichiers/windows/chemin_large.h"
 #include "window/commun/options_fenetre.h"
+#include "window/win32/etiquette_sans_lettre.h"
 
 namespace trelvix {
 
@@ -41,14 +42,22 @@ sorte_windows sorte_de(genre_controle genre) {
     return {WC_STATICW, 0, 0};
 }
 
+// The labels show their text as written (SS_NOPREFIX above): the status line may hold a path,
+// where a "&" is no access letter.
+bool est_etiquette(genre_controle genre) {
+    return genre == genre_controle::etiquette || genre == genre_controle::lien;
+}
+
 HWND creer_controle(HWND fenetre, HINSTANCE instance, const controle_fenetre& controle,
                     int identifiant) {
     const sorte_windows sorte = sorte_de(controle.genre);
     const DWORD tabulation = controle.rang_tabulation >= 0 ? WS_TABSTOP : 0;
-    return CreateWindowExW(sorte.style_etendu, sorte.classe, en_large(controle.texte).c_str(),
-                           WS_CHILD | WS_VISIBLE | tabulation | sorte.style, 0, 0, 0, 0, fenetre,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifiant)), instance,
-                           nullptr);
+    const HWND cree = CreateWindowExW(
+        sorte.style_etendu, sorte.classe, en_large(controle.texte).c_str(),
+        WS_CHILD | WS_VISIBLE | tabulation | sorte.style, 0, 0, 0, 0, fenetre,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifiant)), instance, nullptr);
+    if (cree != nullptr && est_etiquette(controle.genre)) oter_lettre_d_acces(cree);
+    return cree;
 }
 
 // The text a control shows.

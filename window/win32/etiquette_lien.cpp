@@ -1,4 +1,4 @@
-#include "window/win32/etiquette_lien_windows.h"
+#include "window/win32/etiquette_lien.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "window/win32/dialogue_fichier_windows.h"
+#include "window/win32/dialogue_fichier.h"
 
 #include <commctrl.h>
 #include <commdlg.h>

@@ -1,4 +1,4 @@
-#include "window/win32/apercu_windows.h"
+#include "window/win32/vue_apercu.h"
 
 #include <commctrl.h>
 
@@ -11,6 +11,7 @@
 #include "conversion/fichiers/windows/chemin_large.h"
 #include "window/commun/places_apercu.h"
 #include "window/commun/textes_apercu.h"
+#include "window/win32/etiquette_sans_lettre.h"
 
 namespace trelvix {
 
@@ -75,6 +76,8 @@ apercu_windows::apercu_windows(HWND fenetre, HINSTANCE instance, const controles
                     WS_EX_CLIENTEDGE, id_resume)),
       non_repris_(
           creer(fenetre, instance, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, 0, id_non_repris)) {
+    // "&Bilan" marks its access letter; what is left aside is shown as written.
+    if (non_repris_ != nullptr) oter_lettre_d_acces(non_repris_);
     poser_polices();
 }
 

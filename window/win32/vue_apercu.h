@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "window/commun/apercu.h"
-#include "window/win32/controles_windows.h"
+#include "window/win32/controles.h"
 
 namespace trelvix {
 

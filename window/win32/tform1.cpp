@@ -1,4 +1,4 @@
-#include "window/win32/tform1_windows.h"
+#include "window/win32/tform1.h"
 
 #include <shellapi.h>
 #include <shlobj.h>
@@ -16,11 +16,11 @@
 #include "window/commun/places_ecran.h"
 #include "window/commun/texte_boite_erreur.h"
 #include "window/commun/textes_fenetre.h"
-#include "window/win32/boite_question_windows.h"
-#include "window/win32/chercher_aide_windows.h"
-#include "window/win32/clavier_controles_windows.h"
+#include "window/win32/boite_question.h"
+#include "window/win32/chercher_aide.h"
+#include "window/win32/clavier_controles.h"
 #include "window/win32/identifiants_controles.h"
-#include "window/win32/titre_application_windows.h"
+#include "window/win32/titre_application.h"
 
 namespace trelvix {
 
@@ -435,7 +435,7 @@ void TForm1::PelvoraLeave() {
     curseur_.poser(nullptr);
 }
 
-// The help page (chercher_aide_windows.h); a page the shell cannot open (none found, no
+// The help page (chercher_aide.h); a page the shell cannot open (none found, no
 // program for it) is said so, with its path.
 void TForm1::aideClick() {
     const std::string page = chercher_aide();

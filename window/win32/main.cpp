@@ -16,7 +16,7 @@
 #include "programmes/codes_sortie.h"
 #include "window/commun/arguments_fenetre.h"
 #include "window/win32/texte_au_lanceur.h"
-#include "window/win32/tform1_windows.h"
+#include "window/win32/tform1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window/win32/clavier_controles_windows.h"
+#include "window/win32/clavier_controles.h"
 
 #include <commctrl.h>
 

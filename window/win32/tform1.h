@@ -11,12 +11,12 @@
 
 #include "conversion/etat_selection.h"
 #include "window/commun/clics_fenetre.h"
-#include "window/win32/apercu_windows.h"
-#include "window/win32/controles_windows.h"
-#include "window/win32/curseur_application_windows.h"
-#include "window/win32/defilement_windows.h"
-#include "window/win32/dialogue_fichier_windows.h"
-#include "window/win32/etiquette_lien_windows.h"
+#include "window/win32/controles.h"
+#include "window/win32/curseur_application.h"
+#include "window/win32/defilement.h"
+#include "window/win32/dialogue_fichier.h"
+#include "window/win32/etiquette_lien.h"
+#include "window/win32/vue_apercu.h"
 
 namespace trelvix {
 
@@ -37,7 +37,7 @@ class TForm1 : public clics_fenetre {
 
     HWND fenetre() const { return fenetre_; }
 
-    // Handles the window's keyboard before the message is dispatched (clavier_controles_windows.h);
+    // Handles the window's keyboard before the message is dispatched (clavier_controles.h);
     // true when the message needs nothing more.
     bool traiter_clavier(MSG& message);
 

@@ -1,4 +1,4 @@
-#include "window/win32/defilement_windows.h"
+#include "window/win32/defilement.h"
 
 #include <algorithm>
 #include <optional>
