@@ -28,7 +28,7 @@ cas=(
   "un système prend le dossier d'un autre|inclure window/commun/windows/trace_a_lire.cpp cli/windows/sortie_console.h|window/commun/windows/ n'inclut pas cli/windows/"
   "windows de la fenêtre prend posix|inclure window/commun/windows/chemin_complet.cpp conversion/fichiers/posix/descripteur.h|window/commun/windows/ n'inclut pas conversion/fichiers/posix/"
   "dossier sans règle|mkdir cli/gpx && inclure cli/gpx/sortie.cpp window/qt/tform1.h|cli/gpx/sortie.cpp: cli/gpx/ n'a pas de règle d'inclusions"
-  "fichier d'un système à côté de son dossier|git mv cli/windows/jokers.cpp cli/jokers_windows.cpp|cli/jokers_windows.cpp: fichier de windows hors de cli/windows/"
+  "fichier d'un système à côté de son dossier|git mv cli/windows/flux_fermes.cpp cli/flux_fermes_windows.cpp|cli/flux_fermes_windows.cpp: fichier de windows hors de cli/windows/"
   "fichier posix à côté de son dossier|git mv window/commun/posix/trace_a_lire.cpp window/commun/trace_a_lire_posix.cpp|window/commun/trace_a_lire_posix.cpp: fichier de posix hors de window/commun/posix/"
 )
 echec=0
