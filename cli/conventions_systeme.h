@@ -18,7 +18,7 @@ struct conventions_cli {
     std::string_view fin_aide;
 };
 
-// This system's (conventions_systeme_posix.cpp or conventions_systeme_windows.cpp).
+// This system's (posix/conventions_systeme.cpp or windows/conventions_systeme.cpp).
 extern const conventions_cli conventions_systeme;
 
 }  // namespace trelvix::cli

@@ -10,7 +10,9 @@ Every include of the repository's own headers is written from the repository's r
 ("conversion/lecture/lire_gpx.h"). A folder's files (.h and .cpp, a .cpp and the .h of the same
 name counting as one room) form a graph whose arrows are the includes from one room to
 another; a room's floor is the length of the longest chain of includes below it; the folder's
-floors are its highest floor plus one.
+floors are its highest floor plus one. Every folder of the programs has its rule; each
+system's own code lies in its folder (posix/, windows/), and a folder that has them keeps no
+file named after a system beside them.
 """
 import os
 import re
@@ -25,11 +27,17 @@ ENGENDRES = {"config_trelvix.h", "ui_tform1.h"}
 # The folders drawn, each with its own files only (not its subfolders').
 DOSSIERS = ["conversion", "conversion/erreurs", "conversion/octets", "conversion/etapes",
             "conversion/fichiers", "conversion/fichiers/posix", "conversion/fichiers/windows",
-            "conversion/lecture", "conversion/ecriture", "conversion/bilan", "programmes", "cli", "window/commun",
-            "window/qt", "window/win32"]
+            "conversion/lecture", "conversion/ecriture", "conversion/bilan", "programmes", "cli",
+            "cli/posix", "cli/windows", "window/commun", "window/commun/posix",
+            "window/commun/windows", "window/qt", "window/win32"]
+# The programs' folders: each of their folders has its rule below.
+PROGRAMMES = ("conversion", "programmes", "cli", "window")
+# The systems, each with its own folder under a folder that has code of both.
+SYSTEMES = ("posix", "windows")
 
-# What each folder of the programs may include, besides itself. A folder not listed here
-# (tests, bench, fuzz) may include anything of the programs.
+# What each folder of the programs may include, besides itself; a folder of the programs not
+# listed here is a fault. A folder outside them (tests, bench, fuzz) may include anything of
+# the programs.
 PERMIS = {
     "conversion/erreurs": [],
     "conversion/octets": [],
@@ -56,6 +64,12 @@ PERMIS = {
     "window/win32": ["window/commun", "conversion", "conversion/erreurs",
                      "conversion/fichiers", "conversion/lecture", "programmes"],
 }
+# A system's folder of the command line and of the windows' shared code may include its
+# parent and what its parent may, and the file layer of its own system, never the other's; no
+# other folder of the programs includes it (the header both systems define lies in the parent).
+for parent in ("cli", "window/commun"):
+    for systeme in SYSTEMES:
+        PERMIS[f"{parent}/{systeme}"] = PERMIS[parent] + [parent, f"conversion/fichiers/{systeme}"]
 
 
 def fichiers_suivis():
@@ -98,6 +112,22 @@ def etages(fichiers, graphe):
     return len(pieces), haut + 1, sum(map(len, fleches.values())), cercles
 
 
+def fautes_de_place(suivis):
+    """A folder of the programs without a rule, and a system's file beside that system's folder."""
+    fautes = []
+    avec_systemes = {os.path.dirname(os.path.dirname(f)) for f in suivis
+                     if os.path.basename(os.path.dirname(f)) in SYSTEMES
+                     and f.split("/")[0] in PROGRAMMES}
+    for f in suivis:
+        dossier = os.path.dirname(f)
+        if dossier.split("/")[0] in PROGRAMMES and dossier not in PERMIS:
+            fautes.append(f"{f}: {dossier}/ n'a pas de règle d'inclusions (PERMIS)")
+        systeme = os.path.splitext(os.path.basename(f))[0].rsplit("_", 1)[-1]
+        if dossier in avec_systemes and systeme in SYSTEMES:
+            fautes.append(f"{f}: fichier de {systeme} hors de {dossier}/{systeme}/")
+    return fautes
+
+
 def main():
     verifier = "--verifier" in sys.argv[1:]
     suivis = fichiers_suivis()
@@ -116,10 +146,13 @@ def main():
             if cible != dossier:
                 entre_dossiers[(dossier, cible)] = entre_dossiers.get((dossier, cible), 0) + 1
             permis = PERMIS.get(dossier, [])
+            # A file still named after Windows, and the Windows window, may take Windows'
+            # file layer.
             if f.endswith(("_windows.cpp", "_windows.h")) or dossier == "window/win32":
                 permis = permis + ["conversion/fichiers/windows"]
             if dossier in PERMIS and cible != dossier and cible not in permis:
                 fautes.append(f"{f}:{numero}: {dossier}/ n'inclut pas {cible}/ (\"{nom}\")")
+    fautes += fautes_de_place(suivis)
     for dossier in DOSSIERS:
         siens = [f for f in suivis if os.path.dirname(f) == dossier]
         pieces, nb_etages, nb_fleches, cercles = etages(siens, graphe)

@@ -4,8 +4,8 @@
 
 // What the window does its own way on each system: its command line's help lines, whether "/?"
 // asks for the help, what separates folders in a path, the file dialogs' pattern for every
-// file (conventions_fenetre_posix.cpp, conventions_fenetre_windows.cpp, chosen by the CMake
-// list).
+// file (posix/conventions_fenetre.cpp, windows/conventions_fenetre.cpp, the folder chosen by
+// the CMake list).
 namespace trelvix::conventions_fenetre {
 
 // The help's line for its own options.

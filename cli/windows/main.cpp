@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/executer_commande.h"
-#include "cli/jokers.h"
-#include "cli/sortie_console_windows.h"
+#include "cli/windows/jokers.h"
+#include "cli/windows/sortie_console.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/windows/chemin_large.h"
 #include "conversion/messages.h"

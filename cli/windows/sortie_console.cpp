@@ -1,4 +1,4 @@
-#include "cli/sortie_console_windows.h"
+#include "cli/windows/sortie_console.h"
 
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/windows/chemin_large.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "cli/conventions_systeme.h"
-#include "cli/jokers.h"
+#include "cli/windows/jokers.h"
 #include "conversion/erreurs/erreur_es.h"
 #include "conversion/fichiers/dossier_et_nom.h"
 #include "conversion/fichiers/windows/chemin_large.h"
