@@ -303,14 +303,17 @@ fenetre_active() {
 }
 
 # What the screen holds when a key brought nothing: the window with the focus, the program's
-# visible windows, and whether the program still runs.
+# visible windows, whether the program still runs, what its threads wait on and the processes
+# it has started that are still there.
 etat_des_fenetres() {
-    local id liste=""
+    local id liste="" fils
     for id in $(xdotool search --onlyvisible --pid "$pid_programme" 2>/dev/null); do
         liste+=" $id « $(xdotool getwindowname "$id" 2>/dev/null) »"
     done
     programme_fini && echo -n "programme terminé ; "
-    echo "$(fenetre_active) ; fenêtres du programme :${liste:- aucune}"
+    echo -n "$(fenetre_active) ; fenêtres du programme :${liste:- aucune}"
+    echo -n " ; fils du programme : $(ps -o pid=,stat=,wchan=,args= --ppid "$pid_programme" 2>/dev/null | tr -s ' \n' ' ')"
+    echo " ; fils d'exécution : $(ps -L -o stat=,wchan= -p "$pid_programme" 2>/dev/null | tr -s ' \n' ' ')"
 }
 
 # The file path in a file address as xdg-open receives it ("file:///...", %XX escapes).
@@ -343,16 +346,21 @@ verifier_aide_et_lien() {
     attendre active "$fenetre" || echouer "la fenêtre n'a plus le focus avant Alt+A ($(fenetre_active))"
     appuyer alt+a
     une_demande() { [ "$(nombre_demandes)" -ge 1 ]; }
-    # Once on a loaded machine the key brought nothing, the window active for the window manager
-    # all along: the state of the screen is told, the window activated again and the key typed
-    # once more, so that what the help does is still checked.
-    if ! delai=10 attendre une_demande; then
-        echo "Alt+A sans effet une première fois ($(etat_des_fenetres)) : la fenêtre réactivée, Alt+A de nouveau"
-        xdotool windowactivate --sync "$fenetre" 2>/dev/null || true
-        attendre active "$fenetre" || echouer "la fenêtre ne reprend pas le focus ($(fenetre_active))"
-        appuyer alt+a
-        attendre une_demande || echouer "Alt+A ne demande rien au bureau ($(etat_des_fenetres))"
-    fi
+    # Twice on a loaded machine the key brought nothing within 30 s, the window active for the
+    # window manager all along; it was never seen alone. A key that brings nothing in 10 s is
+    # told with the state of the screen and the program, and typed again, the window activated
+    # again first, up to three times, so that what the help does is still checked.
+    local essai
+    for essai in 1 2 3; do
+        if ((essai > 1)); then
+            xdotool windowactivate --sync "$fenetre" 2>/dev/null || true
+            attendre active "$fenetre" || echouer "la fenêtre ne reprend pas le focus ($(fenetre_active))"
+            appuyer alt+a
+        fi
+        delai=10 attendre une_demande && break
+        echo "Alt+A sans effet en 10 s, essai $essai ($(etat_des_fenetres))"
+        ((essai < 3)) || echouer "Alt+A ne demande rien au bureau"
+    done
     recue=$(sed -n 1p "$demandes_bureau")
     [[ $recue == file://* ]] || echouer "Alt+A demande « $recue », pas un fichier"
     [ "$(realpath "$(chemin_de_l_adresse "$recue")")" = "$(realpath "$page")" ] ||
