@@ -2,12 +2,13 @@
 # Runs a Windows program under Wine, quietly and without a display, in a throw-away prefix
 # of the Windows build (build-windows/wine, or the folder named by TRELVIX_WINEPREFIX):
 #   scripts/wine_essai.sh PROGRAMME.exe [ARGUMENTS...]
-# The first start of a prefix takes 10 to 20 s; Mono and Gecko are not offered.
+# The first start of a prefix takes 10 to 20 s; Mono and Gecko are not offered. Wine says
+# nothing of itself, unless TRELVIX_WINEDEBUG names channels ("+updown,+cursor").
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX=${TRELVIX_WINEPREFIX:-$racine/build-windows/wine}
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEDEBUG=-all
+export WINEDEBUG=${TRELVIX_WINEDEBUG:--all}
 export WINEARCH=win64
 mkdir -p "$WINEPREFIX"
 # Wine's 64-bit loader itself: the "wine" wrapper would warn on every start that the

@@ -194,29 +194,36 @@ TEST_F(apercu_windows_essai, trace_illisible_boite_d_erreur_et_choix_garde) {
     }));
 }
 
-// A left click at the middle of the upper half of `controle`, through the system's mouse input,
-// as a person's hand does: the pointer moved there first, and the click made once it is there.
-void cliquer_en_haut(HWND controle) {
+// A left click on the upper arrow of the up-down control `fleches`, through the system's mouse
+// input, as a person's hand makes it: the pointer brought into the middle of the arrow's own
+// half and found there first, then the press and the release. Each of them carries the
+// pointer's place: under Wine, the window's process may still replay pointer moves of its
+// display from before the pointer was brought there (from the middle of the screen), and a
+// press without a place would land where such a move left the pointer. The release is queued
+// right behind the press, so that the control takes them one after the other, its repeat
+// timer coming after both.
+void cliquer_fleche_haute(HWND fleches) {
     RECT place;
-    GetWindowRect(controle, &place);
-    const POINT vise{(place.left + place.right) / 2, place.top + (place.bottom - place.top) / 4};
+    GetClientRect(fleches, &place);
+    POINT vise{place.right / 2, place.bottom / 4};
+    ClientToScreen(fleches, &vise);
     const auto souris = [&](DWORD sorte) {
         INPUT entree{};
         entree.type = INPUT_MOUSE;
         entree.mi.dx = vise.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
         entree.mi.dy = vise.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-        entree.mi.dwFlags = sorte | MOUSEEVENTF_ABSOLUTE;
-        SendInput(1, &entree, sizeof entree);
+        entree.mi.dwFlags = sorte | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        return entree;
     };
-    souris(MOUSEEVENTF_MOVE);
-    EXPECT_TRUE(attendre([&] {
+    INPUT deplacement = souris(0);
+    SendInput(1, &deplacement, sizeof deplacement);
+    ASSERT_TRUE(attendre([&] {
         POINT ici;
         return GetCursorPos(&ici) && ici.x == vise.x && ici.y == vise.y;
     }));
-    EXPECT_EQ(WindowFromPoint(vise), controle);
-    souris(MOUSEEVENTF_LEFTDOWN);
-    EXPECT_TRUE(attendre([&] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }));
-    souris(MOUSEEVENTF_LEFTUP);
+    ASSERT_EQ(WindowFromPoint(vise), fleches);
+    INPUT clic[] = {souris(MOUSEEVENTF_LEFTDOWN), souris(MOUSEEVENTF_LEFTUP)};
+    ASSERT_EQ(SendInput(2, clic, sizeof clic[0]), 2u);
 }
 
 // With a track shown, the summary field comes after the options' row in tab order (and before
@@ -256,24 +263,30 @@ TEST_F(apercu_windows_essai, apercu_suit_les_options) {
         EXPECT_FALSE(attendu.empty()) << en_utf8(bilan);
         return attendre([&] { return en_utf8(texte(resume)) + "\n" == attendu; });
     };
-    // A painted drawing, the same in two reads one after the other.
-    const auto dessin_stable = [&] {
+    // A painted drawing, the same in two reads one after the other, and other than `ancien`:
+    // the window's surface reaches the screen a moment after the summary has changed, so the
+    // drawing of before may still be there, steady, when the summary is already the new one.
+    const auto dessin_stable = [&](const std::vector<std::uint32_t>& ancien) {
         std::vector<std::uint32_t> pixels;
         EXPECT_TRUE(attendre([&] {
             std::vector<std::uint32_t> avant = pixels_du_dessin(fenetre.fenetre());
             pixels = pixels_du_dessin(fenetre.fenetre());
-            return pixels.front() == 0x808080 && a_des_couleurs(pixels) && pixels == avant;
+            return pixels.front() == 0x808080 && a_des_couleurs(pixels) && pixels == avant &&
+                   pixels != ancien;
         }));
         return pixels;
     };
+    // The drawing once it is `attendu`.
+    const auto dessin_devient = [&](const std::vector<std::uint32_t>& attendu) {
+        return attendre([&] { return pixels_du_dessin(fenetre.fenetre()) == attendu; });
+    };
     ASSERT_TRUE(resume_est(gpx.bilan));
-    const std::vector<std::uint32_t> entiere = dessin_stable();
+    const std::vector<std::uint32_t> entiere = dessin_stable({});
     HWND boite = fenetre.controle(id_points);
     SendMessageW(boite, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"10"));
     taper({VK_MENU, 'L'});  // checks "Alléger à"
     EXPECT_TRUE(resume_est(L"TRELVIX_BILAN_GPX_POINTS_10_LINUX")) << en_utf8(texte(resume));
-    const std::vector<std::uint32_t> allegee = dessin_stable();
-    EXPECT_NE(allegee, entiere);
+    const std::vector<std::uint32_t> allegee = dessin_stable(entiere);
 
     // The arrow key in the box steps the count as the arrows do: followed as the key is let go.
     taper({VK_TAB});
@@ -283,16 +296,16 @@ TEST_F(apercu_windows_essai, apercu_suit_les_options) {
     EXPECT_TRUE(resume_est(L"TRELVIX_BILAN_GPX_POINTS_11_LINUX")) << en_utf8(texte(resume));
     EXPECT_EQ(fenetre.focus(), boite);
 
-    // An arrow clicked with the mouse: followed once the mouse lets it go. (Under Wine the
-    // pointer lands a few pixels from where it is sent, on one arrow or the other: the count
-    // one more or one less, the summary that of the count shown.)
-    cliquer_en_haut(fenetre.controle(id_fleches_points));
-    ASSERT_TRUE(attendre([&] { return texte(boite) != L"11"; }));
-    const std::wstring apres_clic = texte(boite);
-    ASSERT_TRUE(apres_clic == L"10" || apres_clic == L"12") << en_utf8(apres_clic);
-    EXPECT_TRUE(resume_est(apres_clic == L"10" ? L"TRELVIX_BILAN_GPX_POINTS_10_LINUX"
-                                               : L"TRELVIX_BILAN_GPX_POINTS_12_LINUX"))
-        << en_utf8(texte(resume));
+    // The upper arrow clicked with the mouse steps the count up: followed once the mouse lets
+    // it go. Wine's arrows show an arrow key's press for a quarter of a second, and when the
+    // pointer is on them as that ends they step the count down once more (and, the press taken
+    // then, tell no end of it); that press is ended first, as the system ends a control's mode
+    // (WM_CANCELMODE), so that the click alone steps the count.
+    HWND fleches = fenetre.controle(id_fleches_points);
+    SendMessageW(fleches, WM_CANCELMODE, 0, 0);
+    cliquer_fleche_haute(fleches);
+    EXPECT_TRUE(attendre([&] { return texte(boite) == L"12"; })) << en_utf8(texte(boite));
+    EXPECT_TRUE(resume_est(L"TRELVIX_BILAN_GPX_POINTS_12_LINUX")) << en_utf8(texte(resume));
 
     // Typed in the box, followed once the box is left.
     SendMessageW(boite, EM_SETSEL, 0, -1);  // what it holds selected, typed over
@@ -301,11 +314,11 @@ TEST_F(apercu_windows_essai, apercu_suit_les_options) {
     ASSERT_TRUE(attendre([&] { return texte(boite) == L"20"; })) << en_utf8(texte(boite));
     taper({VK_TAB});
     EXPECT_TRUE(resume_est(L"TRELVIX_BILAN_GPX_POINTS_20_LINUX")) << en_utf8(texte(resume));
-    EXPECT_NE(dessin_stable(), allegee);
+    dessin_stable(allegee);
 
     taper({VK_MENU, 'L'});
     EXPECT_TRUE(resume_est(gpx.bilan));
-    EXPECT_EQ(dessin_stable(), entiere);
+    EXPECT_TRUE(dessin_devient(entiere));
 }
 
 }  // namespace
