@@ -184,4 +184,42 @@ void deposer(const fenetre_lancee& fenetre, const std::vector<std::wstring>& che
         PostMessageW(fenetre.fenetre(), WM_DROPFILES, reinterpret_cast<WPARAM>(distant), 0);
 }
 
+std::vector<std::uint32_t> pixels_de_zone(HWND fenetre, const RECT& zone) {
+    const int largeur = zone.right - zone.left, hauteur = zone.bottom - zone.top;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(largeur) *
+                                      static_cast<std::size_t>(hauteur));
+    HDC ecran = GetDC(fenetre);
+    HDC memoire = CreateCompatibleDC(ecran);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = largeur;
+    format.bmiHeader.biHeight = -hauteur;  // top down
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* octets = nullptr;
+    HBITMAP image = CreateDIBSection(ecran, &format, DIB_RGB_COLORS, &octets, nullptr, 0);
+    HGDIOBJ avant = SelectObject(memoire, image);
+    BitBlt(memoire, 0, 0, largeur, hauteur, ecran, zone.left, zone.top, SRCCOPY);
+    GdiFlush();
+    const auto* lus = static_cast<const std::uint32_t*>(octets);
+    for (std::size_t k = 0; k < pixels.size(); ++k) pixels[k] = lus[k] & 0xFFFFFF;
+    SelectObject(memoire, avant);
+    DeleteObject(image);
+    DeleteDC(memoire);
+    ReleaseDC(fenetre, ecran);
+    return pixels;
+}
+
+std::wstring texte_boite(HWND boite) {
+    std::wstring trouve;
+    for (HWND enfant = GetWindow(boite, GW_CHILD); enfant != nullptr;
+         enfant = GetWindow(enfant, GW_HWNDNEXT)) {
+        wchar_t classe[16] = {};
+        GetClassNameW(enfant, classe, 16);
+        if (lstrcmpiW(classe, L"Static") == 0 && !texte(enfant).empty()) trouve = texte(enfant);
+    }
+    return trouve;
+}
+
 }  // namespace trelvix::essais

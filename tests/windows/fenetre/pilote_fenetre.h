@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,8 +43,15 @@ class fenetre_lancee {
     HWND fenetre_ = nullptr;
 };
 
+// What the screen shows of `fenetre` in `zone` (in the window's client coordinates), row by row
+// from the top, each pixel 0x00RRGGBB.
+std::vector<std::uint32_t> pixels_de_zone(HWND fenetre, const RECT& zone);
+
 // A window's text, through the window itself (WM_GETTEXT), so from another process too.
 std::wstring texte(HWND fenetre);
+
+// The text of a message box: its one static control with text (the other holds the icon).
+std::wstring texte_boite(HWND boite);
 
 // Clicks a push button as its own click does (BM_CLICK), without waiting for what it starts.
 void cliquer(HWND bouton);

@@ -46,29 +46,8 @@ const trace_preparee sans_point{L"TRELVIX_TRACE_SANS_POINT", L"TRELVIX_BILAN_SAN
 
 // The drawing's pixels as the window shows them, 0x00RRGGBB.
 std::vector<std::uint32_t> pixels_du_dessin(HWND fenetre) {
-    std::vector<std::uint32_t> pixels(static_cast<size_t>(largeur_apercu) * hauteur_dessin);
-    HDC ecran = GetDC(fenetre);
-    HDC memoire = CreateCompatibleDC(ecran);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = largeur_apercu;
-    format.bmiHeader.biHeight = -hauteur_dessin;  // top down
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void* octets = nullptr;
-    HBITMAP image = CreateDIBSection(ecran, &format, DIB_RGB_COLORS, &octets, nullptr, 0);
-    HGDIOBJ avant = SelectObject(memoire, image);
-    BitBlt(memoire, 0, 0, largeur_apercu, hauteur_dessin, ecran, gauche_apercu, haut_apercu,
-           SRCCOPY);
-    GdiFlush();
-    const auto* lus = static_cast<const std::uint32_t*>(octets);
-    for (size_t k = 0; k < pixels.size(); ++k) pixels[k] = lus[k] & 0xFFFFFF;
-    SelectObject(memoire, avant);
-    DeleteObject(image);
-    DeleteDC(memoire);
-    ReleaseDC(fenetre, ecran);
-    return pixels;
+    return pixels_de_zone(fenetre, {gauche_apercu, haut_apercu, gauche_apercu + largeur_apercu,
+                                    haut_apercu + hauteur_dessin});
 }
 
 // Any pixel of a colour (the track, the marks, the profile) rather than white, grey or black.
@@ -157,18 +136,6 @@ TEST_F(apercu_windows_essai, trace_sans_point_ne_dessine_rien) {
     EXPECT_FALSE(a_des_couleurs(pixels));
 }
 
-// The text of a message box: its one static control with text (the other holds the icon).
-std::wstring texte_de_la_boite(HWND boite) {
-    std::wstring trouve;
-    for (HWND enfant = GetWindow(boite, GW_CHILD); enfant != nullptr;
-         enfant = GetWindow(enfant, GW_HWNDNEXT)) {
-        wchar_t classe[16] = {};
-        GetClassNameW(enfant, classe, 16);
-        if (lstrcmpiW(classe, L"Static") == 0 && !texte(enfant).empty()) trouve = texte(enfant);
-    }
-    return trouve;
-}
-
 // A track that cannot be read, dropped after a good one: the error box as Exporter shows it,
 // the choice kept, the preview gone and the window back to its size.
 TEST_F(apercu_windows_essai, trace_illisible_boite_d_erreur_et_choix_garde) {
@@ -183,7 +150,7 @@ TEST_F(apercu_windows_essai, trace_illisible_boite_d_erreur_et_choix_garde) {
     deposer(fenetre, {mal}, false);
     HWND boite = attendre_dialogue(fenetre.processus(), L"trelvix");
     ASSERT_NE(boite, nullptr);
-    EXPECT_EQ(texte_de_la_boite(boite),
+    EXPECT_EQ(texte_boite(boite),
               L"Fichier GPX mal formé.\n" + mal + L" : fichier GPX mal formé (ligne 2)");
     cliquer(GetDlgItem(boite, IDOK));
     EXPECT_TRUE(attendre([&] { return !IsWindow(boite); }));

@@ -56,31 +56,13 @@ int bord_de_l_encre(HWND etiquette) {
     GetWindowRect(etiquette, &place);
     MapWindowPoints(nullptr, fenetre, reinterpret_cast<POINT*>(&place), 2);
     const int largeur = place.right - place.left, hauteur = place.bottom - place.top;
-    HDC ecran = GetDC(fenetre);
-    HDC memoire = CreateCompatibleDC(ecran);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = largeur;
-    format.bmiHeader.biHeight = -hauteur;  // top down
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void* octets = nullptr;
-    HBITMAP image = CreateDIBSection(ecran, &format, DIB_RGB_COLORS, &octets, nullptr, 0);
-    HGDIOBJ avant = SelectObject(memoire, image);
-    BitBlt(memoire, 0, 0, largeur, hauteur, ecran, place.left, place.top, SRCCOPY);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(octets);
+    const std::vector<std::uint32_t> pixels = pixels_de_zone(fenetre, place);
     int bord = 0;
     for (int y = 0; y < hauteur; ++y)
         for (int x = bord; x < largeur; ++x) {
-            const std::uint32_t p = pixels[y * largeur + x];
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y * largeur + x)];
             if ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 3 * 96) bord = x + 1;
         }
-    SelectObject(memoire, avant);
-    DeleteObject(image);
-    DeleteDC(memoire);
-    ReleaseDC(fenetre, ecran);
     return bord;
 }
 

@@ -57,18 +57,6 @@ HWND champ_nom(HWND dialogue) {
     return GetDlgItem(dialogue, edt1);
 }
 
-// The text of a message box: its one static control with text (the other holds the icon).
-std::wstring texte_boite(HWND boite) {
-    std::wstring trouve;
-    for (HWND enfant = GetWindow(boite, GW_CHILD); enfant != nullptr;
-         enfant = GetWindow(enfant, GW_HWNDNEXT)) {
-        wchar_t classe[16] = {};
-        GetClassNameW(enfant, classe, 16);
-        if (lstrcmpiW(classe, L"Static") == 0 && !texte(enfant).empty()) trouve = texte(enfant);
-    }
-    return trouve;
-}
-
 // Whether the dialog stands on the monitor of the window that owns it (its full area), centred
 // across, a third of the free height above it.
 bool bien_place(HWND dialogue) {
