@@ -37,4 +37,10 @@ void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bil
     if (bilan.nb_etapes == 0) erreurs << prefixe_vide << "aucun point de trace ni de route\n";
 }
 
+void afficher_amincissement(std::string_view nom_trace, const std::optional<amincissement>& aminci,
+                            std::ostream& erreurs) {
+    if (aminci && aminci->sans_proj)
+        erreurs << nom_trace << " : bibliothèque PROJ absente, trace non allégée\n";
+}
+
 }  // namespace trelvix::cli

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string_view>
 
+#include "conversion/amincissement.h"
 #include "conversion/lecture/bilan_lecture.h"
 
 namespace trelvix::cli {
@@ -19,5 +21,11 @@ namespace trelvix::cli {
 // "aucun point de trace ni de route" when the itinéraire is empty, after `prefixe_vide`.
 void afficher_bilan_lecture(std::string_view nom_trace, const bilan_lecture& bilan,
                             std::string_view prefixe_vide, std::ostream& erreurs);
+
+// Tells on `erreurs` that the track `nom_trace` could not be thinned for want of PROJ
+// ("trace.txt : bibliothèque PROJ absente, trace non allégée"), when `aminci` was asked for and
+// found PROJ missing; nothing otherwise.
+void afficher_amincissement(std::string_view nom_trace, const std::optional<amincissement>& aminci,
+                            std::ostream& erreurs);
 
 }  // namespace trelvix::cli

@@ -139,8 +139,7 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
     }
     if (!options.silencieux) {
         afficher_bilan_lecture(nom, bilan, prefixe, erreurs);
-        if (aminci && aminci->sans_proj)
-            erreurs << nom << " : bibliothèque PROJ absente, trace non allégée\n";
+        afficher_amincissement(nom, aminci, erreurs);
         if (statut == texte_statut::affiche) erreurs << texte << '\n';
         if (suivi.chemins.size() > 1)
             erreurs << liste_ecrits(nom, suivi.chemins,

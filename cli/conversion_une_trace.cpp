@@ -44,8 +44,7 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
     }
     if (!options.silencieux) {
         afficher_bilan_lecture(nom, bilan, prefixe, erreurs);
-        if (aminci && aminci->sans_proj)
-            erreurs << nom << " : bibliothèque PROJ absente, trace non allégée\n";
+        afficher_amincissement(nom, aminci, erreurs);
         if (statut == texte_statut::affiche) erreurs << texte << '\n';
     }
     // Asked for by name, the summary is printed even with -q, then alone.
