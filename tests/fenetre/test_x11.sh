@@ -347,7 +347,7 @@ verifier_aide_et_lien() {
     appuyer alt+a
     une_demande() { [ "$(nombre_demandes)" -ge 1 ]; }
     # Twice on a loaded machine the key brought nothing within 30 s, the window active for the
-    # window manager all along; it was never seen alone. A key that brings nothing in 10 s is
+    # window manager all along; it was never seen alone. A key that brings nothing in 20 s is
     # told with the state of the screen and the program, and typed again, the window activated
     # again first, up to three times, so that what the help does is still checked.
     local essai
@@ -357,8 +357,8 @@ verifier_aide_et_lien() {
             attendre active "$fenetre" || echouer "la fenêtre ne reprend pas le focus ($(fenetre_active))"
             appuyer alt+a
         fi
-        delai=10 attendre une_demande && break
-        echo "Alt+A sans effet en 10 s, essai $essai ($(etat_des_fenetres))"
+        delai=20 attendre une_demande && break
+        echo "Alt+A sans effet en 20 s, essai $essai ($(etat_des_fenetres))"
         ((essai < 3)) || echouer "Alt+A ne demande rien au bureau"
     done
     recue=$(sed -n 1p "$demandes_bureau")
