@@ -185,6 +185,21 @@ format_sortie format_de_la_sortie(const options_cli& options, std::string_view s
     return nom_gpx(sortie) ? format_sortie::gpx : format_sortie::itineraire;
 }
 
+etat_selection selection_de_la_commande(const std::string& entree, const std::string& sortie,
+                                        const options_cli& options) {
+    return {.chemin_PCX5 = entree,
+            .choisi_PCX5 = true,
+            .chemin_IGN = sortie,
+            .choisi_IGN = true,
+            .altitudes = options.altitudes,
+            .format = format_de_la_sortie(options, sortie)};
+}
+
+std::optional<amincissement> amincissement_demande(const options_cli& options) {
+    if (!options.points && !options.ecart) return std::nullopt;
+    return amincissement{.points = options.points, .ecart = options.ecart};
+}
+
 commande_cli analyser_arguments(std::span<const std::string_view> arguments) {
     lecture_arguments lu = lire(arguments);
     if (lu.aide) return commande_de_mode(mode_cli::aide);

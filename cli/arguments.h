@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/amincissement.h"
 #include "conversion/etat_selection.h"
 
 namespace trelvix::cli {
@@ -38,6 +39,14 @@ struct options_cli {
 
 // The format of the output `sortie`: --format's, else a GPX when its name ends in ".gpx".
 format_sortie format_de_la_sortie(const options_cli& options, std::string_view sortie);
+
+// The selection one run works on: the track `entree` into `sortie`, both chosen, with the
+// options' altitudes and the output's format.
+etat_selection selection_de_la_commande(const std::string& entree, const std::string& sortie,
+                                        const options_cli& options);
+
+// The thinning --points or --ecart asks for; none without either.
+std::optional<amincissement> amincissement_demande(const options_cli& options);
 
 struct commande_cli {
     mode_cli mode = mode_cli::invalide;

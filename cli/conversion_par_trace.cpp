@@ -75,21 +75,14 @@ int convertir_par_trace_cli(const std::string& entree, const std::string& sortie
                             operations_fichiers& operations, std::string_view nom,
                             std::string_view prefixe, texte_statut statut, std::ostream& erreurs,
                             const options_cli& options, bool par_noms, itineraires_ecrits* ecrits) {
-    etat_selection selection{.chemin_PCX5 = entree,
-                             .choisi_PCX5 = true,
-                             .chemin_IGN = sortie,
-                             .choisi_IGN = true,
-                             .altitudes = options.altitudes,
-                             .format = format_de_la_sortie(options, sortie)};
+    etat_selection selection = selection_de_la_commande(entree, sortie, options);
     const mots_fichiers mots = mots_du_format(selection.format);
     const std::string_view extension =
         selection.format == format_sortie::gpx ? extension_gpx : extension_itineraire;
     std::string texte;
     bilan_lecture bilan;
     fichier_en_cause suivies(operations, entree);
-    std::optional<amincissement> aminci;
-    if (options.points || options.ecart)
-        aminci.emplace(amincissement{.points = options.points, .ecart = options.ecart});
+    std::optional<amincissement> aminci = amincissement_demande(options);
     suivi_par_trace suivi;
     demande_par_trace demande;
     demande.aminci = aminci ? &*aminci : nullptr;

@@ -17,12 +17,7 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
                         operations_fichiers& operations, std::string_view nom,
                         std::string_view prefixe, texte_statut statut, std::ostream& erreurs,
                         const options_cli& options) {
-    etat_selection selection{.chemin_PCX5 = entree,
-                             .choisi_PCX5 = true,
-                             .chemin_IGN = sortie,
-                             .choisi_IGN = true,
-                             .altitudes = options.altitudes,
-                             .format = format_de_la_sortie(options, sortie)};
+    etat_selection selection = selection_de_la_commande(entree, sortie, options);
     // The status text is set before the files are closed, and closing can still fail: it is
     // shown once the run has ended well, so a failure is never preceded by it.
     std::string texte;
@@ -31,9 +26,7 @@ int convertir_une_trace(const std::string& entree, const std::string& sortie,
     // Built only when asked: it loads PROJ.
     std::optional<bilan_trace> resume;
     if (options.bilan) resume.emplace(options.seuil);
-    std::optional<amincissement> aminci;
-    if (options.points || options.ecart)
-        aminci.emplace(amincissement{.points = options.points, .ecart = options.ecart});
+    std::optional<amincissement> aminci = amincissement_demande(options);
     try {
         convertir(
             selection, [&](std::string_view statut_lu) { texte = statut_lu; }, suivies, &bilan,
